@@ -1,0 +1,26 @@
+// Texts inside the program are UTF-8; files and lengths follow cp932, where a character
+// takes one byte (ASCII, half-width katakana) or two.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tavro::platform {
+
+// cp932 bytes to UTF-8; a byte sequence that is not cp932 becomes "?".
+std::string FromCp932(std::string_view bytes);
+// UTF-8 to cp932 bytes; a character that cp932 lacks becomes "?".
+std::string ToCp932(std::string_view text);
+
+// The cp932 length in bytes of a text (a full-width character counts 2).
+int Cp932Length(std::string_view text);
+// The cp932 width in bytes of one code point (1 or 2).
+int Cp932Width(std::uint32_t code_point);
+// The first n cp932 bytes of a text, never leaving half a double-byte character.
+std::string Cp932Cut(std::string_view text, int bytes);
+
+// Decodes one UTF-8 code point at position i and advances i; an invalid byte gives U+FFFD.
+std::uint32_t NextCodePoint(std::string_view text, std::size_t& i);
+
+}  // namespace tavro::platform

@@ -1,0 +1,46 @@
+// Keyboard and mouse: a key poll, the left-click event and the untimed-wait primitive.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace tavro::platform {
+
+// Key codes of the keys that are not printable characters.
+namespace key {
+inline constexpr char kBackspace = 8;
+inline constexpr char kEnter = 13;
+inline constexpr char kEscape = 27;
+inline constexpr char kRight = 28;
+inline constexpr char kLeft = 29;
+inline constexpr char kUp = 30;
+inline constexpr char kDown = 31;
+}  // namespace key
+
+class Input {
+ public:
+  using ClickHandler = std::function<void(int x, int y)>;
+
+  virtual ~Input() = default;
+
+  // One key without waiting, or "" when none: a printable character with its case (UTF-8;
+  // a typed full-width character is one key) or a one-byte string of a key code above.
+  // Delivers pending events first, so a click is seen by a loop that only polls.
+  virtual std::string PollKey() = 0;
+
+  // The left-button handler; it is called while the event is enabled, at most once per
+  // enabling: the event is disabled before the handler runs.
+  virtual void SetClickHandler(ClickHandler handler) = 0;
+  virtual void EnableClick(bool enabled) = 0;
+  virtual bool ClickEnabled() const = 0;
+
+  // One 10 ms unit of a wait that has no time limit. Every loop that waits for a key, a
+  // click or a typed line calls this once per pass; the headless backend hands over its
+  // next scripted input here.
+  virtual void IdleWhileWaiting() = 0;
+
+  // Delivers pending events (a click, a window close) without waiting.
+  virtual void PumpEvents() = 0;
+};
+
+}  // namespace tavro::platform

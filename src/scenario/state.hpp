@@ -1,0 +1,51 @@
+// The program-wide state: every shared table lives here for the whole run.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "scenario/control_array.hpp"
+#include "scenario/numbers.hpp"
+#include "scenario/tables.hpp"
+
+namespace tavro {
+
+inline constexpr int kSlotCount = 36;
+inline constexpr int kTermCount = 93;
+
+// The scalars shared by the parts of the main program.
+struct MainScalars {
+  std::string key_string;    // KeyString
+  std::string file_command;  // FileCommand
+  Number load_stage = 0;     // LoadStage
+  Number slot_probe_stage = 0;  // SlotProbeStage
+  Number map_display_level = 0;  // MapDisplayLevel
+  Number prompt_blink_counter = 0;  // PromptBlinkCounter
+  int wait_prompt_row = 0;          // WaitPromptRow
+};
+
+// Built-in name and sound tables, filled at start-up.
+struct BuiltInNames {
+  std::array<std::string, 4> direction_names;      // DirectionNames
+  std::array<std::string, 4> alignment_names;      // AlignmentNames
+  std::array<std::string, 8> ability_names;        // AbilityNames
+  std::array<std::string, 15> monster_kind_names;  // MonsterKindNames
+  std::array<std::string, 10> status_names;        // StatusNames
+  std::array<std::string, 11> miracle_effect_texts;  // MiracleEffectTexts
+  std::array<std::string, 9> sound_file_kinds;     // SoundFileKinds
+};
+
+struct GameState {
+  ControlArray control{};      // ControlArray
+  EditorParams editor{};       // EditorParams
+  MainScalars main;
+  std::array<Number, kSlotCount> scenario_slots{};  // ScenarioSlots
+  std::string scenario_prefix;  // FilePrefixes element 1
+  std::string music_prefix;     // FilePrefixes element 2
+  BuiltInNames names;
+  std::array<std::string, kTermCount> terms;  // Terms
+  Number scenario_pin = 0;                    // ScenarioPin
+  ScenarioTables tables;
+};
+
+}  // namespace tavro
