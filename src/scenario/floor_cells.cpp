@@ -75,6 +75,37 @@ void PlaceFeature(MapCells& map, int x, int y, int slot, int code,
 
 bool FeatureAssigned(int code) { return code >= 0 && code <= kLastFeatureCode; }
 
+bool MonsterSquare(int code) {
+  return code == feature::kMonsterOnArrival || code == feature::kMonsterOnSearch ||
+         code == feature::kMonsterUntilLeft || code == feature::kMonsterOnce ||
+         code == feature::kMonsterWithoutItem || code == feature::kMonsterWithItem;
+}
+
+bool FacingInSet(int facing_set, int facing) {
+  // Bit f of each set marks facing f (0 north, 1 east, 2 south, 3 west).
+  static constexpr int kFacings[15] = {0b1111, 0b0001, 0b0010, 0b0100, 0b1000,
+                                       0b0011, 0b0110, 0b1100, 0b1001, 0b0101,
+                                       0b1010, 0b0111, 0b1110, 0b1101, 0b1011};
+  const int set = kFacings[CheckedIndex(facing_set, 0, 14, "facing set")];
+  return (set >> CheckedIndex(facing, 0, 3, "facing") & 1) != 0;
+}
+
+int SalePrice(const MapCells& map, int x, int y, int slot) {
+  return FeatureParameter(map, x, y, slot, 2) * 10000 + FeatureParameter(map, x, y, slot, 3) * 100 +
+         FeatureParameter(map, x, y, slot, 4);
+}
+
+Riddle RiddleAt(const MapCells& map, int x, int y, int slot) {
+  const int p1 = FeatureParameter(map, x, y, slot, 1);
+  const int p2 = FeatureParameter(map, x, y, slot, 2);
+  Riddle riddle;
+  riddle.question_digit = p1 % 10;
+  riddle.answer_digit = p2 % 10;
+  riddle.right = {p1 / 10, p2 / 10};
+  riddle.wrong = {FeatureParameter(map, x, y, slot, 3), FeatureParameter(map, x, y, slot, 4)};
+  return riddle;
+}
+
 int WestWall(const MapCells& map, int x, int y) { return Low(map.Cell(x, y, 1)); }
 int SouthWall(const MapCells& map, int x, int y) { return Low(map.Cell(x, y, 2)); }
 

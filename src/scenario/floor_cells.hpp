@@ -51,6 +51,63 @@ void PlaceFeature(MapCells& map, int x, int y, int slot, int code,
                   const std::array<int, 4>& parameters);
 bool FeatureAssigned(int code);
 
+// FeatureCode: what a square does.
+namespace feature {
+inline constexpr int kFloor = 0;
+inline constexpr int kRock = 1;
+inline constexpr int kElevator = 2;
+inline constexpr int kPit = 3;
+inline constexpr int kSpinner = 4;
+inline constexpr int kMagicSeal = 5;
+inline constexpr int kDark = 6;
+inline constexpr int kUpStairs = 7;
+inline constexpr int kDownStairs = 8;
+inline constexpr int kWarp = 9;
+inline constexpr int kMonsterOnArrival = 10;
+inline constexpr int kItem = 11;
+inline constexpr int kWarpWithoutItem = 12;
+inline constexpr int kAltar = 13;
+inline constexpr int kFountain = 14;
+inline constexpr int kMonsterOnSearch = 15;
+inline constexpr int kWarpWithItem = 16;
+inline constexpr int kSwamp = 17;
+inline constexpr int kChute = 18;
+inline constexpr int kMessage = 19;
+inline constexpr int kMonsterUntilLeft = 20;
+inline constexpr int kRandomEncounter = 21;
+inline constexpr int kPicture = 22;
+inline constexpr int kMonsterOnce = 23;
+inline constexpr int kItemForSaleHidden = 24;
+inline constexpr int kRiddle = 25;
+inline constexpr int kCaveIn = 26;
+inline constexpr int kPoisonPool = 27;
+inline constexpr int kPoisonFog = 28;
+inline constexpr int kMonsterWithoutItem = 29;
+inline constexpr int kMonsterWithItem = 30;
+inline constexpr int kMessageFile = 31;
+inline constexpr int kWarpForFee = 32;
+inline constexpr int kItemForSaleNamed = 33;
+inline constexpr int kItemForSaleUnidentified = 34;
+inline constexpr int kWarpIfTwoOrMore = 35;
+inline constexpr int kAlarm = 36;
+inline constexpr int kWarpByHighestLevel = 37;
+inline constexpr int kWarpByLowestLevel = 38;
+}  // namespace feature
+// The squares whose own monster fights (and whose battles use the floor's fixed attack level).
+bool MonsterSquare(int code);
+// Whether a facing is in a facing set 0-14 (p2 of message, picture and message-file squares).
+bool FacingInSet(int facing_set, int facing);
+// The price of an item for sale: p2 x 10000 + p3 x 100 + p4.
+int SalePrice(const MapCells& map, int x, int y, int slot);
+// A riddle square's question and answer message digits and its two destinations.
+struct Riddle {
+  int question_digit = 0;
+  int answer_digit = 0;
+  Square right;
+  Square wrong;
+};
+Riddle RiddleAt(const MapCells& map, int x, int y, int slot);
+
 // WallCode of a cell's own west and south edges.
 int WestWall(const MapCells& map, int x, int y);
 int SouthWall(const MapCells& map, int x, int y);

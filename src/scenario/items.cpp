@@ -197,6 +197,10 @@ int FreeHands(const ScenarioTables& tables, int record) {
   return hands < 0 ? 0 : hands;
 }
 
+bool CarriesShoesTermMarker(const ItemTable& items) {
+  return DigitField(items.Cell(kShoesTermItem, item::kPriceLow.cell), 0, 3) == 120;
+}
+
 namespace {
 
 void ClearItemData(ScenarioTables& tables, int item) {

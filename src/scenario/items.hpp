@@ -175,6 +175,11 @@ EquipVerdict EquipRule(const ScenarioTables& tables, int record, int item, int f
 // Hands not taken by equipped weapons and shields (never below 0).
 int FreeHands(const ScenarioTables& tables, int record);
 
+// ShoesTermMarker: item 120's price ends in 120, so its unidentified name is also the word of
+// item type 7.
+inline constexpr int kShoesTermItem = 120;
+bool CarriesShoesTermMarker(const ItemTable& items);
+
 // The blank values of an item row that the editor empties (type 8, names and stocks empty);
 // column 26 digit 4 and columns 27-30, which are not the item's, stay.
 void WriteBlankItem(ScenarioTables& tables, int item);

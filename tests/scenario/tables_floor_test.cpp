@@ -98,7 +98,7 @@ TEST(FloorCells, FeatureSlotsKeepTheEdgesAndRoomState) {
   SetSouthWall(map, 3, 4, 2);
   SetRoomState(map, 3, 4, room::kGuarded);
   map.Cell(3, 4, 5) = 77;  // spare low digits of slot 1
-  PlaceFeature(map, 3, 4, 0, 25, {35, 127, 3, 12});
+  PlaceFeature(map, 3, 4, 0, feature::kRiddle, {35, 127, 8, 12});
   PlaceFeature(map, 3, 4, 1, 9, {4, 11, 6, 0});
   EXPECT_EQ(FeatureCodeAt(map, 3, 4, 0), 25);
   EXPECT_EQ(FeatureParameter(map, 3, 4, 0, 1) % 10, 5) << "the riddle asks message digit 5";
@@ -114,6 +114,23 @@ TEST(FloorCells, FeatureSlotsKeepTheEdgesAndRoomState) {
 
   EXPECT_EQ(MessageOfDigit(0), 9);
   EXPECT_EQ(MessageOfDigit(5), 4);
+
+  const Riddle riddle = RiddleAt(map, 3, 4, 0);
+  EXPECT_EQ(riddle.question_digit, 5);
+  EXPECT_EQ(riddle.answer_digit, 7);
+  EXPECT_EQ(riddle.right, (Square{3, 12}));
+  EXPECT_EQ(riddle.wrong, (Square{8, 12}));
+
+  PlaceFeature(map, 8, 8, 1, feature::kItemForSaleNamed, {44, 100, 0, 0});
+  EXPECT_EQ(SalePrice(map, 8, 8, 1), 1000000);
+  EXPECT_TRUE(MonsterSquare(feature::kMonsterOnce));
+  EXPECT_FALSE(MonsterSquare(feature::kRandomEncounter));
+  EXPECT_TRUE(FacingInSet(5, kNorth));
+  EXPECT_TRUE(FacingInSet(5, kEast));
+  EXPECT_FALSE(FacingInSet(5, kSouth));
+  EXPECT_TRUE(FacingInSet(0, kWest));
+  EXPECT_TRUE(FacingInSet(14, kNorth));
+  EXPECT_FALSE(FacingInSet(14, kSouth));
 }
 
 TEST(FloorCells, ClearingARoomSpreadsAcrossOpenEdgesOnly) {

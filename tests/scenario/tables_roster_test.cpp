@@ -148,6 +148,14 @@ TEST(Roster, StatusLineageChargesAndSpellDigits) {
   EXPECT_FALSE(SpellKnown(t->characters, 4, 41));
 }
 
+TEST(Names, CutsNeverLeaveHalfACharacter) {
+  // "あ" is two cp932 bytes: a cut at an odd length drops the lone lead byte.
+  EXPECT_EQ(CutName("aあいう", 4), "aあ");
+  EXPECT_EQ(CutName("aあいう", 5), "aあい");
+  EXPECT_EQ(PadName("aあいう", 6), "aあい ");
+  EXPECT_EQ(PadName("abc", kMonsterNameBytes), "abc             ");
+}
+
 TEST(Roster, PartyCodesVisitedMapAndStock) {
   EXPECT_EQ(FloorFacing(12, kWest), 1203);
   EXPECT_EQ(SquareCode(3, 17), 317);
