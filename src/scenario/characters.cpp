@@ -200,13 +200,25 @@ void ClearOnceOnlyFlags(CharacterRecords& records) {
 
 namespace {
 
-// Moves a whole record (fields, purse, name) between rows, leaving each row's floor flag.
-void MoveRecord(ScenarioTables& tables, int from, int to) {
-  const int flag = tables.characters.Get(to, kOnceOnlyFlag);
-  tables.characters.Row(to) = tables.characters.Row(from);
-  tables.characters.Set(to, kOnceOnlyFlag, flag);
-  tables.purse.rows[static_cast<std::size_t>(to)] = tables.purse.rows[static_cast<std::size_t>(from)];
-  tables.character_names.At(to) = tables.character_names.At(from);
+// A whole record as it moves between rows: fields, purse and name.
+struct RecordCopy {
+  std::array<Number, 51> fields{};
+  std::array<std::int32_t, 6> purse{};
+  std::string name;
+};
+
+RecordCopy TakeRecord(const ScenarioTables& tables, int record) {
+  return {tables.characters.Row(record), tables.purse.rows[static_cast<std::size_t>(record)],
+          tables.character_names.At(record)};
+}
+
+// Puts a record into a row, leaving the row's floor flag where it is.
+void PutRecord(ScenarioTables& tables, int record, const RecordCopy& copy) {
+  const int flag = tables.characters.Get(record, kOnceOnlyFlag);
+  tables.characters.Row(record) = copy.fields;
+  tables.characters.Set(record, kOnceOnlyFlag, flag);
+  tables.purse.rows[static_cast<std::size_t>(record)] = copy.purse;
+  tables.character_names.At(record) = copy.name;
 }
 
 }  // namespace
@@ -222,7 +234,7 @@ void ClearCharacterRecord(ScenarioTables& tables, int record) {
 
 void DeleteCharacterRecord(ScenarioTables& tables, int record) {
   CheckedIndex(record, 0, kCharacterCount - 1, "character record");
-  for (int r = record; r < kCharacterCount - 1; ++r) MoveRecord(tables, r + 1, r);
+  for (int r = record; r < kCharacterCount - 1; ++r) PutRecord(tables, r, TakeRecord(tables, r + 1));
   ClearCharacterRecord(tables, kCharacterCount - 1);
   // The party drops the deleted member and follows the records that moved up.
   PartyState& party = tables.party;
@@ -245,15 +257,9 @@ void SwapCharacterRecords(ScenarioTables& tables, int first, int second) {
   CheckedIndex(first, 0, kCharacterCount - 1, "character record");
   CheckedIndex(second, 0, kCharacterCount - 1, "character record");
   if (first == second) return;
-  const auto first_row = tables.characters.Row(first);
-  const auto first_purse = tables.purse.rows[static_cast<std::size_t>(first)];
-  const std::string first_name = tables.character_names.At(first);
-  MoveRecord(tables, second, first);
-  const int flag = tables.characters.Get(second, kOnceOnlyFlag);
-  tables.characters.Row(second) = first_row;
-  tables.characters.Set(second, kOnceOnlyFlag, flag);
-  tables.purse.rows[static_cast<std::size_t>(second)] = first_purse;
-  tables.character_names.At(second) = first_name;
+  const RecordCopy first_copy = TakeRecord(tables, first);
+  PutRecord(tables, first, TakeRecord(tables, second));
+  PutRecord(tables, second, first_copy);
   PartyState& party = tables.party;
   for (int position = 1; position <= PartySize(party); ++position) {
     const int member = MemberRecord(party, position);

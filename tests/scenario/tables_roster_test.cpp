@@ -7,16 +7,12 @@
 #include <vector>
 
 #include "scenario/tables.hpp"
+#include "tables_fixture.hpp"
 
 namespace tavro {
 namespace {
 
-std::unique_ptr<ScenarioTables> NewTables() {
-  auto tables = std::make_unique<ScenarioTables>();
-  for (int a = 0; a < 8; ++a) tables->settings.Set(setting::AbilityInUseField(a), 1);
-  tables->settings.Set(setting::kItemSlots, 8);
-  return tables;
-}
+using test::NewTables;
 
 // Record r is named "r", has level r + 1 and gold 100 r; rows 3 and 19 carry floor flags.
 void FillRoster(ScenarioTables& t) {

@@ -6,27 +6,13 @@
 #include <memory>
 
 #include "scenario/tables.hpp"
+#include "tables_fixture.hpp"
 
 namespace tavro {
 namespace {
 
-std::unique_ptr<ScenarioTables> NewTables() {
-  auto tables = std::make_unique<ScenarioTables>();
-  for (int a = 0; a < 8; ++a) tables->settings.Set(setting::AbilityInUseField(a), 1);
-  tables->settings.Set(setting::kItemSlots, 8);
-  return tables;
-}
-
-// A character: class, alignment, race and sex, every ability 10, level 1, well.
-void MakeCharacter(ScenarioTables& t, int record, int cls, int alignment, int race, int sex) {
-  t.characters.Set(record, character_field::kStatus, status::kWell);
-  t.characters.Set(record, character_field::kClass, cls);
-  t.characters.Set(record, character_field::kAlignment, alignment);
-  t.characters.Set(record, character_field::kRace, race);
-  t.characters.Set(record, character_field::kSex, sex);
-  t.characters.Set(record, character_field::kLevel, 1);
-  for (int a = 0; a < 8; ++a) t.characters.Set(record, character_field::Ability(a), 10);
-}
+using test::MakeCharacter;
+using test::NewTables;
 
 TEST(ClassRules, EligibilityLooksOnlyAtTheRulesInUse) {
   auto t = NewTables();
