@@ -12,10 +12,14 @@ int FloorMod(int value, int span) {
   return r < 0 ? r + span : r;
 }
 
-// Wide enough for "digits k and up" of any whole value single precision holds exactly.
-constexpr int kUpWidth = 9;
+// "Digits k and up" reach digit 8: every whole value that single precision holds exactly, and
+// never a power of ten beyond the 32-bit range.
+constexpr int kTopDigit = 8;
 
-int Width(const PackedField& f) { return f.width == kDigitsUp ? kUpWidth : f.width; }
+int Width(const PackedField& f) {
+  if (f.width != kDigitsUp) return f.width;
+  return f.digit < kTopDigit ? kTopDigit + 1 - f.digit : 1;
+}
 
 }  // namespace
 

@@ -72,6 +72,10 @@ int FloorCount(const SystemSettings& settings) {
   return CheckedIndex(settings.Get(setting::kFloors), 1, 30, "number of floors (element 28)");
 }
 
+void ApplyBonusPointDefault(SystemSettings& settings) {
+  if (settings.Cell(80) == 0) settings.Cell(80) = 380;
+}
+
 void WriteBlankSettings(SystemSettings& settings, int floors) {
   for (int e = 0; e <= 55; ++e) settings.Cell(e) = 0;
   static constexpr std::pair<int, int> kBlank[] = {

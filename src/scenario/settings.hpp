@@ -171,6 +171,10 @@ int TopSpellLevel(const SystemSettings& settings, int school);
 // The number of floors, within 1-30 (a file's 0 or a value above 30 names floors that do not exist).
 int FloorCount(const SystemSettings& settings);
 
+// Character creation's default for the bonus points: an element 80 of 0 as a whole becomes 380
+// (highest 30, fewest 3, ease 5). The only setting that play writes.
+void ApplyBonusPointDefault(SystemSettings& settings);
+
 // The maker's blank scenario: elements 0-55 cleared, then the starting values of elements 1-74.
 void WriteBlankSettings(SystemSettings& settings, int floors);
 

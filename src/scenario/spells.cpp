@@ -85,6 +85,18 @@ bool MiracleUsable(const ScenarioTables& tables, int code) {
   return true;
 }
 
+int CountSpellsInUse(const SpellTable& spells, int school) {
+  CheckedIndex(school, 0, 1, "spell school");
+  int count = 0;
+  for (int s = 1; s < kSpellCount; ++s) {
+    if (SpellSchool(s) == school && spells.Get(s, spell::kInUse) == 1 &&
+        spells.Get(s, spell::kLearnRate) > 0) {
+      ++count;
+    }
+  }
+  return count;
+}
+
 void UpgradeSpellCost(SpellTable& spells, int first, int last) {
   for (int s = first; s <= last; ++s) {
     Number& field = spells.Cell(s, spell::kLevel.cell);

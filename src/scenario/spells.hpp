@@ -112,6 +112,10 @@ bool MiracleUsable(const ScenarioTables& tables, int code);
 // Whether an item may hold the code.
 bool MiracleAllowedForItem(int code);
 
+// Spells in use (in use and learn rate above 0) of school 0 (rows 1-40 and 81-90) or school 1
+// (rows 41-80 and 91-100).
+int CountSpellsInUse(const SpellTable& spells, int school);
+
 // Older files kept no cost in field 1: a field below 1000 gets cost = level.
 void UpgradeSpellCost(SpellTable& spells, int first, int last);
 

@@ -50,6 +50,14 @@ constexpr MonsterField kLevelUpModifier = MakeField<MonsterTag>(30, 0, kWhole);
 
 }  // namespace
 
+bool ChestTrapAllowed(const ScenarioTables& tables, int row, int kind) {
+  if (CheckedIndex(kind, 0, kNoTrap, "chest trap kind") == kNoTrap) {
+    return tables.treasure_ranks.Get(row, treasure::kNoTrapAllowed) == 1;
+  }
+  return tables.chest_traps.Get(kind, chest_trap::kAdopted) == 1 &&
+         tables.treasure_ranks.Get(row, treasure::TrapAllowed(kind)) == 1;
+}
+
 int GroupLimit(const ScenarioTables& tables, int floor, int kind) {
   CheckedIndex(kind, 1, 4, "encounter kind");
   if (kind == 4) return 4;

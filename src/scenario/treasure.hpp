@@ -92,6 +92,10 @@ inline constexpr AccessField kTeleportBlocked = MakeField<AccessTag>(0, 0, kWhol
 inline constexpr AccessField kAlignmentRule = MakeField<AccessTag>(1, 0, kWhole);
 }  // namespace floor_access
 
+// Whether a chest of treasure row may hold trap kind k: kind 15 (no trap) when the row allows
+// no trap, kinds 0-14 when adopted and allowed by the row.
+bool ChestTrapAllowed(const ScenarioTables& tables, int row, int kind);
+
 // The encounter rules of floor f.
 // Most groups for an encounter kind 1-4 (kind 4: four groups; a digit below 1: one group;
 // kinds 2 and 3 use kind 1's digit when theirs is 0).

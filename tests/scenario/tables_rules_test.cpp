@@ -228,6 +228,48 @@ TEST(SpellRules, RestrictionsAndMiracles) {
   EXPECT_TRUE(MiracleUsable(*t, 10));
 }
 
+TEST(TreasureRules, TrapsGroupsTeleportsAndCounts) {
+  auto t = NewTables();
+  WriteBlankTreasureTables(*t);
+  EXPECT_TRUE(ChestTrapAllowed(*t, 20, kNoTrap)) << "the blank row allows no trap";
+  t->treasure_ranks.Set(20, treasure::TrapAllowed(6), 1);
+  EXPECT_FALSE(ChestTrapAllowed(*t, 20, 6)) << "trap 6 not adopted";
+  t->chest_traps.Set(6, chest_trap::kAdopted, 1);
+  EXPECT_TRUE(ChestTrapAllowed(*t, 20, 6));
+  EXPECT_FALSE(ChestTrapAllowed(*t, 20, 5));
+  EXPECT_EQ(t->treasure_ranks.Cell(20, 10), 1000);
+
+  t->floor_encounters.Cell(4, 0) = 203;  // category 1: 3, category 2: 0, category 3: 2
+  EXPECT_EQ(GroupLimit(*t, 5, 1), 3);
+  EXPECT_EQ(GroupLimit(*t, 5, 2), 3) << "a 0 takes category 1's digit";
+  EXPECT_EQ(GroupLimit(*t, 5, 3), 2);
+  EXPECT_EQ(GroupLimit(*t, 5, 4), 4);
+  t->floor_encounters.Cell(5, 0) = 0;
+  EXPECT_EQ(GroupLimit(*t, 6, 2), 1);
+
+  MakeCharacter(*t, 0, 0, 3, 0, 0);
+  t->party.Set(party_field::kSize, 1);
+  SetMemberRecord(t->party, 1, 0);
+  t->floor_access_rules.Set(8, floor_access::kAlignmentRule, 4);
+  EXPECT_FALSE(FloorAdmitsTeleport(*t, 9)) << "good and neutral only bars an evil member";
+  t->floor_access_rules.Set(8, floor_access::kAlignmentRule, 5);
+  EXPECT_TRUE(FloorAdmitsTeleport(*t, 9));
+  t->floor_access_rules.Set(8, floor_access::kTeleportBlocked, 1);
+  EXPECT_FALSE(FloorAdmitsTeleport(*t, 9));
+
+  t->spells.Cell(3, 0) = 1501;   // in use, learn rate 50
+  t->spells.Cell(4, 0) = 1;      // in use, learn rate 0: items only
+  t->spells.Cell(85, 0) = 1001;  // an extension row counts with the first school
+  t->spells.Cell(95, 0) = 1001;
+  EXPECT_EQ(CountSpellsInUse(t->spells, 0), 2);
+  EXPECT_EQ(CountSpellsInUse(t->spells, 1), 1);
+
+  ApplyBonusPointDefault(t->settings);
+  EXPECT_EQ(t->settings.Get(setting::kBonusHighest), 30);
+  EXPECT_EQ(t->settings.Get(setting::kBonusFewest), 3);
+  EXPECT_EQ(t->settings.Get(setting::kBonusEase), 5);
+}
+
 TEST(BadData, IndicesAndCodesThatNameNothingAreRefused) {
   auto t = NewTables();
   const auto expect_bad = [](auto&& access, const char* what) {
