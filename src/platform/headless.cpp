@@ -19,15 +19,7 @@ int ParseNumber(std::string_view text, std::string_view item) {
   return value;
 }
 
-void AddKeys(std::vector<ScriptItem>& items, std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    std::size_t start = i;
-    NextCodePoint(text, i);
-    items.push_back(ScriptKey{std::string(text.substr(start, i - start))});
-  }
-}
-
-ScriptItem ParseBraced(std::string_view item, std::vector<ScriptItem>& items) {
+ScriptItem ParseBraced(std::string_view item) {
   static const std::pair<std::string_view, char> kNamedKeys[] = {
       {"Enter", key::kEnter}, {"Up", key::kUp},       {"Down", key::kDown}, {"Left", key::kLeft},
       {"Right", key::kRight}, {"Esc", key::kEscape}, {"Bs", key::kBackspace}};
@@ -37,10 +29,7 @@ ScriptItem ParseBraced(std::string_view item, std::vector<ScriptItem>& items) {
   auto space = item.find(' ');
   std::string_view word = item.substr(0, space);
   std::string_view rest = space == std::string_view::npos ? std::string_view() : item.substr(space + 1);
-  if (word == "Line") {
-    AddKeys(items, rest);
-    return ScriptKey{std::string(1, key::kEnter)};
-  }
+  if (word == "Line") return ScriptLine{std::string(rest)};
   if (word == "Wait") return ScriptWait{std::max(ParseNumber(rest, item), 0)};
   if (word == "Shot" && !rest.empty()) return ScriptShot{std::string(rest)};
   if (word == "Click") {
@@ -62,8 +51,7 @@ std::vector<ScriptItem> ParseScript(std::string_view script) {
     } else if (c == '{') {
       auto close = script.find('}', i);
       if (close == std::string_view::npos) throw std::invalid_argument("script item without its closing }");
-      ScriptItem item = ParseBraced(script.substr(i + 1, close - i - 1), items);
-      items.push_back(std::move(item));
+      items.push_back(ParseBraced(script.substr(i + 1, close - i - 1)));
       i = close + 1;
     } else {
       std::size_t start = i;
@@ -113,6 +101,15 @@ void HeadlessInput::IdleWhileWaiting() {
       waiting_ = wait->hundredths;
     } else if (auto* k = std::get_if<ScriptKey>(&item)) {
       keys_.push_back(std::move(k->key));
+      return;
+    } else if (auto* line = std::get_if<ScriptLine>(&item)) {
+      std::string_view text = line->text;
+      for (std::size_t i = 0; i < text.size();) {
+        std::size_t start = i;
+        NextCodePoint(text, i);
+        keys_.emplace_back(text.substr(start, i - start));
+      }
+      keys_.emplace_back(1, key::kEnter);
       return;
     } else if (auto* click = std::get_if<ScriptClick>(&item)) {
       if (click_enabled_ && handler_) {

@@ -20,6 +20,9 @@ struct HeadlessScriptEnd {};
 struct ScriptKey {
   std::string key;  // a UTF-8 character or a one-byte key code
 };
+struct ScriptLine {
+  std::string text;  // typed at once, then Enter
+};
 struct ScriptClick {
   int x = 0, y = 0;
 };
@@ -29,7 +32,7 @@ struct ScriptWait {
 struct ScriptShot {
   std::string name;
 };
-using ScriptItem = std::variant<ScriptKey, ScriptClick, ScriptWait, ScriptShot>;
+using ScriptItem = std::variant<ScriptKey, ScriptLine, ScriptClick, ScriptWait, ScriptShot>;
 
 // Parses a UTF-8 key script: a plain character is that key; {Enter} {Up} {Down} {Left}
 // {Right} {Esc} {Bs}; {Click X Y}; {Line TEXT} (TEXT typed, then Enter); {Wait N}; {Shot NAME}.
@@ -65,7 +68,8 @@ class HeadlessMedia : public Media {
 // Hands over the script one item per untimed-wait pass. A {Wait N} lets N passes go by
 // without input; shots are taken at the pass they are reached at; a key is queued for
 // PollKey; a click goes to the handler when the click event is enabled, and is dropped
-// (as a real click would be) when it is not. Keys still queued hold back the next item.
+// (as a real click would be) when it is not; a typed line queues all its keys and Enter at
+// once. Keys still queued hold back the next item.
 class HeadlessInput : public Input {
  public:
   HeadlessInput(Screen& screen, HeadlessClock& clock, std::filesystem::path shot_folder,
