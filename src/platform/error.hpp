@@ -1,4 +1,4 @@
-// The one error type of the program, and the two ways a run ends early.
+// The one error type of the program, and the ways a run ends early.
 #pragma once
 
 #include <source_location>

@@ -19,26 +19,6 @@ namespace {
 // A glyph's 16 rows sit in rows 1-16 of the 18-row cell, leaving one row of air above and below.
 constexpr int kGlyphTop = 1;
 
-std::string EncodeUtf8(std::uint32_t cp) {
-  std::string out;
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-  return out;
-}
-
 }  // namespace
 
 Screen::Screen(const Font& font) : font_(font), plane_(kWidth * kHeight, 0) {}
@@ -148,7 +128,11 @@ std::string Screen::GridRow(int row) const {
   for (int column = 0; column < kColumns; ++column) {
     const Cell& cell = grid_[static_cast<std::size_t>(row * kColumns + column)];
     if (cell.continuation) continue;
-    out += cell.code_point == 0 ? std::string(" ") : EncodeUtf8(cell.code_point);
+    if (cell.code_point == 0) {
+      out += ' ';
+    } else {
+      AppendCodePoint(out, cell.code_point);
+    }
   }
   out.erase(out.find_last_not_of(' ') + 1);
   return out;

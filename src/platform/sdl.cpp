@@ -106,34 +106,14 @@ class Window : public Input {
   }
 
   void QueueKeyCode(SDL_Keycode sym) {
-    char code;
-    switch (sym) {
-      case SDLK_RETURN:
-      case SDLK_KP_ENTER:
-        code = key::kEnter;
-        break;
-      case SDLK_BACKSPACE:
-        code = key::kBackspace;
-        break;
-      case SDLK_ESCAPE:
-        code = key::kEscape;
-        break;
-      case SDLK_RIGHT:
-        code = key::kRight;
-        break;
-      case SDLK_LEFT:
-        code = key::kLeft;
-        break;
-      case SDLK_UP:
-        code = key::kUp;
-        break;
-      case SDLK_DOWN:
-        code = key::kDown;
-        break;
-      default:
-        return;  // printable keys arrive as text input
+    // Printable keys arrive as text input; these are the keys the program knows by code.
+    static const std::pair<SDL_Keycode, char> kCodes[] = {
+        {SDLK_RETURN, key::kEnter},        {SDLK_KP_ENTER, key::kEnter}, {SDLK_BACKSPACE, key::kBackspace},
+        {SDLK_ESCAPE, key::kEscape},       {SDLK_RIGHT, key::kRight},     {SDLK_LEFT, key::kLeft},
+        {SDLK_UP, key::kUp},               {SDLK_DOWN, key::kDown}};
+    for (const auto& [code_sym, code] : kCodes) {
+      if (sym == code_sym) keys_.emplace_back(1, code);
     }
-    keys_.emplace_back(1, code);
   }
 
   // The renderer has already turned window coordinates into plane coordinates.
