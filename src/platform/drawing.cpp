@@ -65,9 +65,10 @@ void Screen::DrawText(int x, int y, int mx, int my, int colour, std::string_view
   for (std::size_t i = 0; i < text.size();) {
     std::uint32_t cp = NextCodePoint(text, i);
     int columns = Cp932Width(cp) * kCellWidth;
+    Strokes strokes = StrokesOf(cp);
     for (int gy = 0; gy < 16; ++gy) {
-      for (int gx = 0; gx < columns; ++gx) {
-        if (GlyphBit(cp, gx, gy)) {
+      for (int gx = 0; gx < strokes.width; ++gx) {
+        if (strokes.At(gx, gy)) {
           FillRect(left + gx * mx, y + gy * my, left + gx * mx + mx - 1, y + gy * my + my - 1, rgb);
         }
       }

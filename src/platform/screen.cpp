@@ -93,17 +93,14 @@ bool Screen::GridStroke(int x, int y, std::uint32_t& colour) const {
   int gx = x - lead * kCellWidth;
   int gy = y - row * kCellHeight - kGlyphTop;
   if (gy < 0 || gy >= 16) return false;
-  if (!GlyphBit(cell->code_point, gx, gy)) return false;
+  if (!StrokesOf(cell->code_point).At(gx, gy)) return false;
   colour = kTextColours[static_cast<std::size_t>(cell->colour)];
   return true;
 }
 
-bool Screen::GlyphBit(std::uint32_t cp, int gx, int gy) const {
+Screen::Strokes Screen::StrokesOf(std::uint32_t cp) const {
   const Font::Glyph& glyph = font_.GlyphFor(cp);
-  // A glyph never spills past the columns its character takes.
-  int width = std::min(glyph.width, Cp932Width(cp) * kCellWidth);
-  if (gx < 0 || gx >= width) return false;
-  return (glyph.rows[static_cast<std::size_t>(gy)] >> (glyph.width - 1 - gx)) & 1;
+  return Strokes{&glyph, std::min(glyph.width, Cp932Width(cp) * kCellWidth)};
 }
 
 std::uint32_t Screen::PlanePixel(int x, int y) const {
@@ -151,11 +148,11 @@ std::vector<std::uint32_t> Screen::Composite() const {
       const Cell& cell = grid_[static_cast<std::size_t>(row * kColumns + column)];
       if (cell.code_point == 0 || cell.continuation) continue;
       std::uint32_t colour = kTextColours[static_cast<std::size_t>(cell.colour)];
-      int width = Cp932Width(cell.code_point) * kCellWidth;
+      Strokes strokes = StrokesOf(cell.code_point);
       for (int gy = 0; gy < 16; ++gy) {
         int y = row * kCellHeight + kGlyphTop + gy;
-        for (int gx = 0; gx < width && column * kCellWidth + gx < kWidth; ++gx) {
-          if (GlyphBit(cell.code_point, gx, gy)) {
+        for (int gx = 0; gx < strokes.width && column * kCellWidth + gx < kWidth; ++gx) {
+          if (strokes.At(gx, gy)) {
             out[static_cast<std::size_t>(y * kWidth + column * kCellWidth + gx)] = colour;
           }
         }

@@ -100,7 +100,16 @@ class Screen {
   };
 
   void BreakPair(int column);
-  bool GlyphBit(std::uint32_t cp, int gx, int gy) const;
+  // A character's glyph as it is painted: never wider than the columns the character takes.
+  struct Strokes {
+    const Font::Glyph* glyph;
+    int width;
+    bool At(int gx, int gy) const {
+      return gx >= 0 && gx < width && gy >= 0 && gy < 16 &&
+             ((glyph->rows[static_cast<std::size_t>(gy)] >> (glyph->width - 1 - gx)) & 1);
+    }
+  };
+  Strokes StrokesOf(std::uint32_t cp) const;
   bool GridStroke(int x, int y, std::uint32_t& colour) const;
   void Plot(int x, int y, std::uint32_t rgb);
   void FillRect(int x1, int y1, int x2, int y2, std::uint32_t rgb);
