@@ -3,25 +3,16 @@
 
 #include <cfloat>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "error_number.hpp"
 #include "platform/error.hpp"
 #include "scenario/numbers.hpp"
 
 namespace tavro {
 namespace {
-
-int ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const GameError& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 struct TextCase {
   double value;

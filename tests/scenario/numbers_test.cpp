@@ -4,23 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <vector>
 
+#include "error_number.hpp"
 #include "platform/error.hpp"
 
 namespace tavro {
 namespace {
-
-int ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const GameError& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 TEST(Rounding, IntegerConversionsAtHalvesAndNegatives) {
   struct Case {

@@ -5,27 +5,18 @@
 
 #include <cfloat>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "error_number.hpp"
 #include "platform/error.hpp"
 
 namespace tavro {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-int ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const GameError& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 // One item of a file: what is written and what must come back.
 struct TextItem {
