@@ -73,11 +73,18 @@ int RunProgram(platform::Platform& platform) {
     for (;;) place = RunTrapped(*game, place);
   } catch (const ProgramExit& exit) {
     return exit.code;
-  } catch (const WindowClosed&) {
-    return game->state.main.unrecoverable_error_shown ? kExitUnrecoverableError : 0;
   } catch (const FatalError& fatal) {
     std::cerr << fatal.message << '\n';
     return kExitFatalError;
+  } catch (...) {
+    // The unrecoverable-error screen is left only by the end of the run: the window is
+    // closed, or a headless script is used up.
+    if (game->state.main.unrecoverable_error_shown) return kExitUnrecoverableError;
+    try {
+      throw;
+    } catch (const WindowClosed&) {
+      return 0;
+    }
   }
 }
 
