@@ -84,6 +84,8 @@ void ShowUnrecoverableError(Game& game, int error_number, int step) {
     screen.Print("ウィンドウを閉じてください");
     screen.Locate(30, 15);
     screen.Print(NumberText(error_number) + NumberText(step));
+    // Keys and clicks do nothing here: a key is read only to be dropped.
+    game.input().PollKey();
     game.input().IdleWhileWaiting();
   }
 }

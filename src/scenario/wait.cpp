@@ -39,13 +39,10 @@ WaitOutcome WaitKeyOrClick(Game& game, WaitFor what) {
   game.control(ca::kClickFlag) = ca::kClickArmed;
   input.EnableClick(true);
   for (;;) {
-    std::string key;
-    if (what == WaitFor::kKeyOrClick) {
-      key = input.PollKey();
-      game.state.main.key_string = key;
-    } else {
-      input.PumpEvents();
-    }
+    std::string key = input.PollKey();
+    // A wait for a click only reads keys to drop them.
+    if (what == WaitFor::kClickOnly) key.clear();
+    game.state.main.key_string = key;
     // The click is tested first: a key that came in the same poll is dropped.
     if (ClickArrived(game)) return {true, {}};
     if (!key.empty()) {
