@@ -8,15 +8,14 @@
 #include "scenario/game.hpp"
 #include "scenario/program_end.hpp"
 #include "scenario/seams.hpp"
+#include "scenario/slots.hpp"
 #include "scenario/wait.hpp"
 
 namespace tavro {
 
 namespace {
 
-// Values of SlotProbeStage and LoadStage that the rows test.
-constexpr Number kProbingCurrentName = 77;
-constexpr Number kProbingPreviousName = 7;
+// Values of LoadStage that the rows test.
 constexpr Number kLoadingPicture = 3;
 constexpr Number kLoadingTitlePicture = 99;
 constexpr Number kLoadAfterTitle = 98;
@@ -44,8 +43,8 @@ RecoveryPoint MainErrorTrap(GameState& state, int error, ErrorTrap entry) {
   const bool past_end = error == err::kReadPastEnd;
 
   if (entry == ErrorTrap::kMain) {
-    if (main.slot_probe_stage == kProbingCurrentName) return RecoveryPoint::kTryOldSystemFileName;
-    if (main.slot_probe_stage == kProbingPreviousName) return RecoveryPoint::kMarkSlotEmpty;
+    if (main.slot_probe_stage == slot::kProbingCurrentName) return RecoveryPoint::kTryOldSystemFileName;
+    if (main.slot_probe_stage == slot::kProbingPreviousName) return RecoveryPoint::kMarkSlotEmpty;
   }
   if (main.load_stage == kLoadingPicture) return RecoveryPoint::kEndPictureSquare;
   if (main.load_stage == kLoadingTitlePicture && TitlePictureError(error)) {

@@ -15,9 +15,6 @@ namespace {
 
 constexpr int kDigitSlots = 9;
 constexpr int kLetterSlots = 26;
-constexpr Number kProbingCurrentName = 77;
-constexpr Number kProbingPreviousName = 7;
-constexpr Number kScanOver = 0;
 
 // Opens a file for reading and closes it at once; a file that is missing, or that exists
 // but cannot be opened, raises 63.
@@ -51,11 +48,11 @@ std::optional<RecoveryPoint> Probe(Game& game, const std::string& name) {
 
 int ProbeSlot(Game& game) {
   MainScalars& main = game.state.main;
-  main.slot_probe_stage = kProbingCurrentName;
+  main.slot_probe_stage = slot::kProbingCurrentName;
   std::optional<RecoveryPoint> resume = Probe(game, main.key_string + "-S2.DAT");
   if (!resume) return slot::kCurrentLayout;
   if (*resume == RecoveryPoint::kTryOldSystemFileName) {
-    main.slot_probe_stage = kProbingPreviousName;
+    main.slot_probe_stage = slot::kProbingPreviousName;
     resume = Probe(game, main.key_string + "-S.DAT");
     if (!resume) return slot::kPreviousLayout;
   }
@@ -78,7 +75,7 @@ void ScanScenarioSlots(Game& game) {
     game.state.main.key_string = SlotPrefix(i);
     game.state.scenario_slots[i] = static_cast<Number>(ProbeSlot(game));
   }
-  game.state.main.slot_probe_stage = kScanOver;
+  game.state.main.slot_probe_stage = slot::kScanOver;
 }
 
 }  // namespace tavro

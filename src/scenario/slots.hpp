@@ -14,6 +14,11 @@ inline constexpr int kPreviousLayout = 1;
 inline constexpr int kCurrentLayout = 2;
 // The slot without a name: its files are "-S2.DAT", "-C2.DAT" and so on.
 inline constexpr int kUnnamed = 35;
+
+// Values of SlotProbeStage, which the main error trap tests.
+inline constexpr int kProbingCurrentName = 77;
+inline constexpr int kProbingPreviousName = 7;
+inline constexpr int kScanOver = 0;
 }  // namespace slot
 
 // The prefix of every file name of slot i: "1"-"9" for 0-8, "A"-"Z" for 9-34, "" for 35.
