@@ -1,4 +1,4 @@
-// The one error type of the program, and the two ways a run ends early.
+// The one error type of the program, and the ways a run ends early.
 #pragma once
 
 #include <source_location>
@@ -12,6 +12,8 @@ namespace err {
 inline constexpr int kInvalidArgument = 5;
 inline constexpr int kOverflow = 6;
 inline constexpr int kDivisionByZero = 11;
+// A data-file item read as a number that is not one.
+inline constexpr int kTypeMismatch = 13;
 inline constexpr int kReadPastEnd = 54;
 inline constexpr int kPictureMissing = 60;
 inline constexpr int kFileNotFound = 63;
@@ -39,6 +41,10 @@ class GameError : public std::runtime_error {
 
 // Thrown when the user closes the window: ends the program at once from any screen.
 struct WindowClosed {};
+
+// Thrown once the unrecoverable-error message is on the screen: the run ends with code 3
+// after the user has seen it.
+struct UnrecoverableErrorShown {};
 
 // Thrown when the program ends itself; main returns the code.
 struct ProgramExit {
