@@ -2,7 +2,6 @@
 #include "scenario/builtin_names.hpp"
 
 #include "scenario/game.hpp"
-#include "scenario/seams.hpp"
 
 namespace tavro {
 
@@ -74,7 +73,7 @@ void FillBuiltInTables(Game& game) {
   // The derived names are built from the Terms, so they come after the defaults.
   FillDerivedNames(state);
   FillSoundFileKinds(state);
-  FillAttackPatterns(game);
+  FillAttackPatterns(state.tables);
 }
 
 }  // namespace tavro

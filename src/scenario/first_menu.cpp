@@ -192,7 +192,6 @@ Place ChooseScenarioSlot(Game& game) {
 }
 
 Place EnterScenarioEditor(Game& game) {
-  constexpr int kPartyFloorFacing = 9;
   if (game.control(ca::kTestPlay) > 1) game.control(ca::kTestPlay) = 1;
   DIVAVEV(game);
   game.state.main.installed_trap = ErrorTrap::kMain;
@@ -201,7 +200,7 @@ Place EnterScenarioEditor(Game& game) {
   if (result == ca::kMakerBackToFirstMenu) return Place::kFirstMenu;
   if (result == ca::kMakerTestPlay) {
     if (game.control(ca::kFloorsCurrent) == 0) return Place::kLoadConversions;
-    const Number floor = Int(Divide(PartyStateElement(game, kPartyFloorFacing), 100));
+    const int floor = FloorOf(game.state.tables.party.Get(party_field::kFloorFacing));
     return floor > 0 ? Place::kEnterLabyrinth : Place::kEnterTown;
   }
   return Place::kLoadScenario;

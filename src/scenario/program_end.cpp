@@ -2,9 +2,6 @@
 // error screen, and the save before the camp leaves.
 #include "scenario/program_end.hpp"
 
-#include <algorithm>
-#include <array>
-
 #include "platform/error.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
@@ -15,8 +12,6 @@
 namespace tavro {
 
 namespace {
-
-constexpr int kLevelField = 2;
 
 // The closing notice's box "閉じる": the bounds a click must lie strictly inside.
 constexpr int kCloseLeftBound = 269;
@@ -42,15 +37,15 @@ void DrawClosingNotice(Game& game) {
 
 }  // namespace
 
-bool RosterHasLevelFiveOrMore(std::span<const Number> level_fields) {
-  return std::any_of(level_fields.begin(), level_fields.end(),
-                     [](Number field) { return Mod(field, 1000) > 4; });
+bool RosterHasLevelFiveOrMore(const CharacterRecords& records) {
+  for (int r = 0; r < kCharacterCount; ++r) {
+    if (records.Get(r, character_field::kLevel) > 4) return true;
+  }
+  return false;
 }
 
 Place EndProgram(Game& game) {
-  std::array<Number, kRosterSize> level_fields{};
-  for (int r = 0; r < kRosterSize; ++r) level_fields[r] = CharacterRecordField(game, r, kLevelField);
-  if (RosterHasLevelFiveOrMore(level_fields)) return Place::kTerminateProgram;
+  if (RosterHasLevelFiveOrMore(game.state.tables.characters)) return Place::kTerminateProgram;
 
   DrawClosingNotice(game);
   CloseMusic(game);
@@ -91,7 +86,8 @@ void ShowUnrecoverableError(Game& game, int error_number, int step) {
 }
 
 void DissolvePartyAndSave(Game& game) {
-  ClearPartyMembersAndPosition(game);
+  constexpr int kLastClearedElement = 18;
+  for (int e = 0; e <= kLastClearedElement; ++e) game.state.tables.party.Cell(e) = 0;
   SaveCharacters(game);
 }
 

@@ -2,20 +2,16 @@
 // error screen, and the save before the camp leaves.
 #pragma once
 
-#include <span>
-
-#include "scenario/numbers.hpp"
+#include "scenario/characters.hpp"
 #include "scenario/place.hpp"
 
 namespace tavro {
 
 struct Game;
 
-inline constexpr int kRosterSize = 20;
-
-// True when some roster record's level (field 2 MOD 1000) is 5 or more, whatever its
-// condition: the program then ends without the closing notice.
-bool RosterHasLevelFiveOrMore(std::span<const Number> level_fields);
+// True when some roster record's level is 5 or more, whatever its condition: the program
+// then ends without the closing notice.
+bool RosterHasLevelFiveOrMore(const CharacterRecords& records);
 
 // EndProgram: the closing notice (unless the roster has a level-5 character), ended only
 // by a click inside its box "閉じる"; then TerminateProgram.

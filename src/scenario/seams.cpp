@@ -25,14 +25,6 @@ Place ResumeAtLoadingRecoveryPoint(Game&, RecoveryPoint) {
   throw std::logic_error("the loader's recovery points are not built yet");
 }
 
-// The attack patterns are filled here once their table exists.
-void FillAttackPatterns(Game&) {}
-
-// No roster or party can be loaded yet, so both are all 0.
-Number CharacterRecordField(const Game&, int, int) { return 0; }
-Number PartyStateElement(const Game&, int) { return 0; }
-void ClearPartyMembersAndPosition(Game&) {}
-
 void CHWRT(Game&) { throw std::logic_error("the character-file saver is not built yet"); }
 
 }  // namespace tavro

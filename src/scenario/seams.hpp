@@ -3,7 +3,6 @@
 #pragma once
 
 #include "scenario/error_trap.hpp"
-#include "scenario/numbers.hpp"
 #include "scenario/place.hpp"
 
 namespace tavro {
@@ -27,17 +26,6 @@ Place EnterLabyrinthPlace(Game& game);
 // The recovery points of the main error trap that belong to the loader, the floor loader
 // and the labyrinth's squares (not built yet).
 Place ResumeAtLoadingRecoveryPoint(Game& game, RecoveryPoint point);
-
-// AttackPatterns: the 28 built-in weight triples (the table is built with the monster
-// records).
-void FillAttackPatterns(Game& game);
-
-// The roster and the party, until their tables land: a field of CharacterRecords and an
-// element of PartyState. Nothing loads them yet, so they hold 0.
-Number CharacterRecordField(const Game& game, int record, int field);
-Number PartyStateElement(const Game& game, int element);
-// Sets PartyState elements 0-18 to 0 (the party is dissolved).
-void ClearPartyMembersAndPosition(Game& game);
 
 // CHWRT, the character-file saver (not built yet).
 void CHWRT(Game& game);

@@ -21,10 +21,22 @@ TEST(EndProgram, LevelFiveAnywhereInTheRosterSkipsTheNotice) {
     bool skips;
   } cases[] = {{0, false}, {4, false}, {5, true}, {3004, false}, {3005, true}, {999, true}, {30001, false}};
   for (const auto& c : cases) {
-    std::array<Number, kRosterSize> fields{};
-    fields[19] = c.field;
-    EXPECT_EQ(RosterHasLevelFiveOrMore(fields), c.skips) << c.field;
+    CharacterRecords records;
+    records.Cell(19, 2) = c.field;
+    records.Cell(19, 0) = 30000;  // lost
+    EXPECT_EQ(RosterHasLevelFiveOrMore(records), c.skips) << c.field;
   }
+}
+
+TEST(EndProgram, AVeteranEndsAtOnceWithoutTheNotice) {
+  HeadlessGame run("");
+  run.state().tables.characters.Cell(7, 2) = 2012;
+  try {
+    EXPECT_EQ(EndProgram(*run.game), Place::kTerminateProgram);
+  } catch (const platform::HeadlessScriptEnd&) {
+    FAIL() << "the closing notice waited for a click";
+  }
+  EXPECT_TRUE(run.headless.media().Log().empty());
 }
 
 TEST(EndProgram, OnlyAClickInsideTheCloseBoxEnds) {
