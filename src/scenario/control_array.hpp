@@ -86,6 +86,8 @@ inline constexpr int kFloorsCurrent = 43;
 inline constexpr int kEditedSchool = 44;
 inline constexpr int kMapKeyDrawing = 51;
 inline constexpr int kListPage = 52;
+// The chosen scenario's file layout: its ScenarioSlots code (slot::kPreviousLayout or
+// slot::kCurrentLayout).
 inline constexpr int kFileLayout = 53;
 // Into ISEN: 1 = the item number may be typed; out of ISEN: the chosen item.
 inline constexpr int kItemTyped = 54;
@@ -105,10 +107,6 @@ inline constexpr int kChoiceModify = 3;
 inline constexpr int kMakerPlayGenerated = 1;
 inline constexpr int kMakerBackToFirstMenu = 4;
 inline constexpr int kMakerTestPlay = 99;
-
-// Codes of the file layout (the slot's ScenarioSlots code).
-inline constexpr int kLayoutPrevious = 1;
-inline constexpr int kLayoutCurrent = 2;
 }  // namespace ca
 
 // Element numbers of EditorParams.
