@@ -90,10 +90,10 @@ TEST(FirstMenu, ClickWinsOverAKeyInTheSamePoll) {
   SamePollInput input(300, 200, "0");
   auto& h = run.headless;
   platform::Platform both{h.screen(), input, h.clock(), h.media(), h.files(), h.random()};
-  Game game{both, {}};
-  RestartProgram(game);
-  EXPECT_EQ(ShowFirstMenu(game), Place::kChooseScenarioSlot);
-  EXPECT_EQ(game.control(ca::kMenuChoice), ca::kChoicePlay);
+  auto game = std::make_unique<Game>(both);
+  RestartProgram(*game);
+  EXPECT_EQ(ShowFirstMenu(*game), Place::kChooseScenarioSlot);
+  EXPECT_EQ(game->control(ca::kMenuChoice), ca::kChoicePlay);
 }
 
 TEST(FirstMenu, WholeRunDrawsTheMenu) {
