@@ -1,6 +1,8 @@
 // The first menu and the scenario slot grid: their boxes, keys and clicks.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "headless_game.hpp"
@@ -126,6 +128,20 @@ TEST(FirstMenu, WholeRunDrawsTheMenu) {
     EXPECT_EQ(screen.DrawingColourAt(p.x, p.y), p.colour) << "at " << p.x << "," << p.y;
   }
   for (int row = 0; row < platform::Screen::kRows; ++row) EXPECT_EQ(screen.GridRow(row), "") << row;
+}
+
+TEST(FirstMenu, WholeRunComesBackFromTheMakerTheGridAndTheLoad) {
+  // The maker and the load of a chosen slot are stand-ins for now: both lead back here.
+  HeadlessGame run("2{Shot after_maker}1{Shot grid}c{Shot after_load}0{Click 300 420}");
+  run.AddFile("C-S2.DAT");
+  EXPECT_EQ(RunProgram(run.headless.platform()), 0);
+  const auto shot = [&](const char* name) {
+    std::ifstream in(run.folder / "shots" / (std::string(name) + ".txt"));
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_NE(shot("after_maker").find("264 145 1 1 15 どれにしますか ?"), std::string::npos);
+  EXPECT_NE(shot("grid").find("プレイするシナリオは ?"), std::string::npos);
+  EXPECT_NE(shot("after_load").find("264 145 1 1 15 どれにしますか ?"), std::string::npos);
 }
 
 TEST(SlotGrid, ClickPositions) {
