@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "common/startup_stand_in.hpp"
+#include "scenario/control_array.hpp"
+#include "scenario/wait.hpp"
 #include "scenario/game.hpp"
 
 namespace tavro {

@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "common/startup_stand_in.hpp"
+#include "scenario/control_array.hpp"
+#include "scenario/wait.hpp"
 #include "scenario/game.hpp"
 
 namespace tavro {

@@ -8,10 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "common/startup_stand_in.hpp"
 #include "platform/cp932.hpp"
 #include "platform/headless.hpp"
+#include "scenario/builtin_names.hpp"
+#include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
+#include "scenario/wait.hpp"
 
 namespace tavro::test {
 
@@ -29,12 +31,7 @@ struct CommonGame {
       : headless(platform::HeadlessPlatform::Options{ShotFolder(), ShotFolder(), script, 0}),
         game(std::make_unique<Game>(headless.platform())) {
     InstallLeftClickHandler(*game);
-    auto& terms = game->state.terms;
-    terms[91] = "Click Left Button";
-    terms[92] = "Hit Any Key   ";
-    auto& names = game->state.names;
-    names.alignment_names = {"", "Ｇ", "Ｎ", "Ｅ"};
-    names.status_names = {"", "正常", "眠り", "麻痺", "毒", "石化", "死亡", "霊魂", "消失", ""};
+    FillBuiltInTables(*game);
     auto& settings = tables().settings;
     for (int a = 0; a < 8; ++a) settings.Set(setting::AbilityInUseField(a), 1);
     settings.Set(setting::kItemSlots, 8);
