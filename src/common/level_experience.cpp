@@ -2,12 +2,11 @@
 #include "common/level_experience.hpp"
 
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 
 #include "scenario/control_array.hpp"
-#include "scenario/wait.hpp"
 #include "scenario/game.hpp"
 
 namespace tavro {

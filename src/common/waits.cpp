@@ -4,8 +4,8 @@
 #include <string>
 
 #include "scenario/control_array.hpp"
-#include "scenario/wait.hpp"
 #include "scenario/game.hpp"
+#include "scenario/wait.hpp"
 
 namespace tavro {
 
