@@ -110,7 +110,9 @@ TEST(CCHEC, PoisonEatsAShareOfTheMaximum) {
     CCHEC(*u.game);
     EXPECT_EQ(u.HitPoints(4), c.hp_after) << c.max << " " << c.setting_digits << " " << c.draw;
     // A member killed here is redrawn by the panel, where the dead show no poison mark.
-    if (c.hp_after > 0) EXPECT_EQ(Columns(u.screen(), 16, 54, 1), "-");
+    if (c.hp_after > 0) {
+      EXPECT_EQ(Columns(u.screen(), 16, 54, 1), "-");
+    }
   }
 }
 
