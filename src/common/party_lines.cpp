@@ -17,34 +17,10 @@ constexpr int kNameRowBlanks = 75;
 constexpr int kConditionBlanks = 8;
 constexpr int kLabyrinthFloorFacing = 100;
 constexpr int kRefreshBaseRow = 15;
-constexpr int kPartyHidden = 2;
-
-// StatusNames elements.
-constexpr int kWellName = 1;
-constexpr int kParalysedName = 3;
-constexpr int kPoisonedName = 4;
-constexpr int kPetrifiedName = 5;
-constexpr int kDeadName = 6;
-constexpr int kSoulName = 7;
-constexpr int kLostName = 8;
 
 int MemberStatus(const Game& game, int position) {
   const auto& tables = game.state.tables;
   return tables.characters.Get(MemberRecord(tables.party, position), character_field::kStatus);
-}
-
-const std::string& StatusName(const Game& game, int element) {
-  return game.state.names.status_names[static_cast<std::size_t>(element)];
-}
-
-// The name of the three conditions that end a member's life in the party; 0 for the rest.
-int DeathConditionName(int status) {
-  switch (status) {
-    case status::kLost: return kLostName;
-    case status::kSoul: return kSoulName;
-    case status::kDead: return kDeadName;
-    default: return 0;
-  }
 }
 
 void WriteHyojiCondition(Game& game, int status, int row) {
@@ -55,23 +31,36 @@ void WriteHyojiCondition(Game& game, int status, int row) {
   }
   int column = ml::kCondition;
   if (status::Poisoned(status)) {
-    PrintAt(screen, ml::kCondition, row, StatusName(game, kPoisonedName));
+    PrintAt(screen, ml::kCondition, row, StatusName(game, status_name::kPoisoned));
     column = ml::kSecondCondition;
   }
   if (status >= status::kPetrified) {
-    PrintAt(screen, column, row, StatusName(game, kPetrifiedName));
+    PrintAt(screen, column, row, StatusName(game, status_name::kPetrified));
     return;
   }
   if (status::Paralysed(status)) {
-    PrintAt(screen, column, row, StatusName(game, kParalysedName));
+    PrintAt(screen, column, row, StatusName(game, status_name::kParalysed));
   } else if (status == status::kWell) {
-    PrintAt(screen, ml::kCondition, row, StatusName(game, kWellName));
+    PrintAt(screen, ml::kCondition, row, StatusName(game, status_name::kWell));
   }
   // A member who is only asleep shows no condition name.
   PrintAt(screen, ml::kPoisonMark, row, status::Poisoned(status) ? "-" : " ");
 }
 
 }  // namespace
+
+const std::string& StatusName(const Game& game, int element) {
+  return game.state.names.status_names[static_cast<std::size_t>(element)];
+}
+
+int DeathConditionName(int status) {
+  switch (status) {
+    case status::kLost: return status_name::kLost;
+    case status::kSoul: return status_name::kSoul;
+    case status::kDead: return status_name::kDead;
+    default: return 0;
+  }
+}
 
 std::string HitPointTrendMark(const Game& game, int position) {
   const Number step = game.state.battle_members.At(position - 1, battle_field::kStepHitPoints);
@@ -120,7 +109,7 @@ void HYOJI(Game& game) {
 }
 
 void HYOJI1(Game& game) {
-  if (game.control(ca::kDisplayMode) == kPartyHidden) return;
+  if (game.control(ca::kDisplayMode) == display_mode::kPicturesFirst) return;
   auto& screen = game.screen();
   screen.SetTextColour(ml::kColour);
   const auto& tables = game.state.tables;

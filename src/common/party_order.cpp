@@ -17,8 +17,6 @@ namespace ml = member_line;
 constexpr int kPanelBaseRow = 15;
 constexpr int kPanelBlanksColumn = 9;
 constexpr int kPanelBlanks = 70;
-constexpr int kPartyHidden = 2;
-constexpr int kPanelOnce = 5;
 constexpr int kAliveAtMost = 12000;
 constexpr int kDeadLikeAbove = 19000;
 
@@ -33,14 +31,6 @@ constexpr int kFullColour = 11;
 constexpr int kWellColour = 13;
 constexpr int kPoisonedColour = 7;
 constexpr int kOtherColour = 5;
-
-// StatusNames elements.
-constexpr int kAsleepName = 2;
-constexpr int kParalysedName = 3;
-constexpr int kPetrifiedName = 5;
-constexpr int kDeadName = 6;
-constexpr int kSoulName = 7;
-constexpr int kLostName = 8;
 
 int StatusAt(const Game& game, int position) {
   const auto& tables = game.state.tables;
@@ -97,12 +87,10 @@ void SortPasses(Game& game, Rule goes_behind) {
 }
 
 int PanelConditionName(int status) {
-  if (status == status::kLost) return kLostName;
-  if (status == status::kSoul) return kSoulName;
-  if (status == status::kDead) return kDeadName;
-  if (status >= status::kPetrified) return kPetrifiedName;
-  if (status::Paralysed(status)) return kParalysedName;
-  if (status::Asleep(status)) return kAsleepName;
+  if (const int name = DeathConditionName(status); name != 0) return name;
+  if (status >= status::kPetrified) return status_name::kPetrified;
+  if (status::Paralysed(status)) return status_name::kParalysed;
+  if (status::Asleep(status)) return status_name::kAsleep;
   return 0;
 }
 
@@ -139,7 +127,7 @@ void DrawPanel(Game& game) {
                     tables.characters.Get(record, character_field::kMaxHitPoints));
     WriteMemberLine(game, position, row);
     if (const int name = PanelConditionName(status); name != 0) {
-      PrintAt(screen, ml::kCondition, row, game.state.names.status_names[static_cast<std::size_t>(name)]);
+      PrintAt(screen, ml::kCondition, row, StatusName(game, name));
     }
   }
 }
@@ -160,8 +148,8 @@ void CCHEC2(Game& game) {
   SortPasses(game, [](int front, int back) { return !status::Able(front) && status::Able(back); });
 
   Number& mode = game.control(ca::kDisplayMode);
-  if (mode == kPartyHidden) return;
-  if (mode == kPanelOnce) mode = kPartyHidden;
+  if (mode == display_mode::kPicturesFirst) return;
+  if (mode == display_mode::kPanelOnce) mode = display_mode::kPicturesFirst;
   DrawPanel(game);
 }
 
