@@ -18,11 +18,6 @@ constexpr int kConditionBlanks = 8;
 constexpr int kLabyrinthFloorFacing = 100;
 constexpr int kRefreshBaseRow = 15;
 
-int MemberStatus(const Game& game, int position) {
-  const auto& tables = game.state.tables;
-  return tables.characters.Get(MemberRecord(tables.party, position), character_field::kStatus);
-}
-
 void WriteHyojiCondition(Game& game, int status, int row) {
   auto& screen = game.screen();
   if (const int name = DeathConditionName(status); name != 0) {
@@ -48,6 +43,11 @@ void WriteHyojiCondition(Game& game, int status, int row) {
 }
 
 }  // namespace
+
+int MemberStatus(const Game& game, int position) {
+  const auto& tables = game.state.tables;
+  return tables.characters.Get(MemberRecord(tables.party, position), character_field::kStatus);
+}
 
 const std::string& StatusName(const Game& game, int element) {
   return game.state.names.status_names[static_cast<std::size_t>(element)];

@@ -40,6 +40,8 @@ inline constexpr int kSoul = 7;
 inline constexpr int kLost = 8;
 }  // namespace status_name
 
+// The StatusCode of the member at a party position.
+int MemberStatus(const Game& game, int position);
 const std::string& StatusName(const Game& game, int element);
 // The StatusNames element of the dead, a soul or the lost; 0 for every other condition.
 int DeathConditionName(int status);

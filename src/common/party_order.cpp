@@ -32,11 +32,6 @@ constexpr int kWellColour = 13;
 constexpr int kPoisonedColour = 7;
 constexpr int kOtherColour = 5;
 
-int StatusAt(const Game& game, int position) {
-  const auto& tables = game.state.tables;
-  return tables.characters.Get(MemberRecord(tables.party, position), character_field::kStatus);
-}
-
 void SwapPositions(Game& game, int a, int b) {
   auto& party = game.state.tables.party;
   std::swap(party.Cell(a), party.Cell(b));
@@ -78,7 +73,7 @@ void SortPasses(Game& game, Rule goes_behind) {
   while (swapped) {
     swapped = false;
     for (int k = 1; k < size; ++k) {
-      if (goes_behind(StatusAt(game, k), StatusAt(game, k + 1))) {
+      if (goes_behind(MemberStatus(game, k), MemberStatus(game, k + 1))) {
         SwapPositions(game, k, k + 1);
         swapped = true;
       }
@@ -120,7 +115,7 @@ void DrawPanel(Game& game) {
   const int size = PartySize(tables.party);
   for (int position = 1; position <= size; ++position) {
     const int record = MemberRecord(tables.party, position);
-    const int status = StatusAt(game, position);
+    const int status = MemberStatus(game, position);
     const int row = kPanelBaseRow + position;
     PrintBlanksAt(screen, kPanelBlanksColumn, row, kPanelBlanks);
     DrawHitPointBar(game, position, status, tables.characters.Get(record, character_field::kHitPoints),
@@ -137,7 +132,7 @@ void DrawPanel(Game& game) {
 void CCHEC2(Game& game) {
   auto& party = game.state.tables.party;
   for (int position = 1; position <= PartySize(party);) {
-    if (StatusAt(game, position) >= status::kLost) {
+    if (MemberStatus(game, position) >= status::kLost) {
       DropMember(game, position);
       position = 1;
     } else {
