@@ -75,10 +75,11 @@ void LVCALC(Game& game) {
   const ScenarioTables& tables = game.state.tables;
   const int record = ToInteger(game.control(ca::kCurrentCharacter));
   const int class_slot = tables.characters.Get(record, character_field::kClass);
-  game.state.exp_pool[exp_pool::kNextLevel] = ExperienceForLevel(
-      tables.classes.Get(class_slot, class_field::kLevelTwoExperience),
-      tables.class_exp_factor.at(static_cast<std::size_t>(class_slot)),
-      tables.settings.Get(setting::kExpGrowthLevels), tables.characters.Get(record, character_field::kLevel) + 1);
+  game.state.exp_pool[exp_pool::kNextLevel] =
+      ExperienceForLevel(tables.classes.Get(class_slot, class_field::kLevelTwoExperience),
+                         tables.class_exp_factor.at(static_cast<std::size_t>(class_slot)),
+                         tables.settings.Get(setting::kExpGrowthLevels),
+                         tables.characters.Get(record, character_field::kLevel) + 1);
 }
 
 }  // namespace tavro

@@ -80,16 +80,20 @@ void WriteMemberLine(Game& game, int position, int row) {
     const int alignment = records.Get(record, character_field::kAlignment);
     const auto& names = game.state.names.alignment_names;
     PrintAt(screen, ml::kAlignment, row,
-            names[static_cast<std::size_t>(CheckedIndex(alignment, 0, static_cast<int>(names.size()) - 1,
-                                                        "alignment"))]);
+            names[static_cast<std::size_t>(
+                CheckedIndex(alignment, 0, static_cast<int>(names.size()) - 1, "alignment"))]);
   }
-  PrintAt(screen, ml::kClass, row, tables.class_names.At(records.Get(record, character_field::kClass)));
-  const double armour_class = static_cast<double>(game.state.battle_members.At(position - 1, battle_field::kArmourClass)) -
-                              records.Get(record, character_field::kProtection);
+  PrintAt(screen, ml::kClass, row,
+          tables.class_names.At(records.Get(record, character_field::kClass)));
+  const double armour_class =
+      static_cast<double>(game.state.battle_members.At(position - 1, battle_field::kArmourClass)) -
+      records.Get(record, character_field::kProtection);
   PrintAt(screen, ml::kArmourClass, row, PlainNumberText(armour_class));
   PrintAt(screen, ml::kMark, row, HitPointTrendMark(game, position));
-  PrintAt(screen, ml::kHitPoints, row, NumberField(records.Get(record, character_field::kHitPoints), 4) + " /");
-  PrintAt(screen, ml::kMaxHitPoints, row, PlainNumberText(records.Get(record, character_field::kMaxHitPoints)));
+  PrintAt(screen, ml::kHitPoints, row,
+          NumberField(records.Get(record, character_field::kHitPoints), 4) + " /");
+  PrintAt(screen, ml::kMaxHitPoints, row,
+          PlainNumberText(records.Get(record, character_field::kMaxHitPoints)));
 }
 
 void HYOJI(Game& game) {
@@ -120,7 +124,8 @@ void HYOJI1(Game& game) {
     const int row = kRefreshBaseRow + position;
     PrintAt(screen, ml::kMark, row, HitPointTrendMark(game, position));
     PrintBlanksAt(screen, ml::kHitPoints, row, 4);
-    PrintAt(screen, ml::kHitPoints, row, NumberField(tables.characters.Get(record, character_field::kHitPoints), 4));
+    PrintAt(screen, ml::kHitPoints, row,
+            NumberField(tables.characters.Get(record, character_field::kHitPoints), 4));
     if (status >= status::kDead) {
       PrintBlanksAt(screen, ml::kCondition, row, kConditionBlanks);
       if (const int name = DeathConditionName(status); name != 0) {
@@ -141,7 +146,8 @@ void HYOJI6(Game& game) {
     const int top = row * platform::Screen::kCellHeight;
     screen.FillBox(86, top - 5, 210, top + 22, 0);
     PrintBlanksAt(screen, 0, row, kNameRowBlanks);
-    PrintAt(screen, ml::kName, row, tables.character_names.At(MemberRecord(tables.party, position)));
+    PrintAt(screen, ml::kName, row,
+            tables.character_names.At(MemberRecord(tables.party, position)));
   }
 }
 

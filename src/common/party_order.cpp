@@ -45,7 +45,8 @@ void DropMember(Game& game, int position) {
   auto& rows = state.battle_members;
   const int size = PartySize(party);
   const int record = MemberRecord(party, position);
-  for (const CharacterField f : {character_field::kLevel, character_field::kLeftPlace, character_field::kHitPoints}) {
+  for (const CharacterField f :
+       {character_field::kLevel, character_field::kLeftPlace, character_field::kHitPoints}) {
     state.tables.characters.Cell(record, f.cell) = 0;
   }
   for (int j = position; j < size; ++j) {
@@ -57,7 +58,8 @@ void DropMember(Game& game, int position) {
   auto& saved = state.saved_party_order;
   for (int i = 0; i < size; ++i) {
     if (saved[static_cast<std::size_t>(i)] != static_cast<Number>(record + 1)) continue;
-    for (int j = i; j < size - 1; ++j) saved[static_cast<std::size_t>(j)] = saved[static_cast<std::size_t>(j + 1)];
+    for (int j = i; j < size - 1; ++j)
+      saved[static_cast<std::size_t>(j)] = saved[static_cast<std::size_t>(j + 1)];
     saved[static_cast<std::size_t>(size - 1)] = 0;
     break;
   }
@@ -104,7 +106,9 @@ void DrawHitPointBar(Game& game, int position, int status, int hp, int max) {
   }
   // A maximum below 1 cannot be measured against: such a member shows an empty bar.
   const int filled = max >= 1 ? static_cast<int>(Int(Divide(hp * 20.0, max))) : 0;
-  const int colour = status == status::kWell ? kWellColour : status == 1001 ? kPoisonedColour : kOtherColour;
+  const int colour = status == status::kWell ? kWellColour
+                     : status == 1001        ? kPoisonedColour
+                                             : kOtherColour;
   screen.FillBox(kBarLeft, top, filled + 66, bottom, colour);
 }
 
@@ -118,7 +122,8 @@ void DrawPanel(Game& game) {
     const int status = MemberStatus(game, position);
     const int row = kPanelBaseRow + position;
     PrintBlanksAt(screen, kPanelBlanksColumn, row, kPanelBlanks);
-    DrawHitPointBar(game, position, status, tables.characters.Get(record, character_field::kHitPoints),
+    DrawHitPointBar(game, position, status,
+                    tables.characters.Get(record, character_field::kHitPoints),
                     tables.characters.Get(record, character_field::kMaxHitPoints));
     WriteMemberLine(game, position, row);
     if (const int name = PanelConditionName(status); name != 0) {
@@ -139,7 +144,8 @@ void CCHEC2(Game& game) {
       ++position;
     }
   }
-  SortPasses(game, [](int front, int back) { return front >= status::kDead && back <= kAliveAtMost; });
+  SortPasses(game,
+             [](int front, int back) { return front >= status::kDead && back <= kAliveAtMost; });
   SortPasses(game, [](int front, int back) { return !status::Able(front) && status::Able(back); });
 
   Number& mode = game.control(ca::kDisplayMode);
@@ -157,7 +163,9 @@ void CCHEC2(Game& game) {
 void CCHEC4(Game& game) {
   auto& party = game.state.tables.party;
   const auto& saved = game.state.saved_party_order;
-  const auto saved_at = [&saved](int position) { return saved[static_cast<std::size_t>(position - 1)]; };
+  const auto saved_at = [&saved](int position) {
+    return saved[static_cast<std::size_t>(position - 1)];
+  };
   const int size = PartySize(party);
   for (int i = 1; i <= size; ++i) {
     if (party.Cell(i) == saved_at(i)) continue;

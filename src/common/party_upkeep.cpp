@@ -57,7 +57,8 @@ void CCHEC(Game& game) {
   auto& screen = game.screen();
   screen.SetTextColour(ml::kColour);
   ScenarioTables& tables = game.state.tables;
-  const bool lines_shown = game.control(ca::kDisplayMode) < display_mode::kPicturesFirst && game.control(ca::kTestPlay) != kMapViewTestPlay;
+  const bool lines_shown = game.control(ca::kDisplayMode) < display_mode::kPicturesFirst &&
+                           game.control(ca::kTestPlay) != kMapViewTestPlay;
   bool someone_died = false;
   const int size = PartySize(tables.party);
   for (int position = 1; position <= size; ++position) {

@@ -29,7 +29,8 @@ void KIKAN(Game& game) {
   ScenarioTables& tables = game.state.tables;
   PartyState& party = tables.party;
   CharacterRecords& records = tables.characters;
-  for (int element = kFirstPlaceElement; element <= kLastPlaceElement; ++element) party.Cell(element) = 0;
+  for (int element = kFirstPlaceElement; element <= kLastPlaceElement; ++element)
+    party.Cell(element) = 0;
 
   // The temple's cures are free when their whole setting is 0.
   const bool poison_free = tables.settings.Cell(kPoisonCureElement) == 0;

@@ -32,7 +32,8 @@ struct Marching : CommonGame {
   }
   std::vector<int> Records() {
     std::vector<int> records;
-    for (int k = 1; k <= PartySize(tables().party); ++k) records.push_back(MemberRecord(tables().party, k));
+    for (int k = 1; k <= PartySize(tables().party); ++k)
+      records.push_back(MemberRecord(tables().party, k));
     return records;
   }
   std::vector<int> Statuses() {
@@ -116,8 +117,8 @@ struct BarCase {
 
 TEST(CCHEC2, PanelBarsAndConditionNames) {
   const std::vector<BarCase> cases = {
-      {1, 20, 20, 85, 11, ""},       {1, 7, 20, 73, 13, ""},    {1001, 0, 20, 66, 7, ""},
-      {1001, 20, 20, 86, 7, ""},     {11, 5, 20, 71, 5, "眠り"}, {101, 5, 20, 71, 5, "麻痺"},
+      {1, 20, 20, 85, 11, ""},       {1, 7, 20, 73, 13, ""},        {1001, 0, 20, 66, 7, ""},
+      {1001, 20, 20, 86, 7, ""},     {11, 5, 20, 71, 5, "眠り"},    {101, 5, 20, 71, 5, "麻痺"},
       {10001, 5, 20, 71, 5, "石化"}, {11001, 5, 20, 71, 5, "石化"}, {1, 3, 0, 66, 13, ""},
   };
   for (const BarCase& c : cases) {
@@ -131,7 +132,8 @@ TEST(CCHEC2, PanelBarsAndConditionNames) {
     const int y = 18 + 269 + 8;
     EXPECT_EQ(m.screen().DrawingColourAt(65, y), c.colour) << c.status << " " << c.hp;
     EXPECT_EQ(m.screen().DrawingColourAt(c.right, y), c.colour) << c.status << " " << c.hp;
-    EXPECT_EQ(m.screen().DrawingColourAt(c.right + 1, y), c.right >= 85 ? 15 : 0) << c.status << " " << c.hp;
+    EXPECT_EQ(m.screen().DrawingColourAt(c.right + 1, y), c.right >= 85 ? 15 : 0)
+        << c.status << " " << c.hp;
     std::string condition = Columns(m.screen(), 16, 69, 10);
     condition.erase(condition.find_last_not_of(' ') + 1);
     EXPECT_EQ(condition, c.condition) << c.status;
@@ -180,8 +182,8 @@ void Reorder(Marching& m, const std::vector<int>& records) {
 }
 
 TEST(CCHEC4, RestoresTheSavedOrderWithTheRows) {
-  for (const std::vector<int>& shuffled : std::vector<std::vector<int>>{
-           {12, 10, 11}, {11, 12, 10}, {10, 12, 11}, {10, 11, 12}}) {
+  for (const std::vector<int>& shuffled :
+       std::vector<std::vector<int>>{{12, 10, 11}, {11, 12, 10}, {10, 12, 11}, {10, 11, 12}}) {
     Marching m({1, 1, 1});
     Reorder(m, shuffled);
     CCHEC4(*m.game);

@@ -93,10 +93,10 @@ struct PoisonCase {
 TEST(CCHEC, PoisonEatsAShareOfTheMaximum) {
   // Resistance 10 x 2 + 10 = 30 against draw x (reference x 5 + 10).
   const std::vector<PoisonCase> cases = {
-      {35, 20, 0, 0.5f, 20, 17},   // 10 %: 3
-      {35, 20, 0, 0.1f, 20, 18},   // resisted: INT(3 x 2 / 3) = 2
-      {5, 4, 0, 0.5f, 20, 3},      // INT(0.5) = 0 becomes 1
-      {50, 50, 90, 0.5f, 20, 0},   // 100 %
+      {35, 20, 0, 0.5f, 20, 17},     // 10 %: 3
+      {35, 20, 0, 0.1f, 20, 18},     // resisted: INT(3 x 2 / 3) = 2
+      {5, 4, 0, 0.5f, 20, 3},        // INT(0.5) = 0 becomes 1
+      {50, 50, 90, 0.5f, 20, 0},     // 100 %
       {300, 100, 91, 0.5f, 20, 97},  // 1 %
       {300, 100, 99, 0.9f, 20, 73},  // 9 %
       {30, 20, 10, 0.5f, 20, 14},    // 20 %
@@ -142,7 +142,7 @@ TEST(CCHEC, ADeathReordersThePartyAfterEveryMemberIsDone) {
   EXPECT_EQ(u.HitPoints(5), 12);  // the second member had its step before the reorder
   EXPECT_EQ(MemberRecord(u.tables().party, 1), 5);
   EXPECT_EQ(MemberRecord(u.tables().party, 2), 4);
-  EXPECT_EQ(u.Step(1), 2);  // rows follow the members
+  EXPECT_EQ(u.Step(1), 2);                            // rows follow the members
   EXPECT_EQ(Columns(u.screen(), 17, 69, 4), "死亡");  // CCHEC2's panel
 }
 

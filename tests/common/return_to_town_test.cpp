@@ -22,12 +22,14 @@ struct Return : test::CommonGame {
     }
     tables().settings.Cell(20) = static_cast<Number>(poison_cure);
     tables().settings.Cell(21) = static_cast<Number>(paralysis_cure);
-    for (int element = 9; element <= 30; ++element) tables().party.Cell(element) = static_cast<Number>(element);
+    for (int element = 9; element <= 30; ++element)
+      tables().party.Cell(element) = static_cast<Number>(element);
     control(ca::kMapMode) = 2;
   }
   std::vector<int> Records() {
     std::vector<int> records;
-    for (int k = 1; k <= PartySize(tables().party); ++k) records.push_back(MemberRecord(tables().party, k));
+    for (int k = 1; k <= PartySize(tables().party); ++k)
+      records.push_back(MemberRecord(tables().party, k));
     return records;
   }
 };
@@ -42,11 +44,9 @@ struct CureCase {
 
 TEST(KIKAN, CuresWhatTheTempleCuresForNothingAndSendsTheUnwellOut) {
   const std::vector<CureCase> cases = {
-      {1101, 0, 0, 1, true},          {11, 0, 0, 1, true},
-      {1011, 5, 0, 1001, false},      {101, 0, 5, 101, false},
-      {1001, 0, 30005, 1, true},      {1, 7, 7, 1, true},
-      {10001, 0, 0, 10001, false},    {20000, 0, 0, 20000, false},
-      {25000, 0, 0, 25000, false},
+      {1101, 0, 0, 1, true},       {11, 0, 0, 1, true},         {1011, 5, 0, 1001, false},
+      {101, 0, 5, 101, false},     {1001, 0, 30005, 1, true},   {1, 7, 7, 1, true},
+      {10001, 0, 0, 10001, false}, {20000, 0, 0, 20000, false}, {25000, 0, 0, 25000, false},
   };
   for (const CureCase& c : cases) {
     Return r({c.status}, c.poison_cure, c.paralysis_cure);
@@ -72,8 +72,10 @@ TEST(KIKAN, ClearsThePlaceAndEffectsEvenWithAnEmptyParty) {
   for (const std::vector<int>& statuses : {std::vector<int>{}, std::vector<int>{1}}) {
     Return r(statuses, 0, 0);
     KIKAN(*r.game);
-    for (int element = 9; element <= 20; ++element) EXPECT_EQ(r.tables().party.Cell(element), 0) << element;
-    for (int element = 21; element <= 30; ++element) EXPECT_EQ(r.tables().party.Cell(element), element);
+    for (int element = 9; element <= 20; ++element)
+      EXPECT_EQ(r.tables().party.Cell(element), 0) << element;
+    for (int element = 21; element <= 30; ++element)
+      EXPECT_EQ(r.tables().party.Cell(element), element);
     EXPECT_EQ(r.control(ca::kMapMode), 0);
   }
 }
