@@ -45,6 +45,7 @@ void DropMember(Game& game, int position) {
   auto& rows = state.battle_members;
   const int size = PartySize(party);
   const int record = MemberRecord(party, position);
+  // The whole of fields 2 (floor and level), 3 (place) and 4 (hit points).
   for (const CharacterField f :
        {character_field::kLevel, character_field::kLeftPlace, character_field::kHitPoints}) {
     state.tables.characters.Cell(record, f.cell) = 0;
