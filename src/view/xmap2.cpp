@@ -1,0 +1,95 @@
+// XMAP2: the first-person view at half size in the panel beside the map, from the party or
+// from the floor editor's cursor.
+#include "view/party_sight.hpp"
+#include "view/view_drawing.hpp"
+#include "view/view_tables.hpp"
+#include "view/views.hpp"
+
+namespace tavro {
+namespace {
+
+// Panel modes, as ControlArray 41 holds them during the drawing.
+constexpr int kCursorView = 0;
+constexpr int kDarknessCursorView = view::kMapModeStoredDarkness;
+// What a running test play puts into ControlArray 41 so that the party view is drawn.
+constexpr int kTestPlayPartyView = 4;
+
+constexpr int kWhite = 15;
+constexpr int kGrey = 1;
+constexpr int kBlack = 0;
+
+void ClassifyFromCursor(Game& game, int slot) {
+  game.state.editor[view::kEditorViewSlot] = static_cast<Number>(slot);
+  CALC2(game);
+}
+
+// CALC sees from the party's place, so the cursor stands there for the one call.
+void ClassifyFromCursorInDarkness(Game& game, int slot) {
+  GameState& state = game.state;
+  game.control(view::kViewSlotElement) = static_cast<Number>(slot);
+  const Number floor_facing = view::Party(state, view::kFloorFacing);
+  const Number square = view::Party(state, view::kSquareCode);
+  view::Party(state, view::kFloorFacing) = state.editor[view::kEditorCursorFacing];
+  view::Party(state, view::kSquareCode) =
+      state.editor[view::kEditorCursorX] * 100 + state.editor[view::kEditorCursorY];
+  CALC(game);
+  view::Party(state, view::kFloorFacing) = floor_facing;
+  view::Party(state, view::kSquareCode) = square;
+}
+
+bool ViewerInDarkness(Game& game, int mode) {
+  GameState& state = game.state;
+  if (mode == kCursorView) return false;
+  if (mode == kDarknessCursorView) {
+    return view::FeatureCodeAt(state, ToInteger(state.editor[view::kEditorCursorX]),
+                               ToInteger(state.editor[view::kEditorCursorY]), 0) == kDarkSquare;
+  }
+  const Number square = view::Party(state, view::kSquareCode);
+  return view::FeatureCodeAt(state, ToInteger(Int(square / 100.0)), Mod(square, 100), 0) ==
+             kDarkSquare &&
+         view::LightKind(state) < 2 && view::Party(state, view::kSecondLight) < 20000;
+}
+
+void DrawPanelView(Game& game, int mode) {
+  GameState& state = game.state;
+  if (ViewerInDarkness(game, mode)) {
+    game.screen().FillBox(352, 99, 638, 291, kGrey);
+    return;
+  }
+  auto classify = mode == kCursorView           ? ClassifyFromCursor
+                  : mode == kDarknessCursorView ? ClassifyFromCursorInDarkness
+                                                : view::ClassifyFromParty;
+  // Secret doors follow the party's lights in every mode, as they stand at entry.
+  const view::ViewPass pass{game, view::kPanelViewFigures, classify, mode != kCursorView,
+                            view::SecretDoorsShown(state)};
+  view::DrawNearDepths(pass);
+  // The cursor views see as far as the corridor is open; the party ends its fallen casters'
+  // effects only now, so the far depths see by the lights that remain. The second light is
+  // not ended here.
+  int sight_depth = 3;
+  if (mode != kCursorView && mode != kDarknessCursorView) {
+    sight_depth = view::SightDepth(state, view::EndEffectsOfFallenCasters(state, false));
+  }
+  view::DrawFarDepths(pass, sight_depth);
+}
+
+}  // namespace
+
+void XMAP2(Game& game) {
+  platform::Screen& screen = game.screen();
+  screen.Box(351, 98, 639, 292, kWhite);
+  screen.FillBox(352, 99, 638, 291, kBlack);
+
+  const Number saved_map_mode = game.control(view::kMapMode);
+  const bool test_play_running = game.control(ca::kTestPlay) > 1;
+  if (test_play_running) game.control(view::kMapMode) = kTestPlayPartyView;
+  DrawPanelView(game, ToInteger(game.control(view::kMapMode)));
+  game.control(view::kMapMode) = saved_map_mode;
+
+  if (test_play_running) {
+    screen.Locate(9, 0);
+    screen.Print("テストプレイ　　　　　　　　　　　　３キーで３Ｄ表示画面に戻ります");
+  }
+}
+
+}  // namespace tavro
