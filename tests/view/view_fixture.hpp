@@ -1,0 +1,76 @@
+// A game on a headless screen with small floors to look at, for the view tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/headless.hpp"
+#include "scenario/game.hpp"
+#include "view/view_stand_in.hpp"
+
+namespace tavro::view {
+
+// An input that answers every key poll at once and keeps the screen as it stood at the first
+// poll, so that a map that waits and then clears can still be looked at.
+class SnapshotInput : public platform::Input {
+ public:
+  explicit SnapshotInput(platform::Screen& screen) : screen_(screen) {}
+  std::string PollKey() override;
+  void SetClickHandler(ClickHandler) override {}
+  void EnableClick(bool enabled) override { click_enabled_ = enabled; }
+  bool ClickEnabled() const override { return click_enabled_; }
+  void IdleWhileWaiting() override {}
+  void PumpEvents() override {}
+
+  int waits() const { return waits_; }
+  const std::optional<platform::Screen>& at_wait() const { return at_wait_; }
+
+ private:
+  platform::Screen& screen_;
+  std::optional<platform::Screen> at_wait_;
+  int waits_ = 0;
+  bool click_enabled_ = false;
+};
+
+class ViewTest : public ::testing::Test {
+ protected:
+  ViewTest();
+
+  Game& game() { return *game_; }
+  GameState& state() { return game_->state; }
+  platform::Screen& screen() { return screen_; }
+  ViewStandInTables& tables() { return StandIn(game_->state); }
+  Number& party(int element) { return tables().party.at(static_cast<std::size_t>(element)); }
+
+  // Floor building: every edge open and every square plain floor until set.
+  void SetWest(int x, int y, int wall_code);
+  void SetSouth(int x, int y, int wall_code);
+  void SetFeature(int x, int y, int slot, int feature_code);
+  void MarkVisited(int floor, int x, int y);
+  // A corridor of walls running north at x = 5 from y = 2 to y = 5 (closed at both ends) and
+  // one running east at y = 12 from x = 2 to x = 5 (closed at both ends).
+  void BuildCorridors();
+
+  // One able member (record 0) of a race without night vision; the party on floor 1.
+  void PlaceParty(int x, int y, int facing, int floor = 1);
+
+  // Palette index of a pixel, with the pixel named in a failure.
+  int ColourAt(int x, int y) { return screen_.DrawingColourAt(x, y); }
+  static int ColourAt(const platform::Screen& screen, int x, int y) {
+    return screen.DrawingColourAt(x, y);
+  }
+
+  platform::Screen screen_;
+  SnapshotInput input_;
+  platform::HeadlessClock clock_;
+  platform::HeadlessMedia media_;
+  platform::Files files_;
+  platform::Random random_;
+  platform::Platform platform_;
+  std::unique_ptr<Game> game_;
+};
+
+}  // namespace tavro::view
