@@ -12,6 +12,8 @@ namespace err {
 inline constexpr int kInvalidArgument = 5;
 inline constexpr int kOverflow = 6;
 inline constexpr int kDivisionByZero = 11;
+// A data-file item read as a number that is not one.
+inline constexpr int kTypeMismatch = 13;
 inline constexpr int kReadPastEnd = 54;
 inline constexpr int kPictureMissing = 60;
 inline constexpr int kFileNotFound = 63;

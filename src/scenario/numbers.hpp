@@ -10,38 +10,71 @@ namespace tavro {
 // Every game value is a single-precision number.
 using Number = float;
 
+// Checks a computed value and stores it in single precision: NaN raises 5, a value that
+// does not fit single precision raises 6. The game computes in single precision; computing
+// a sum, difference, product or quotient of two Numbers in double and passing it here gives
+// exactly the single-precision result, because double holds more than twice the digits.
+Number Checked(double value);
+
 // Conversion to an integer for an index, an argument or a MOD operand: half away from zero
-// (2.5 -> 3, -2.5 -> -3). A value outside the 32-bit range raises error 6.
+// (2.5 -> 3, -2.5 -> -3). A value outside the 32-bit range raises error 6, NaN 5.
 std::int32_t ToInteger(double value);
 
 // Storing into an integer table: half to even (2.5 -> 2, 3.5 -> 4). Out of range raises 6.
 std::int32_t StoreInteger(double value);
 
-// INT: the floor, as a Number.
+// INT: the floor, as a Number. The value is first taken to single precision, as the game's
+// expression would have been.
 Number Int(double value);
 
 // MOD: both operands rounded as ToInteger, remainder with the sign of the dividend.
 // A divisor that rounds to 0 raises error 11.
 std::int32_t Mod(double dividend, double divisor);
 
-// Division in single precision; a zero divisor raises 11, an infinite result 6.
+// Division in single precision; a zero divisor raises 11, a result too large 6.
 Number Divide(double dividend, double divisor);
 
-// Checks a computed value: infinite or beyond single precision raises 6, NaN raises 5.
-Number Checked(double value);
-
-// A packed decimal field: the w digits from digit k (units digit is 0) of INT(x):
-// INT(x / 10^k) MOD 10^w.
+// A packed decimal field: the w digits from digit k (units digit is 0) of INT(x), read
+// exactly as the game reads it: INT(x / 10^k) MOD 10^w. For x >= 0 that is the field's
+// digits; for a negative x the game's formula gives a value <= 0 (INT(-1234 / 10) MOD 10
+// is -4), and it is kept so, because rules compare against what the game read.
+// k runs 0-38 and w 1-9; anything else raises 5. A quotient beyond 32 bits raises 6.
 std::int32_t DigitField(double x, int k, int w);
-// x with only those w digits replaced by value (0 <= value < 10^w); every other digit,
-// the sign and any fraction of x are kept.
+
+// x with only those w digits replaced by value (0 <= value < 10^w, else 5); every other
+// digit and any fraction are kept. A negative x has its magnitude's digits replaced and
+// keeps its sign (-1234.5 with digit 1 set to 5 gives -1254.5; a result of 0 is plain 0),
+// so that no field of it borrows from another. The result is exact while it fits single
+// precision (every value of up to seven digits, or six with a fraction of halves or
+// quarters).
 Number SetDigitField(double x, int k, int w, std::int32_t value);
 
-// The number form of printing and of the data files: a sign position (blank or "-"), at most
-// six significant digits (exponent form beyond), one trailing blank: 5 -> " 5 ", 0.5 -> " .5 ",
-// 1234567 -> " 1.23457E+06 ".
-std::string NumberText(double value);
+// How many significant digits a number shows: a value held in single precision shows six;
+// values of the 32-bit tables and values computed for the display show fifteen.
+enum class Precision { kSingle, kDisplay };
+
+// A number shown without a field: a sign position (blank for zero and above, "-" below),
+// the value rounded half up on its exact decimal expansion to the precision's digits
+// with trailing zeros dropped, in fixed form (no 0 before the point) while it has at most
+// that many digits before the point and, below 1, after it; otherwise in exponent form
+// ("1.23457E+06"); then one blank. With Precision::kSingle the value is first taken to
+// single precision. NaN raises 5, an infinite value 6.
+std::string PlainNumberText(double value, Precision precision = Precision::kSingle);
+// The same text without the trailing blank: a number joined into a message or drawn at a
+// pixel position (" 5", "-3").
+std::string JoinedNumberText(double value, Precision precision = Precision::kSingle);
+
+// A number item of the data files and a number on the text grid: the plain text of a
+// single-precision value: 5 -> " 5 ", 0.5 -> " .5 ", 1234567 -> " 1.23457E+06 ".
+std::string NumberText(Number value);
 // A 32-bit whole number with all its digits: a sign position, the digits, one blank.
 std::string WholeNumberText(std::int32_t value);
+
+// A number in a field of width positions: rounded half away from zero, right-aligned,
+// padded on the left with blanks, a minus sign right before the first digit. A number that
+// needs more positions is written as "%" and its joined text (" 123456" with its sign
+// position), growing beyond the width. The rounded whole number is what overflows, shown
+// with every digit up to fifteen. NaN raises 5, an infinite value 6.
+std::string NumberField(double value, int width);
 
 }  // namespace tavro

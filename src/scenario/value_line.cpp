@@ -1,0 +1,212 @@
+// Writing and reading the items of the data files, and numbers in file names.
+#include "scenario/value_line.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <system_error>
+
+#include "platform/error.hpp"
+
+namespace tavro {
+namespace {
+
+constexpr std::string_view kItemEnds = ",:";
+// What stands for a double quote inside a quoted text, which cannot hold one.
+constexpr std::string_view kQuoteStandIn = "”";
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool NeedsQuotes(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return text.find_first_of(kItemEnds) != std::string_view::npos ||
+         (first != std::string_view::npos && text[first] == '"');
+}
+
+// The decimal order of the first significant digit of a well-formed number text, used
+// only to tell an overflow from an underflow; 0 for a zero mantissa.
+long DecimalOrder(std::string_view text) {
+  std::size_t i = (text[0] == '+' || text[0] == '-') ? 1 : 0;
+  long order = 0;
+  bool found = false;
+  bool after_point = false;
+  for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+    if (text[i] == '.') {
+      after_point = true;
+    } else if (!found) {
+      if (after_point) --order;
+      if (text[i] != '0') found = true;
+    } else if (!after_point) {
+      ++order;
+    }
+  }
+  if (!found) return 0;
+  long exponent = 0;
+  if (i < text.size()) {
+    ++i;
+    const bool negative = text[i] == '-';
+    if (text[i] == '+' || text[i] == '-') ++i;
+    for (; i < text.size(); ++i) exponent = std::min(exponent * 10 + (text[i] - '0'), 100000L);
+    if (negative) exponent = -exponent;
+  }
+  return order + exponent;
+}
+
+// An optional sign, digits with an optional point and fraction (a digit on at least one
+// side), an optional exponent.
+bool IsNumberText(std::string_view text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  int digits = 0;
+  while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    int exponent_digits = 0;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++exponent_digits;
+    if (exponent_digits == 0) return false;
+  }
+  return i == text.size();
+}
+
+bool IsWholeText(std::string_view text) {
+  const std::size_t start = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
+  return start < text.size() &&
+         std::all_of(text.begin() + static_cast<long>(start), text.end(), IsDigit);
+}
+
+// from_chars takes no leading "+".
+std::string_view WithoutPlus(std::string_view text) {
+  return (!text.empty() && text[0] == '+') ? text.substr(1) : text;
+}
+
+// A well-formed number text as T: the nearest value, 0 (with its sign) below T's range,
+// error 6 above it.
+template <typename T>
+T ParseReal(std::string_view text) {
+  const std::string_view digits = WithoutPlus(text);
+  T value{};
+  const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    if (DecimalOrder(text) >= 0) throw GameError(err::kOverflow);
+    return text[0] == '-' ? -T{} : T{};
+  }
+  return value;
+}
+
+}  // namespace
+
+void ItemWriter::Text(std::string_view text) {
+  if (!NeedsQuotes(text)) {
+    lines_.emplace_back(text);
+    return;
+  }
+  std::string line = "\"";
+  for (char c : text) {
+    if (c == '"') {
+      line += kQuoteStandIn;
+    } else {
+      line += c;
+    }
+  }
+  line += '"';
+  lines_.push_back(std::move(line));
+}
+
+void ItemWriter::Number(tavro::Number value) { lines_.push_back(NumberText(value)); }
+
+void ItemWriter::Whole(std::int32_t value) { lines_.push_back(WholeNumberText(value)); }
+
+// NUL bytes are never part of an item; dropping them here keeps every rule below simple.
+ItemReader::ItemReader(std::vector<std::string> lines) : lines_(std::move(lines)) {
+  for (std::string& line : lines_) std::erase(line, '\0');
+}
+
+void ItemReader::BeginItem() {
+  if (line_ >= lines_.size()) throw GameError(err::kReadPastEnd);
+  const std::string& line = lines_[line_];
+  while (column_ < line.size() && line[column_] == ' ') ++column_;
+  last_line_ = static_cast<int>(line_) + 1;
+  ++items_read_;
+}
+
+void ItemReader::EndItemAt(std::size_t end) {
+  const std::string& line = lines_[line_];
+  if (end >= line.size()) {
+    ++line_;
+    column_ = 0;
+  } else if (kItemEnds.find(line[end]) != std::string_view::npos) {
+    column_ = end + 1;
+  } else {
+    column_ = end;
+  }
+}
+
+std::string ItemReader::Text() {
+  BeginItem();
+  const std::string& line = lines_[line_];
+  if (column_ < line.size() && line[column_] == '"') {
+    const std::size_t close = line.find('"', column_ + 1);
+    if (close == std::string::npos) {
+      std::string item = line.substr(column_ + 1);
+      EndItemAt(line.size());
+      return item;
+    }
+    std::string item = line.substr(column_ + 1, close - column_ - 1);
+    EndItemAt(std::min(line.find_first_of(kItemEnds, close + 1), line.size()));
+    return item;
+  }
+  const std::size_t end = std::min(line.find_first_of(kItemEnds, column_), line.size());
+  std::string item = line.substr(column_, end - column_);
+  item.erase(item.find_last_not_of(' ') + 1);
+  EndItemAt(end);
+  return item;
+}
+
+std::string_view ItemReader::NumberToken() {
+  BeginItem();
+  const std::string& line = lines_[line_];
+  const std::size_t end = std::min(line.find_first_of(" ,:", column_), line.size());
+  const std::string_view token = std::string_view(line).substr(column_, end - column_);
+  std::size_t next = end;
+  while (next < line.size() && line[next] == ' ') ++next;
+  EndItemAt(next);
+  return token;
+}
+
+tavro::Number ItemReader::Number() {
+  const std::string_view token = NumberToken();
+  if (!IsNumberText(token)) throw GameError(err::kTypeMismatch);
+  return ParseReal<float>(token);
+}
+
+std::int32_t ItemReader::Whole() {
+  const std::string_view token = NumberToken();
+  if (IsWholeText(token)) {
+    const std::string_view digits = WithoutPlus(token);
+    std::int64_t value = 0;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (result.ec != std::errc() || value < INT32_MIN || value > INT32_MAX) {
+      throw GameError(err::kOverflow);
+    }
+    return static_cast<std::int32_t>(value);
+  }
+  if (!IsNumberText(token)) throw GameError(err::kTypeMismatch);
+  return StoreInteger(ParseReal<double>(token));
+}
+
+std::string HexFileNumber(double number) {
+  const std::int32_t whole = ToInteger(number);
+  if (whole < 0) throw GameError(err::kInvalidArgument);
+  char text[16];
+  std::snprintf(text, sizeof text, "%X", static_cast<unsigned>(whole));
+  return text;
+}
+
+}  // namespace tavro

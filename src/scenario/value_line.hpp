@@ -1,0 +1,80 @@
+// The items of the data files (one per line) and the numbers in file names.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scenario/numbers.hpp"
+
+namespace tavro {
+
+// Builds the lines of a data file, one item per line, for platform::Files::WriteLines.
+class ItemWriter {
+ public:
+  // A text item: its bytes as they stand. A text that the reader would cut or shift (one
+  // holding "," or ":", or whose first non-blank character is a double quote) is written
+  // inside double quotes so that it reads back whole, blanks included; such a text cannot
+  // hold a double quote of its own, so each of its double quotes is written as "”".
+  void Text(std::string_view text);
+  // A number item: NumberText (" 5 ", " 1.23457E+06 ").
+  void Number(tavro::Number value);
+  // A 32-bit whole-number item with all its digits: WholeNumberText.
+  void Whole(std::int32_t value);
+
+  const std::vector<std::string>& Lines() const { return lines_; }
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+// Reads the items of a data file back from its lines (platform::Files::ReadLines).
+// Blanks before an item are skipped; a "," or ":" ends an item early and the rest of the
+// line is the next item. Reading when no data is left raises 54.
+class ItemReader {
+ public:
+  explicit ItemReader(std::vector<std::string> lines);
+
+  // A text item: to the end of the line or to the first "," or ":", trailing blanks
+  // dropped. A double quote as first character opens a quoted item that runs to the next
+  // double quote (or to the line end when none follows), blanks, "," and ":" included;
+  // what stands after the closing quote up to the next "," or ":" or the line end is
+  // skipped, and after a "," or ":" the rest of the line is the next item.
+  std::string Text();
+  // A number item, converted to the nearest single-precision value: an optional sign,
+  // digits, an optional point and fraction, an optional exponent ("E" or "e"), ending at a
+  // blank, "," or ":" or the line end. A magnitude beyond single precision raises 6, one
+  // too small for it reads as 0, and an item that is not a number (an empty one included)
+  // raises 13.
+  tavro::Number Number();
+  // A 32-bit whole-number item. Digits beyond 32 bits raise 6; a number with a fraction
+  // or an exponent is stored as into an integer table (half to even); not a number: 13.
+  std::int32_t Whole();
+
+  // For error messages: how many items have been read, and the line (counted from 1) on
+  // which the last one started (0 before the first).
+  int ItemsRead() const { return items_read_; }
+  int LineNumber() const { return last_line_; }
+
+ private:
+  // Skips the blanks before an item and marks where it starts; 54 when no data is left.
+  void BeginItem();
+  // The item ends at offset `end` of the current line: a "," or ":" there is consumed and
+  // the rest of the line stays for the next item; at the line end, the next line follows.
+  void EndItemAt(std::size_t end);
+  // The text of a number item, up to a blank, "," or ":" or the line end.
+  std::string_view NumberToken();
+
+  std::vector<std::string> lines_;
+  std::size_t line_ = 0;
+  std::size_t column_ = 0;
+  int items_read_ = 0;
+  int last_line_ = 0;
+};
+
+// A number as part of a file name: upper-case hexadecimal without leading zeros ("0" for
+// zero, 30 -> "1E"). The number is rounded as an argument; a negative one raises 5.
+std::string HexFileNumber(double number);
+
+}  // namespace tavro
