@@ -26,6 +26,10 @@ class SnapshotInput : public platform::Input {
   void PumpEvents() override {}
 
   int waits() const { return waits_; }
+  void Reset() {
+    waits_ = 0;
+    at_wait_.reset();
+  }
   const std::optional<platform::Screen>& at_wait() const { return at_wait_; }
 
  private:
