@@ -22,5 +22,7 @@ std::string Cp932Cut(std::string_view text, int bytes);
 
 // Decodes one UTF-8 code point at position i and advances i; an invalid byte gives U+FFFD.
 std::uint32_t NextCodePoint(std::string_view text, std::size_t& i);
+// Appends the UTF-8 form of one code point.
+void AppendCodePoint(std::string& text, std::uint32_t code_point);
 
 }  // namespace tavro::platform

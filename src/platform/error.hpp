@@ -1,4 +1,4 @@
-// The one error type of the program, and the two ways a run ends early.
+// The one error type of the program, and the ways a run ends early.
 #pragma once
 
 #include <source_location>
@@ -41,6 +41,10 @@ class GameError : public std::runtime_error {
 
 // Thrown when the user closes the window: ends the program at once from any screen.
 struct WindowClosed {};
+
+// Thrown once the unrecoverable-error message is on the screen: the run ends with code 3
+// after the user has seen it.
+struct UnrecoverableErrorShown {};
 
 // Thrown when the program ends itself; main returns the code.
 struct ProgramExit {

@@ -51,7 +51,7 @@ class Screen {
 
   explicit Screen(const Font& font);
 
-  // Clears both layers to black and puts the cursor at (0, 0).
+  // Clears both layers to black, forgets the plane texts and puts the cursor at (0, 0).
   void Clear();
 
   // Text grid. Texts are UTF-8; a character that is one byte in cp932 takes one column, else two.
@@ -84,8 +84,8 @@ class Screen {
   // Grid rows, "--", then the plane texts as "x y mx my colour text".
   std::string ShotText() const;
 
-  // Every grid write calls this with (row, column, colour, text); every plane text with
-  // (-1, -1, colour, "@ x y mx my colour text").
+  // Every grid write calls this with "row column colour text" (the part that fits), every
+  // plane text with "@ x y mx my colour text": a run's transcript.
   using TextListener = std::function<void(const std::string& line)>;
   void SetTextListener(TextListener listener) { listener_ = std::move(listener); }
 
@@ -98,6 +98,21 @@ class Screen {
     int colour = 7;
     bool continuation = false;     // right half of a full-width character
   };
+
+  void BreakPair(int column);
+  // A character's glyph as it is painted: never wider than the columns the character takes.
+  struct Strokes {
+    const Font::Glyph* glyph;
+    int width;
+    bool At(int gx, int gy) const {
+      return gx >= 0 && gx < width && gy >= 0 && gy < 16 &&
+             ((glyph->rows[static_cast<std::size_t>(gy)] >> (glyph->width - 1 - gx)) & 1);
+    }
+  };
+  Strokes StrokesOf(std::uint32_t cp) const;
+  bool GridStroke(int x, int y, std::uint32_t& colour) const;
+  void Plot(int x, int y, std::uint32_t rgb);
+  void FillRect(int x1, int y1, int x2, int y2, std::uint32_t rgb);
 
   const Font& font_;
   std::vector<std::uint32_t> plane_;

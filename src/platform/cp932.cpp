@@ -1,0 +1,183 @@
+// Conversion between UTF-8 and cp932 with glibc's iconv, and the cp932 measures of a text.
+#include "platform/cp932.hpp"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace tavro::platform {
+namespace {
+
+// One converter per direction for the whole run; iconv_open is far too slow to call per text.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {
+    if (handle_ == reinterpret_cast<iconv_t>(-1)) {
+      throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+    }
+  }
+  ~Converter() { iconv_close(handle_); }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  // Converts as much as possible; returns false at the first byte that cannot be converted,
+  // leaving `in` there.
+  bool Convert(std::string_view& in, std::string& out) {
+    iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+    char* src = const_cast<char*>(in.data());
+    std::size_t src_left = in.size();
+    bool ok = true;
+    while (src_left > 0) {
+      char buffer[256];
+      char* dst = buffer;
+      std::size_t dst_left = sizeof buffer;
+      std::size_t result = iconv(handle_, &src, &src_left, &dst, &dst_left);
+      int error = errno;
+      out.append(buffer, static_cast<std::size_t>(dst - buffer));
+      if (result == static_cast<std::size_t>(-1) && error != E2BIG) {
+        ok = false;
+        break;
+      }
+    }
+    in = std::string_view(src, src_left);
+    return ok;
+  }
+
+ private:
+  iconv_t handle_;
+};
+
+Converter& FromCp932Converter() {
+  static Converter converter("UTF-8", "CP932");
+  return converter;
+}
+
+Converter& ToCp932Converter() {
+  static Converter converter("CP932", "UTF-8");
+  return converter;
+}
+
+bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+bool IsTrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
+
+}  // namespace
+
+std::string FromCp932(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() * 3 / 2);
+  while (!FromCp932Converter().Convert(bytes, out)) {
+    // A bad pair is dropped whole so its trail byte does not turn up as a stray letter.
+    auto lead = static_cast<unsigned char>(bytes[0]);
+    bool pair = IsLeadByte(lead) && bytes.size() >= 2 && IsTrailByte(static_cast<unsigned char>(bytes[1]));
+    bytes.remove_prefix(pair ? 2 : 1);
+    out += '?';
+  }
+  return out;
+}
+
+std::string ToCp932(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  while (!ToCp932Converter().Convert(text, out)) {
+    std::size_t i = 0;
+    NextCodePoint(text, i);
+    text.remove_prefix(i);
+    out += '?';
+  }
+  return out;
+}
+
+int Cp932Width(std::uint32_t code_point) {
+  if (code_point < 0x80 || (code_point >= 0xFF61 && code_point <= 0xFF9F)) return 1;
+  static std::unordered_map<std::uint32_t, int> known;
+  auto found = known.find(code_point);
+  if (found != known.end()) return found->second;
+  std::string utf8;
+  AppendCodePoint(utf8, code_point);
+  std::string_view in(utf8);
+  std::string bytes;
+  // A character cp932 lacks is written as "?", one byte.
+  int width = ToCp932Converter().Convert(in, bytes) && bytes.size() == 2 ? 2 : 1;
+  known.emplace(code_point, width);
+  return width;
+}
+
+int Cp932Length(std::string_view text) {
+  int length = 0;
+  for (std::size_t i = 0; i < text.size();) length += Cp932Width(NextCodePoint(text, i));
+  return length;
+}
+
+std::string Cp932Cut(std::string_view text, int bytes) {
+  int length = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t next = i;
+    length += Cp932Width(NextCodePoint(text, next));
+    if (length > bytes) break;
+    i = next;
+  }
+  return std::string(text.substr(0, i));
+}
+
+std::uint32_t NextCodePoint(std::string_view text, std::size_t& i) {
+  constexpr std::uint32_t kInvalid = 0xFFFD;
+  auto b0 = static_cast<unsigned char>(text[i]);
+  if (b0 < 0x80) {
+    ++i;
+    return b0;
+  }
+  int extra;
+  std::uint32_t cp;
+  std::uint32_t minimum;
+  if ((b0 & 0xE0) == 0xC0) {
+    extra = 1, cp = b0 & 0x1F, minimum = 0x80;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    extra = 2, cp = b0 & 0x0F, minimum = 0x800;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    extra = 3, cp = b0 & 0x07, minimum = 0x10000;
+  } else {
+    ++i;
+    return kInvalid;
+  }
+  if (i + extra >= text.size()) {
+    ++i;
+    return kInvalid;
+  }
+  for (int k = 1; k <= extra; ++k) {
+    auto b = static_cast<unsigned char>(text[i + k]);
+    if ((b & 0xC0) != 0x80) {
+      ++i;
+      return kInvalid;
+    }
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    ++i;
+    return kInvalid;
+  }
+  i += extra + 1;
+  return cp;
+}
+
+void AppendCodePoint(std::string& out, std::uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+}  // namespace tavro::platform

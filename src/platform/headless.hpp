@@ -1,0 +1,135 @@
+// The headless backend: scripted keys and clicks, virtual time, a media log and shots.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/platform.hpp"
+
+namespace tavro::platform {
+
+// Thrown when the script is used up and the program waits once more; the `end` shot is written.
+struct HeadlessScriptEnd {};
+
+// One step of a key script.
+struct ScriptKey {
+  std::string key;  // a UTF-8 character or a one-byte key code
+};
+struct ScriptLine {
+  std::string text;  // typed at once, then Enter
+};
+struct ScriptClick {
+  int x = 0, y = 0;
+};
+struct ScriptWait {
+  int hundredths = 0;
+};
+struct ScriptShot {
+  std::string name;
+};
+using ScriptItem = std::variant<ScriptKey, ScriptLine, ScriptClick, ScriptWait, ScriptShot>;
+
+// Parses a UTF-8 key script: a plain character is that key; {Enter} {Up} {Down} {Left}
+// {Right} {Esc} {Bs}; {Click X Y}; {Line TEXT} (TEXT typed, then Enter); {Wait N}; {Shot NAME}.
+// Line ends in the script are layout only. A malformed item raises std::invalid_argument.
+std::vector<ScriptItem> ParseScript(std::string_view script);
+
+class HeadlessClock : public Clock {
+ public:
+  explicit HeadlessClock(int seconds_of_minute = 0) : seconds_(seconds_of_minute) {}
+  void Sleep(int hundredths) override;
+  int SecondsOfMinute() override { return seconds_; }
+  void Advance(int hundredths) { now_ += hundredths; }
+  // Virtual hundredths since the start.
+  std::int64_t Now() const { return now_; }
+
+ private:
+  int seconds_;
+  std::int64_t now_ = 0;
+};
+
+class HeadlessMedia : public Media {
+ public:
+  void Open(const std::string& file, const std::string& alias) override;
+  void Play(const std::string& alias) override;
+  void Close(const std::string& alias) override;
+  // "OPEN file alias", "PLAY alias", "CLOSE alias", in order.
+  const std::vector<std::string>& Log() const { return log_; }
+
+ private:
+  std::vector<std::string> log_;
+};
+
+// Hands over the script one item per untimed-wait pass. A {Wait N} lets N passes go by
+// without input; shots are taken at the pass they are reached at; a key is queued for
+// PollKey; a click goes to the handler when the click event is enabled, and is dropped
+// (as a real click would be) when it is not; a typed line queues all its keys and Enter at
+// once. Keys still queued hold back the next item.
+class HeadlessInput : public Input {
+ public:
+  HeadlessInput(Screen& screen, HeadlessClock& clock, std::filesystem::path shot_folder,
+                std::vector<ScriptItem> script);
+
+  std::string PollKey() override;
+  void SetClickHandler(ClickHandler handler) override { handler_ = std::move(handler); }
+  void EnableClick(bool enabled) override { click_enabled_ = enabled; }
+  bool ClickEnabled() const override { return click_enabled_; }
+  void IdleWhileWaiting() override;
+  void PumpEvents() override {}
+
+  // Writes NAME.png and NAME.txt into the shot folder.
+  void TakeShot(const std::string& name);
+  bool ScriptUsedUp() const { return script_.empty() && keys_.empty(); }
+
+ private:
+  Screen& screen_;
+  HeadlessClock& clock_;
+  std::filesystem::path shot_folder_;
+  std::deque<ScriptItem> script_;
+  std::deque<std::string> keys_;
+  int waiting_ = 0;
+  ClickHandler handler_;
+  bool click_enabled_ = false;
+};
+
+// The font at its installed place, loaded once; throws std::runtime_error when missing.
+const Font& InstalledFont();
+
+// Everything a headless run needs, owned in one place.
+class HeadlessPlatform {
+ public:
+  struct Options {
+    std::filesystem::path folder = ".";       // the program's current folder
+    std::filesystem::path shot_folder = ".";  // where {Shot} and the end shot go
+    std::string script;                       // key script text
+    int seconds_of_minute = 0;                // the clock's seconds, the start-up seed
+  };
+
+  explicit HeadlessPlatform(Options options);
+  HeadlessPlatform(const HeadlessPlatform&) = delete;
+  HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
+
+  Platform& platform() { return platform_; }
+  Screen& screen() { return screen_; }
+  HeadlessInput& input() { return input_; }
+  HeadlessClock& clock() { return clock_; }
+  HeadlessMedia& media() { return media_; }
+  Files& files() { return files_; }
+  Random& random() { return random_; }
+
+ private:
+  Screen screen_;
+  HeadlessClock clock_;
+  HeadlessInput input_;
+  HeadlessMedia media_;
+  Files files_;
+  Random random_;
+  Platform platform_;
+};
+
+}  // namespace tavro::platform

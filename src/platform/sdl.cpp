@@ -1,0 +1,247 @@
+// The SDL2 backend: window, events, clock and SDL2_mixer music behind the platform interfaces.
+#include "platform/sdl.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <ctime>
+#include <deque>
+#include <map>
+#include <stdexcept>
+
+#include "platform/cp932.hpp"
+#include "platform/error.hpp"
+
+namespace tavro::platform {
+namespace {
+
+// The patch set SDL2_mixer's MIDI player reads; the Debian package freepats puts it here.
+constexpr const char* kMidiPatches = "/etc/timidity/freepats.cfg";
+// At most one repaint per frame of a 60 Hz display.
+constexpr Uint32 kFrameMilliseconds = 16;
+
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+// The window, its event queue and the repaint of the screen into it.
+class Window : public Input {
+ public:
+  explicit Window(Screen& screen) : screen_(screen), pixels_(Screen::kWidth * Screen::kHeight) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("SDL cannot start");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    window_ = SDL_CreateWindow("tavro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::kWidth,
+                               Screen::kHeight, SDL_WINDOW_RESIZABLE);
+    if (!window_) Fail("SDL cannot open a window");
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) Fail("SDL cannot draw into the window");
+    SDL_RenderSetLogicalSize(renderer_, Screen::kWidth, Screen::kHeight);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, Screen::kWidth,
+                                 Screen::kHeight);
+    if (!texture_) Fail("SDL cannot make the screen texture");
+    SDL_StartTextInput();
+    Present();
+  }
+
+  ~Window() override {
+    SDL_DestroyTexture(texture_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+  }
+
+  std::string PollKey() override {
+    PumpEvents();
+    if (keys_.empty()) return {};
+    std::string next = std::move(keys_.front());
+    keys_.pop_front();
+    return next;
+  }
+
+  void SetClickHandler(ClickHandler handler) override { handler_ = std::move(handler); }
+  void EnableClick(bool enabled) override { click_enabled_ = enabled; }
+  bool ClickEnabled() const override { return click_enabled_; }
+
+  void IdleWhileWaiting() override {
+    SDL_Delay(10);
+    PumpEvents();
+  }
+
+  void PumpEvents() override {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      switch (event.type) {
+        case SDL_QUIT:
+          throw WindowClosed{};
+        case SDL_TEXTINPUT:
+          QueueText(event.text.text);
+          break;
+        case SDL_KEYDOWN:
+          QueueKeyCode(event.key.keysym.sym);
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+          if (event.button.button == SDL_BUTTON_LEFT) Click(event.button.x, event.button.y);
+          break;
+        case SDL_WINDOWEVENT:
+          repaint_ = true;
+          break;
+        default:
+          break;
+      }
+    }
+    Uint32 now = SDL_GetTicks();
+    if (now - last_present_ >= kFrameMilliseconds && (screen_.TakeDirty() || repaint_)) {
+      Present();
+      last_present_ = now;
+    }
+  }
+
+ private:
+  void QueueText(const char* text) {
+    std::string_view typed(text);
+    for (std::size_t i = 0; i < typed.size();) {
+      std::size_t start = i;
+      NextCodePoint(typed, i);
+      keys_.emplace_back(typed.substr(start, i - start));
+    }
+  }
+
+  void QueueKeyCode(SDL_Keycode sym) {
+    // Printable keys arrive as text input; these are the keys the program knows by code.
+    static const std::pair<SDL_Keycode, char> kCodes[] = {
+        {SDLK_RETURN, key::kEnter},        {SDLK_KP_ENTER, key::kEnter}, {SDLK_BACKSPACE, key::kBackspace},
+        {SDLK_ESCAPE, key::kEscape},       {SDLK_RIGHT, key::kRight},     {SDLK_LEFT, key::kLeft},
+        {SDLK_UP, key::kUp},               {SDLK_DOWN, key::kDown}};
+    for (const auto& [code_sym, code] : kCodes) {
+      if (sym == code_sym) keys_.emplace_back(1, code);
+    }
+  }
+
+  // The renderer has already turned window coordinates into plane coordinates.
+  void Click(int x, int y) {
+    if (!click_enabled_ || !handler_) return;
+    click_enabled_ = false;
+    handler_(std::clamp(x, 0, Screen::kWidth - 1), std::clamp(y, 0, Screen::kHeight - 1));
+  }
+
+  void Present() {
+    std::vector<std::uint32_t> composite = screen_.Composite();
+    std::transform(composite.begin(), composite.end(), pixels_.begin(),
+                   [](std::uint32_t rgb) { return rgb | 0xFF000000u; });
+    SDL_UpdateTexture(texture_, nullptr, pixels_.data(), Screen::kWidth * 4);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    repaint_ = false;
+  }
+
+  Screen& screen_;
+  std::vector<std::uint32_t> pixels_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  std::deque<std::string> keys_;
+  ClickHandler handler_;
+  bool click_enabled_ = false;
+  bool repaint_ = true;
+  Uint32 last_present_ = 0;
+};
+
+class SdlClock : public Clock {
+ public:
+  explicit SdlClock(Window& window) : window_(window) {}
+
+  void Sleep(int hundredths) override {
+    Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(std::max(hundredths, 0)) * 10;
+    for (;;) {
+      window_.PumpEvents();
+      Uint64 now = SDL_GetTicks64();
+      if (now >= end) return;
+      SDL_Delay(static_cast<Uint32>(std::min<Uint64>(end - now, 10)));
+    }
+  }
+
+  int SecondsOfMinute() override {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return std::min(local.tm_sec, 59);  // a leap second counts as 59
+  }
+
+ private:
+  Window& window_;
+};
+
+// Music through SDL2_mixer, one piece per alias. Without a sound device everything is a no-op,
+// and a file that cannot be opened or played is ignored, as a failed media command is.
+class SdlMedia : public Media {
+ public:
+  explicit SdlMedia(const Files& files) : files_(files) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    Mix_Init(MIX_INIT_MID | MIX_INIT_MP3);
+    if (SDL_RWops* patches = SDL_RWFromFile(kMidiPatches, "r")) {
+      SDL_RWclose(patches);
+      Mix_SetTimidityCfg(kMidiPatches);
+    }
+    working_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+  }
+
+  ~SdlMedia() override {
+    if (!working_) return;
+    Mix_HaltMusic();
+    for (auto& [alias, music] : open_) Mix_FreeMusic(music);
+    Mix_CloseAudio();
+    Mix_Quit();
+  }
+
+  void Open(const std::string& file, const std::string& alias) override {
+    if (!working_ || open_.count(alias) != 0) return;  // an alias in use refuses a second file
+    if (Mix_Music* music = Mix_LoadMUS(files_.Resolve(file).c_str())) open_[alias] = music;
+  }
+
+  void Play(const std::string& alias) override {
+    auto found = open_.find(alias);
+    if (found != open_.end()) Mix_PlayMusic(found->second, 1);
+  }
+
+  void Close(const std::string& alias) override {
+    auto found = open_.find(alias);
+    if (found == open_.end()) return;
+    Mix_FreeMusic(found->second);  // stops it first when it is the one playing
+    open_.erase(found);
+  }
+
+ private:
+  const Files& files_;
+  bool working_ = false;
+  std::map<std::string, Mix_Music*> open_;
+};
+
+}  // namespace
+
+struct SdlPlatform::Parts {
+  Parts(std::filesystem::path folder, const Font& font)
+      : screen(font),
+        window(screen),
+        clock(window),
+        files(std::move(folder)),
+        media(files),
+        platform{screen, window, clock, media, files, random} {}
+
+  Screen screen;
+  Window window;
+  SdlClock clock;
+  Files files;
+  SdlMedia media;
+  Random random;
+  Platform platform;
+};
+
+SdlPlatform::SdlPlatform(std::filesystem::path folder, const Font& font)
+    : parts_(std::make_unique<Parts>(std::move(folder), font)) {}
+
+SdlPlatform::~SdlPlatform() = default;
+
+Platform& SdlPlatform::platform() { return parts_->platform; }
+
+}  // namespace tavro::platform

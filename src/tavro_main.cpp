@@ -1,0 +1,50 @@
+// tavro: runs the program in a window, in the current folder.
+#include <filesystem>
+#include <iostream>
+#include <optional>
+
+#include "platform/error.hpp"
+#include "platform/sdl.hpp"
+#include "program.hpp"
+
+namespace {
+
+// After the unrecoverable-error message the window stays until a key or its closing.
+void WaitForAcknowledgement(tavro::platform::Input& input) {
+  try {
+    while (input.PollKey().empty()) input.IdleWhileWaiting();
+  } catch (const tavro::WindowClosed&) {
+  }
+}
+
+}  // namespace
+
+int main() {
+  std::optional<tavro::platform::Font> font;
+  try {
+    font = tavro::platform::Font::Load(TAVRO_FONT_PATH);
+  } catch (const std::runtime_error& e) {
+    std::cerr << "tavro: " << e.what() << "\ninstall the Debian package unifont\n";
+    return 1;
+  }
+
+  try {
+    tavro::platform::SdlPlatform sdl(std::filesystem::current_path(), *font);
+    try {
+      return tavro::RunProgram(sdl.platform());
+    } catch (const tavro::WindowClosed&) {
+      return 0;
+    } catch (const tavro::ProgramExit& exit) {
+      return exit.code;
+    } catch (const tavro::UnrecoverableErrorShown&) {
+      WaitForAcknowledgement(sdl.platform().input);
+      return 3;
+    } catch (const tavro::GameError& e) {
+      std::cerr << "tavro: fatal error " << e.number() << " at " << e.file() << ":" << e.line() << "\n";
+      return 1;
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "tavro: " << e.what() << "\n";
+    return 1;
+  }
+}

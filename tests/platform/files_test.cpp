@@ -1,0 +1,120 @@
+// The folder's text files: cp932 with CR LF on disk, case-tolerant names, whole-file saves.
+#include "platform/files.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "platform/error.hpp"
+#include "temp_folder.hpp"
+
+namespace tavro::platform {
+namespace {
+
+using testing::TempFolder;
+using namespace std::string_literals;
+
+int ErrorNumberOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const GameError& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+int FilesIn(const std::filesystem::path& folder) {
+  return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+TEST(FilesTest, WriteThenReadKeepsJapaneseAndWritesCp932WithCrLf) {
+  TempFolder folder;
+  Files files(folder.path());
+  const std::vector<std::string> lines = {"冒険者の宿", "", " 12 ", "ｶﾀｶﾅ"};
+  files.WriteLines("1-S2.DAT", lines);
+  EXPECT_EQ(folder.Read("1-S2.DAT"), "\x96\x60\x8c\xaf\x8e\xd2\x82\xcc\x8f\x68\r\n\r\n 12 \r\n\xb6\xc0\xb6\xc5\r\n");
+  EXPECT_EQ(files.ReadLines("1-S2.DAT"), lines);
+  EXPECT_EQ(FilesIn(folder.path()), 1) << "no temporary file is left behind";
+}
+
+TEST(FilesTest, ReadSplitsLinesAndDropsNulBytes) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb", {"a", "b"}},  // bare LF, and a last line without its line end
+      {"\r\n\r\n", {"", ""}},
+      {"a\0b\r\n\0"s, {"ab"}},
+      {"x\0\r\n"s, {"x"}},
+      {"\x82\xa0\r\n", {"あ"}},
+  };
+  TempFolder folder;
+  Files files(folder.path());
+  for (const Case& c : cases) {
+    folder.Write("T.DAT", c.bytes);
+    EXPECT_EQ(files.ReadLines("T.DAT"), c.lines) << "bytes: " << c.bytes;
+  }
+}
+
+TEST(FilesTest, NameInAnotherCaseIsFoundAndRewrittenInPlace) {
+  TempFolder folder;
+  folder.Write("1-s2.dat", "old\r\n");
+  Files files(folder.path());
+  EXPECT_TRUE(files.Exists("1-S2.DAT"));
+  EXPECT_EQ(files.ReadLines("1-S2.DAT"), std::vector<std::string>{"old"});
+  files.WriteLines("1-S2.DAT", {"new"});
+  EXPECT_EQ(folder.Read("1-s2.dat"), "new\r\n");
+  EXPECT_EQ(FilesIn(folder.path()), 1);
+  files.Delete("1-S2.Dat");
+  EXPECT_FALSE(files.Exists("1-S2.DAT"));
+}
+
+TEST(FilesTest, MissingFileRaises63) {
+  TempFolder folder;
+  Files files(folder.path());
+  std::filesystem::create_directory(folder.path() / "SUB");
+  EXPECT_FALSE(files.Exists("NONE.DAT"));
+  EXPECT_FALSE(files.Exists("SUB")) << "a folder is not a file";
+  EXPECT_EQ(ErrorNumberOf([&] { files.ReadLines("NONE.DAT"); }), err::kFileNotFound);
+  EXPECT_EQ(ErrorNumberOf([&] { files.ReadBytes("NONE.BMP"); }), err::kFileNotFound);
+  EXPECT_EQ(ErrorNumberOf([&] { files.ReadLines("SUB"); }), err::kFileNotFound);
+  EXPECT_EQ(ErrorNumberOf([&] { files.Delete("NONE.DAT"); }), err::kFileNotFound);
+}
+
+TEST(FilesTest, SaveThatCannotBeFinishedLeavesNoTrace) {
+  TempFolder folder;
+  Files files(folder.path());
+  // The target name is a folder: the new file cannot take its place.
+  std::filesystem::create_directory(folder.path() / "1-C2.DAT");
+  EXPECT_EQ(ErrorNumberOf([&] { files.WriteLines("1-C2.DAT", {"x"}); }), err::kDriveNotReady);
+  EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "1-C2.DAT"));
+  EXPECT_EQ(FilesIn(folder.path()), 1);
+  // A folder that does not exist.
+  EXPECT_EQ(ErrorNumberOf([&] { files.WriteLines("NOWHERE/1-C2.DAT", {"x"}); }), err::kDriveNotReady);
+}
+
+TEST(FilesTest, SaveFailingHalfwayKeepsTheOldFile) {
+  TempFolder folder;
+  folder.Write("1-C2.DAT", "old save\r\n");
+  Files files(folder.path());
+  // A file size limit makes the write fail after the temporary file exists.
+  rlimit saved;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit tiny = saved;
+  tiny.rlim_cur = 16;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+  int error = ErrorNumberOf([&] { files.WriteLines("1-C2.DAT", {std::string(100, 'n')}); });
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous_handler);
+  EXPECT_EQ(error, err::kDriveNotReady);
+  EXPECT_EQ(folder.Read("1-C2.DAT"), "old save\r\n");
+  EXPECT_EQ(FilesIn(folder.path()), 1) << "the temporary file is removed";
+}
+
+}  // namespace
+}  // namespace tavro::platform
