@@ -13,14 +13,6 @@
 namespace tavro::view {
 namespace {
 
-constexpr int kBlack = 0;
-constexpr int kGrey = 1;
-constexpr int kWhite = 15;
-
-struct Pixel {
-  int x, y, colour;
-};
-
 class Map3dTest : public ViewTest {
  protected:
   // Draws the view from (x, y, facing) with the given lights and returns nothing; the checks
@@ -31,12 +23,6 @@ class Map3dTest : public ViewTest {
     party(18) = static_cast<Number>(second_light);
     screen().Clear();
     MAP3D(game());
-  }
-
-  void ExpectPixels(const std::vector<Pixel>& pixels, const std::string& where) {
-    for (const Pixel& p : pixels) {
-      EXPECT_EQ(ColourAt(p.x, p.y), p.colour) << where << ", pixel (" << p.x << "," << p.y << ")";
-    }
   }
 
   // A room around (10, 10): a door ahead to the north, a secret door on its west edge and a

@@ -18,6 +18,14 @@ ViewTest::ViewTest()
   state().names.direction_names = {"北", "東", "南", "西"};
 }
 
+void ViewTest::ExpectPixels(const platform::Screen& shown, const std::vector<Pixel>& pixels,
+                            const std::string& where) {
+  for (const Pixel& p : pixels) {
+    EXPECT_EQ(shown.DrawingColourAt(p.x, p.y), p.colour)
+        << where << ", pixel (" << p.x << "," << p.y << ")";
+  }
+}
+
 void ViewTest::SetWest(int x, int y, int wall_code) {
   Number& cell = tables().MapCell(x, y, 1);
   cell = SetDigitField(cell, 0, 2, wall_code);

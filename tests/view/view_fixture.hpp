@@ -6,12 +6,23 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/headless.hpp"
 #include "scenario/game.hpp"
 #include "view/view_stand_in.hpp"
 
 namespace tavro::view {
+
+inline constexpr int kBlack = 0;
+inline constexpr int kGrey = 1;
+inline constexpr int kMagenta = 7;
+inline constexpr int kWhite = 15;
+
+// A pixel and the palette index it must show.
+struct Pixel {
+  int x, y, colour;
+};
 
 // An input that answers every key poll at once and keeps the screen as it stood at the first
 // poll, so that a map that waits and then clears can still be looked at.
@@ -61,7 +72,13 @@ class ViewTest : public ::testing::Test {
   // One able member (record 0) of a race without night vision; the party on floor 1.
   void PlaceParty(int x, int y, int facing, int floor = 1);
 
-  // Palette index of a pixel, with the pixel named in a failure.
+  // Checks each pixel's palette index; a failure names the picture and the pixel.
+  static void ExpectPixels(const platform::Screen& shown, const std::vector<Pixel>& pixels,
+                           const std::string& where);
+  void ExpectPixels(const std::vector<Pixel>& pixels, const std::string& where) {
+    ExpectPixels(screen_, pixels, where);
+  }
+
   int ColourAt(int x, int y) { return screen_.DrawingColourAt(x, y); }
   static int ColourAt(const platform::Screen& screen, int x, int y) {
     return screen.DrawingColourAt(x, y);

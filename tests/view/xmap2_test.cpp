@@ -12,14 +12,6 @@
 namespace tavro::view {
 namespace {
 
-constexpr int kBlack = 0;
-constexpr int kGrey = 1;
-constexpr int kWhite = 15;
-
-struct Pixel {
-  int x, y, colour;
-};
-
 class Xmap2Test : public ViewTest {
  protected:
   void Panel(int map_mode) {
@@ -31,13 +23,7 @@ class Xmap2Test : public ViewTest {
     state().editor[kEditorCursorX] = static_cast<Number>(x);
     state().editor[kEditorCursorY] = static_cast<Number>(y);
     state().editor[kEditorCursorFacing] = static_cast<Number>(facing);
-  }
-  void ExpectPixels(const std::vector<Pixel>& pixels, const std::string& where) {
-    for (const Pixel& p : pixels) {
-      EXPECT_EQ(ColourAt(p.x, p.y), p.colour) << where << ", pixel (" << p.x << "," << p.y << ")";
-    }
-  }
-};
+  }};
 
 TEST_F(Xmap2Test, PartyViewInTheCorridorFromEveryFacing) {
   BuildCorridors();

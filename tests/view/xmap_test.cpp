@@ -13,14 +13,6 @@
 namespace tavro::view {
 namespace {
 
-constexpr int kBlack = 0;
-constexpr int kMagenta = 7;
-constexpr int kWhite = 15;
-
-struct Pixel {
-  int x, y, colour;
-};
-
 class XmapTest : public ViewTest {
  protected:
   XmapTest() {
@@ -59,14 +51,7 @@ class XmapTest : public ViewTest {
     return screen();
   }
 
-  static void ExpectPixels(const platform::Screen& shown, const std::vector<Pixel>& pixels,
-                           const std::string& where) {
-    for (const Pixel& p : pixels) {
-      EXPECT_EQ(ColourAt(shown, p.x, p.y), p.colour)
-          << where << ", pixel (" << p.x << "," << p.y << ")";
-    }
-  }
-
+  // Whether a text was drawn on the plane at (x, y), in colour 13 at magnification 1.
   static bool HasLetter(const platform::Screen& shown, int x, int y, const std::string& letter) {
     const auto& texts = shown.PlaneTexts();
     return std::any_of(texts.begin(), texts.end(), [&](const platform::PlaneText& t) {
@@ -247,10 +232,7 @@ TEST_F(XmapTest, LegendLabelsTheAltarWithTheAltarsWord) {
   EXPECT_EQ(GridFrom(shown, 57, 20), "G  祭壇");
   EXPECT_EQ(GridFrom(shown, 57, 22), "M  モンスター");
   EXPECT_EQ(shown.GridColourAt(57, 20), 6);
-  const auto& texts = shown.PlaneTexts();
-  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const platform::PlaneText& t) {
-    return t.x == 456 && t.y == 414 && t.text == "N  泥沼" && t.colour == 13;
-  }));
+  EXPECT_TRUE(HasLetter(shown, 456, 414, "N  泥沼"));
 
   state().terms[66] = "神殿";
   EXPECT_EQ(GridFrom(MapKey(), 57, 20), "G  神殿");
