@@ -1,0 +1,1 @@
+// Keeps the common library non-empty until its first procedure lands.

@@ -1,0 +1,18 @@
+// The error raised for unusable values from data files.
+#include "scenario/data_error.hpp"
+
+namespace tavro {
+
+DataError::DataError(std::string message, std::source_location where)
+    : GameError(err::kBadData, where), message_(std::move(message)) {}
+
+int CheckedIndex(int index, int first, int last, const char* what, std::source_location where) {
+  if (index < first || index > last) {
+    throw DataError(std::string(what) + " " + std::to_string(index) + " is outside " +
+                        std::to_string(first) + "-" + std::to_string(last),
+                    where);
+  }
+  return index;
+}
+
+}  // namespace tavro
