@@ -6,7 +6,7 @@
 
 #include "platform/headless.hpp"
 #include "scenario/game.hpp"
-#include "view/view_stand_in.hpp"
+#include "view/view_tables.hpp"
 #include "view/views.hpp"
 
 namespace tavro {
@@ -36,29 +36,26 @@ struct BusyFloor {
   std::unique_ptr<Game> game = std::make_unique<Game>(Game{platform, GameState{}});
 
   BusyFloor() {
-    view::ViewStandInTables& tables = view::StandIn(game->state);
+    ScenarioTables& tables = game->state.tables;
     for (int x = 0; x < 20; ++x) {
       for (int y = 0; y < 20; ++y) {
-        tables.MapCell(x, y, 0) = static_cast<Number>((x * 7 + y * 3) % 39);
-        tables.MapCell(x, y, 4) = static_cast<Number>((x + y * 11) % 39);
+        PlaceFeature(tables.map_cells, x, y, 0, (x * 7 + y * 3) % 39, {0, 0, 0, 0});
+        PlaceFeature(tables.map_cells, x, y, 1, (x + y * 11) % 39, {0, 0, 0, 0});
         // Open corridors along x = 10 and y = 10 let the view reach depth 3.
-        tables.MapCell(x, y, 1) = x == 10 || y == 10 ? 0 : static_cast<Number>((x + 2 * y) % 17);
-        tables.MapCell(x, y, 2) = x == 10 || y == 10 ? 0 : static_cast<Number>((3 * x + y) % 17);
-        for (int layer = 0; layer < 6; ++layer) tables.Visited(x, y, layer) = 11111;
+        SetWestWall(tables.map_cells, x, y, x == 10 || y == 10 ? 0 : (x + 2 * y) % 17);
+        SetSouthWall(tables.map_cells, x, y, x == 10 || y == 10 ? 0 : (3 * x + y) % 17);
+        MarkVisited(tables.visited, 1, x, y);
       }
     }
-    tables.MapCell(10, 10, 0) = 0;
-    tables.MapCell(10, 11, 0) = 0;
-    tables.MapCell(10, 12, 0) = 0;
-    tables.MapCell(10, 13, 0) = 0;
-    tables.party[0] = 1;
-    tables.party[1] = 1;
-    tables.characters[0][0] = 1;
-    tables.party[9] = 100;   // floor 1, facing north
-    tables.party[10] = 1010;
-    tables.party[11] = 33;   // a light of kind 3 and range 3
-    tables.party[18] = 22999;
-    tables.map_display_mode = 4;
+    for (int y = 10; y <= 13; ++y) PlaceFeature(tables.map_cells, 10, y, 0, feature::kFloor, {0, 0, 0, 0});
+    tables.party.Set(party_field::kSize, 1);
+    SetMemberRecord(tables.party, 1, 0);
+    tables.characters.Set(0, character_field::kStatus, status::kWell);
+    tables.party.Set(party_field::kFloorFacing, FloorFacing(1, kNorth));
+    tables.party.Set(party_field::kSquare, SquareCode(10, 10));
+    tables.party.Set(party_field::kLight, UnlimitedLightCode(0, 3, 3));
+    tables.party.Set(party_field::kTimedLight, TimedLightCode(2, 2, 999));
+    tables.initial_shop_stock.Cell(0) = 4;
     game->state.names.direction_names = {"北", "東", "南", "西"};
     for (std::string& term : game->state.terms) term = "語";
   }
@@ -88,7 +85,7 @@ BENCHMARK(BM_FloorMap)->Unit(benchmark::kMicrosecond);
 
 void BM_ViewPanel(benchmark::State& run) {
   BusyFloor floor;
-  floor.game->control(41) = 2;
+  floor.game->control(view::kMapMode) = 2;
   for (auto _ : run) {
     floor.screen.Clear();
     XMAP2(*floor.game);

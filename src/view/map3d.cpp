@@ -19,33 +19,33 @@ constexpr int kCoordinatesOnly = 5;
 constexpr int kNoLocating = 2;
 
 void DrawPartyPanelBackground(Game& game) {
-  const int limit = ToInteger(view::SystemSetting(game.state, view::kPartyLimit));
+  const int limit = game.state.tables.settings.Get(setting::kPartySize);
   game.screen().FillBox(63, 287, 638, 18 * limit + 286, 0);
   game.screen().Box(62, 286, 639, 18 * limit + 287, 13);
 }
 
 // "##@##@##@@@": floor, "階 北", y, " 東", x, " ", facing name, "向".
 void PrintPositionLine(Game& game) {
-  GameState& state = game.state;
-  const Number floor_facing = view::Party(state, view::kFloorFacing);
-  const Number square = view::Party(state, view::kSquareCode);
+  const GameState& state = game.state;
+  const int floor_facing = state.tables.party.Get(party_field::kFloorFacing);
+  const int square = state.tables.party.Get(party_field::kSquare);
   const std::string& facing =
-      state.names.direction_names.at(static_cast<std::size_t>(Mod(floor_facing, 100)));
+      state.names.direction_names.at(static_cast<std::size_t>(FacingOf(floor_facing)));
   game.screen().Locate(61, 0);
-  game.screen().Print(view::TwoDigitField(ToInteger(Int(floor_facing / 100.0))) + "階 北" +
-                      view::TwoDigitField(Mod(square, 100)) + " 東" +
-                      view::TwoDigitField(ToInteger(Int(square / 100.0))) + " " + facing + "向");
+  game.screen().Print(view::TwoDigitField(FloorOf(floor_facing)) + "階 北" +
+                      view::TwoDigitField(SquareY(square)) + " 東" +
+                      view::TwoDigitField(SquareX(square)) + " " + facing + "向");
 }
 
 }  // namespace
 
 void MAP3D(Game& game) {
-  GameState& state = game.state;
-  const int night_vision = view::EndEffectsOfFallenCasters(state, true);
+  ScenarioTables& tables = game.state.tables;
+  view::EndEffectsOfFallenCasters(tables, true);
   const view::ViewPass pass{game, view::kFullViewFigures, view::ClassifyFromParty, true,
-                            view::SecretDoorsShown(state)};
+                            view::SecretDoorsShown(tables)};
   view::DrawNearDepths(pass);
-  view::DrawFarDepths(pass, view::SightDepth(state, night_vision));
+  view::DrawFarDepths(pass, view::SightDepth(tables, PartyNightVision(tables)));
 
   view::PrintEffectIndicators(game, 0, 20, 9);
   if (game.control(view::kDisplayMode) == kPartyStateFirst) DrawPartyPanelBackground(game);
@@ -58,8 +58,8 @@ void MAP3D(Game& game) {
     screen.Print("３キーで２Ｄ表示");
     return;
   }
-  if (view::MapDisplayMode(state) == kCoordinatesOnly &&
-      view::FloorSetting(state, view::kLocatingRule) != kNoLocating) {
+  if (MapDisplayMode(tables) == kCoordinatesOnly &&
+      tables.floor_settings[floor_setting::kLocating] != kNoLocating) {
     PrintPositionLine(game);
   }
 }

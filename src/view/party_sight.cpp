@@ -1,70 +1,58 @@
-// The party's sight: effects ended with their caster, night vision, view depth and indicators.
+// The party's sight: effects ended with their caster, view depth, secret doors and indicators.
 #include "view/party_sight.hpp"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
-#include "view/view_tables.hpp"
-
 namespace tavro::view {
-namespace {
 
-// Status codes with which a member can act: well, and well but poisoned.
-constexpr int kWell = 1;
-constexpr int kWellPoisoned = 1001;
-
-int CasterOf(Number effect) { return ToInteger(Int(effect / 1000.0)); }
-
-}  // namespace
-
-int EndEffectsOfFallenCasters(GameState& state, bool the_second_light_too) {
-  int night_vision = 0;
-  const int size = ToInteger(Party(state, kPartySize));
+void EndEffectsOfFallenCasters(ScenarioTables& tables, bool the_second_light_too) {
+  PartyState& party = tables.party;
+  const int size = PartySize(party);
   for (int i = 1; i <= size; ++i) {
-    const int record = ToInteger(Party(state, i)) - 1;
-    const Number status = CharacterField(state, record, kStatusField);
-    if (status == kWell || status == kWellPoisoned) {
-      const int race = DigitField(CharacterField(state, record, kIdentityField), 3, 1);
-      night_vision = std::max(night_vision, ToInteger(RaceNightVision(state, race)));
-      continue;
+    const int record = MemberRecord(party, i);
+    if (status::Able(tables.characters.Get(record, character_field::kStatus))) continue;
+    // An effect without a caster (below 1000, none included) counts as cast by record 0.
+    if (EffectCaster(party.Get(party_field::kLight)) == record) {
+      party.Set(party_field::kLight, 0);
+      if (the_second_light_too) party.Set(party_field::kTimedLight, 0);
     }
-    // An effect without a caster (below 1000, 0 included) counts as cast by record 0.
-    if (CasterOf(Party(state, kLightEffect)) == record) {
-      Party(state, kLightEffect) = 0;
-      if (the_second_light_too) Party(state, kSecondLight) = 0;
-    }
-    if (CasterOf(Party(state, kProtectionEffect)) == record) {
-      Party(state, kProtectionEffect) = 0;
+    if (EffectCaster(party.Get(party_field::kProtection)) == record) {
+      party.Set(party_field::kProtection, 0);
       for (int j = 1; j <= size; ++j) {
-        CharacterField(state, ToInteger(Party(state, j)) - 1, kProtectionBonusField) = 0;
+        tables.characters.Set(MemberRecord(party, j), character_field::kProtection, 0);
       }
     }
-    if (CasterOf(Party(state, kIdentifyEffect)) == record) Party(state, kIdentifyEffect) = 0;
+    if (EffectCaster(party.Get(party_field::kIdentification)) == record) {
+      party.Set(party_field::kIdentification, 0);
+    }
   }
-  return night_vision;
 }
 
-int LightKind(GameState& state) { return DigitField(Party(state, kLightEffect), 1, 1); }
-
-bool SecretDoorsShown(GameState& state) {
-  return LightKind(state) > 2 || Party(state, kSecondLight) > 29999;
+int LightKind(const ScenarioTables& tables) {
+  return UnlimitedLight(tables.party.Get(party_field::kLight)).kind;
 }
 
-int SightDepth(GameState& state, int night_vision) {
-  const int range = std::max(Mod(Party(state, kLightEffect), 10),
-                             DigitField(Party(state, kSecondLight), 3, 1));
+bool SecretDoorsShown(const ScenarioTables& tables) {
+  return LightKind(tables) > 2 || tables.party.Get(party_field::kTimedLight) > 29999;
+}
+
+int SightDepth(const ScenarioTables& tables, int night_vision) {
+  const int range = std::max(UnlimitedLight(tables.party.Get(party_field::kLight)).reach,
+                             TimedLight(tables.party.Get(party_field::kTimedLight)).reach);
   return std::clamp(std::max(1 + night_vision, range), 1, 3);
 }
 
 void PrintEffectIndicators(Game& game, int row, int first_column, int column_step) {
-  GameState& state = game.state;
+  const PartyState& party = game.state.tables.party;
   const std::array<bool, 5> active{
-      Party(state, kLightEffect) > 0 || Mod(Party(state, kSecondLight), 1000) > 0,
-      Party(state, kProtectionEffect) > 0,
-      Party(state, kIdentifyEffect) > 0,
-      Party(state, kFloating) > 0,
-      Party(state, kInvisible) > 0,
+      party.Get(party_field::kLight) > 0 ||
+          TimedLight(party.Get(party_field::kTimedLight)).steps > 0,
+      party.Get(party_field::kProtection) > 0,
+      party.Get(party_field::kIdentification) > 0,
+      party.Get(party_field::kFloating) > 0,
+      party.Get(party_field::kInvisible) > 0,
   };
   static constexpr std::array<std::string_view, 5> kLabels{"照明", "防御", "識別", "浮遊", "透明"};
   platform::Screen& screen = game.screen();

@@ -43,15 +43,15 @@ class EdgeDrawer {
   const ViewFigures& figures() const { return pass_.figures; }
 
   void Classify(int slot) { pass_.classify(pass_.game, slot); }
-  int Class(int slot) { return ToInteger(ViewSlot(state_, slot)); }
-  bool Open(int slot) { return Class(slot) == wall_class::kOpen; }
+  WallClass Class(int slot) { return static_cast<WallClass>(ToInteger(ViewSlot(state_, slot))); }
+  bool Open(int slot) { return Class(slot) == WallClass::kOpen; }
   // Whether the square behind the edge of this slot is dark.
   bool Dark(int slot) {
-    return pass_.darkness && ViewSlot(state_, slot + 20) == static_cast<Number>(kDarkSquare);
+    return pass_.darkness && ViewSlot(state_, slot + 20) == static_cast<Number>(feature::kDark);
   }
   bool Door(int slot) {
-    const int c = Class(slot);
-    return c == wall_class::kDoor || (c == wall_class::kSecretDoor && pass_.secret_doors_shown);
+    const WallClass c = Class(slot);
+    return c == WallClass::kDoor || (c == WallClass::kSecretDoor && pass_.secret_doors_shown);
   }
 
   void Draw(const Segment& s) { screen_.Line(s.x1, s.y1, s.x2, s.y2, kWhite); }
@@ -134,7 +134,7 @@ class EdgeDrawer {
       return;
     }
     // A secret door shows its door only on the front part, seen straight through the front path.
-    const bool plain_door = Class(slot) == wall_class::kDoor;
+    const bool plain_door = Class(slot) == WallClass::kDoor;
     if (front_path && side_path) {
       Outline(figure.whole_wall);
       if (plain_door) Outline(figure.whole_door);

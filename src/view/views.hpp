@@ -6,16 +6,8 @@
 
 namespace tavro {
 
-// WallClass of a view edge, as ViewSlots holds it.
-namespace wall_class {
-inline constexpr int kDoor = 0;
-inline constexpr int kSecretDoor = 1;
-inline constexpr int kOpen = 2;
-inline constexpr int kWall = 3;
-}  // namespace wall_class
-
-// Square codes of ViewSlots 20-39 that the views tell apart.
-inline constexpr int kDarkSquare = 6;
+// The code ViewSlots 20-39 hold for a dark square that a light reaches (a dark one holds the
+// dark feature code, 6).
 inline constexpr int kLitDarkness = 30;
 
 // Classifies the view edge of slot ControlArray 10 seen from the party: its wall class into

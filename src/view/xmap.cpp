@@ -3,6 +3,7 @@
 // marker and the effect indicator row.
 #include <array>
 #include <string>
+#include <utility>
 
 #include "view/map_marks.hpp"
 #include "view/number_field.hpp"
@@ -12,8 +13,6 @@
 
 namespace tavro {
 namespace {
-
-using view::kFloorSize;
 
 constexpr int kYellowText = 6;
 constexpr int kYellow = 13;
@@ -35,7 +34,7 @@ struct TextAnchor {
 class FloorMap {
  public:
   explicit FloorMap(Game& game)
-      : game_(game), state_(game.state), screen_(game.screen()) {}
+      : game_(game), tables_(game.state.tables), screen_(game.screen()) {}
 
   void Draw() {
     const Number saved_map_mode = game_.control(view::kMapMode);
@@ -50,18 +49,17 @@ class FloorMap {
   // Above 0 while a map spell keeps the map on screen; 99 throughout a test play's call.
   bool ContinuousMap() { return game_.control(view::kMapMode) > 0; }
   bool OneOffMap() { return game_.control(view::kMapMode) == 0 && !TestPlay(); }
-  int LocatingRule() { return ToInteger(view::FloorSetting(state_, view::kLocatingRule)); }
+  int LocatingRule() { return ToInteger(tables_.floor_settings[floor_setting::kLocating]); }
 
   int Detail() {
-    const int mode = ToInteger(view::MapDisplayMode(state_));
-    int detail = mode == 0 ? 0 : mode == 5 ? 1 : mode + 1;
+    int detail = MapDisplayLevelOf(MapDisplayMode(tables_));
     const int spell = ToInteger(game_.control(view::kSpellMapDetail));
     if (spell > 0) detail = spell == 3 ? 4 : spell;
     return detail;
   }
 
   void DrawMap() {
-    floor_ = ToInteger(Int(view::Party(state_, view::kFloorFacing) / 100.0));
+    floor_ = FloorOf(tables_.party.Get(party_field::kFloorFacing));
     detail_ = Detail();
     if ((detail_ < 2 || LocatingRule() == kCoordinatesNoMap) && !TestPlay()) {
       screen_.Clear();
@@ -69,7 +67,7 @@ class FloorMap {
       FirstExit();
       return;
     }
-    light_kind_ = TestPlay() ? 3 : view::LightKind(state_);
+    light_kind_ = TestPlay() ? 3 : view::LightKind(tables_);
     screen_.SetTextColour(kYellowText);
     if (TestPlay()) {
       screen_.FillBox(19, 36, 338, 395, kBlack);
@@ -77,8 +75,8 @@ class FloorMap {
       screen_.Clear();
     }
     if (!ContinuousMap() || TestPlay()) PrintGridNumbers();
-    for (int y = 0; y < kFloorSize; ++y) {
-      for (int x = 0; x < kFloorSize; ++x) DrawCell(x, y);
+    for (int y = 0; y < kGridSize; ++y) {
+      for (int x = 0; x < kGridSize; ++x) DrawCell(x, y);
     }
     PrintLegend();
     PrintPositionTexts({54, game_.control(view::kMapMode) == 0 ? 8 : 17});
@@ -106,7 +104,7 @@ class FloorMap {
   }
 
   void PrintGridNumbers() {
-    for (int k = 0; k < kFloorSize; ++k) {
+    for (int k = 0; k < kGridSize; ++k) {
       const std::string row_number = view::TwoDigitField(19 - k);
       const std::string column_number = view::TwoDigitField(k);
       PrintAt(0, k + 2, row_number);
@@ -117,21 +115,21 @@ class FloorMap {
   }
 
   bool DarkCell(int x, int y) {
-    return view::FeatureCodeAt(state_, x, y, 0) == kDarkSquare ||
-           view::FeatureCodeAt(state_, x, y, 1) == kDarkSquare;
+    return FeatureCodeAt(tables_.map_cells, x, y, 0) == feature::kDark ||
+           FeatureCodeAt(tables_.map_cells, x, y, 1) == feature::kDark;
   }
 
   // Darkness is hidden under the map spell and in the map view mode, unless a light that
   // lights darkness burns; the map key and test play always show it.
   bool HiddenByDarkness(int x, int y) {
     return DarkCell(x, y) && !MapKey() && (light_kind_ <= 1 || light_kind_ == 3) &&
-           view::Party(state_, view::kSecondLight) < 15001 && !TestPlay();
+           tables_.party.Get(party_field::kTimedLight) < 15001 && !TestPlay();
   }
 
   void DrawCell(int x, int y) {
     const int base_x = 16 * x;
     const int base_y = 18 * (21 - y);
-    const bool visited = view::VisitedDigit(state_, floor_, x, y) != 0;
+    const bool visited = Visited(tables_.visited, floor_, x, y);
     if (TestPlay()) {
       if (visited) screen_.FillBox(base_x + 26, base_y + 8, base_x + 27, base_y + 9, kMagenta);
     } else if (!visited) {
@@ -145,23 +143,19 @@ class FloorMap {
     if (HiddenByDarkness(x, y)) return;
 
     const bool true_view = light_kind_ > 2;
-    const int east = (x + 1) % kFloorSize;
-    const int north = (y + 1) % kFloorSize;
-    view::DrawMapSide(screen_, base_x, base_y, view::kWestSide, view::WestWallCode(state_, x, y),
-                      true_view);
-    view::DrawMapSide(screen_, base_x, base_y, view::kEastSide,
-                      view::WestWallCode(state_, east, y), true_view);
-    view::DrawMapSide(screen_, base_x, base_y, view::kSouthSide,
-                      view::SouthWallCode(state_, x, y), true_view);
-    view::DrawMapSide(screen_, base_x, base_y, view::kNorthSide,
-                      view::SouthWallCode(state_, x, north), true_view);
+    for (const auto& [side, direction] :
+         {std::pair{view::kWestSide, kWest}, std::pair{view::kEastSide, kEast},
+          std::pair{view::kSouthSide, kSouth}, std::pair{view::kNorthSide, kNorth}}) {
+      view::DrawMapSide(screen_, base_x, base_y, side,
+                        EdgeWall(tables_.map_cells, x, y, direction), true_view);
+    }
     DrawLetters(x, y, base_x, base_y, visited);
   }
 
   void DrawLetters(int x, int y, int base_x, int base_y, bool visited) {
     if (!TestPlay() && MapKey() && detail_ < 4 && !visited) return;
     for (int slot = 0; slot < 2; ++slot) {
-      const int code = view::FeatureCodeAt(state_, x, y, slot);
+      const int code = FeatureCodeAt(tables_.map_cells, x, y, slot);
       view::LetterSet set = view::LetterSet::kCore;
       if (TestPlay()) {
         set = MapKey() ? view::LetterSet::kReduced : view::LetterSet::kFull;
@@ -181,7 +175,7 @@ class FloorMap {
     if (!MapKey()) return;
     PrintAt(kLegendColumn, 4, "?  暗黒地帯");
     if (detail_ < 5) return;
-    const auto& terms = state_.terms;
+    const auto& terms = game_.state.terms;
     PrintAt(kLegendColumn, 5, "W  ワープ");
     PrintAt(kLegendColumn, 6, "#  岩");
     PrintAt(kLegendColumn, 16, "T  回転床");
@@ -196,21 +190,21 @@ class FloorMap {
   }
 
   void PrintPositionTexts(TextAnchor anchor) {
-    const Number square = view::Party(state_, view::kSquareCode);
-    const int facing = Mod(view::Party(state_, view::kFloorFacing), 100);
+    const int square = tables_.party.Get(party_field::kSquare);
+    const int facing = FacingOf(tables_.party.Get(party_field::kFloorFacing));
     screen_.SetTextColour(kYellowText);
     PrintAt(anchor.column, anchor.row + 6,
-            state_.names.direction_names.at(static_cast<std::size_t>(facing)) + "を向いています");
+            game_.state.names.direction_names.at(static_cast<std::size_t>(facing)) + "を向いています");
     PrintAt(anchor.column, anchor.row, "地下" + WholeNumberText(floor_) + "階");
-    PrintAt(anchor.column, anchor.row + 2, "北に" + WholeNumberText(Mod(square, 100)));
-    PrintAt(anchor.column, anchor.row + 3, "東に" + WholeNumberText(ToInteger(Int(square / 100.0))));
+    PrintAt(anchor.column, anchor.row + 2, "北に" + WholeNumberText(SquareY(square)));
+    PrintAt(anchor.column, anchor.row + 3, "東に" + WholeNumberText(SquareX(square)));
     PrintAt(anchor.column + 8, anchor.row + 4, "の所にいます");
   }
 
   void DrawPositionMarker() {
-    const Number square = view::Party(state_, view::kSquareCode);
-    const int x0 = 16 * ToInteger(Int(square / 100.0)) + 24;
-    const int y0 = 18 * (21 - Mod(square, 100)) + 6;
+    const int square = tables_.party.Get(party_field::kSquare);
+    const int x0 = 16 * SquareX(square) + 24;
+    const int y0 = 18 * (21 - SquareY(square)) + 6;
     screen_.FillBox(x0, y0, x0 + 6, y0 + 6, kBlack);
     using platform::Point;
     // The tip points in the facing, the base lies along the opposite side of the box.
@@ -220,12 +214,12 @@ class FloorMap {
         {{{x0, y0}, {x0 + 3, y0 + 6}, {x0 + 6, y0}}},
         {{{x0, y0 + 3}, {x0 + 6, y0 + 6}, {x0 + 6, y0}}},
     }};
-    const int facing = Mod(view::Party(state_, view::kFloorFacing), 100);
+    const int facing = FacingOf(tables_.party.Get(party_field::kFloorFacing));
     screen_.Polygon(triangles.at(static_cast<std::size_t>(facing)), kCyan, kCyan);
   }
 
   Game& game_;
-  GameState& state_;
+  ScenarioTables& tables_;
   platform::Screen& screen_;
   int floor_ = 0;
   int detail_ = 0;

@@ -25,33 +25,35 @@ void ClassifyFromCursor(Game& game, int slot) {
 
 // CALC sees from the party's place, so the cursor stands there for the one call.
 void ClassifyFromCursorInDarkness(Game& game, int slot) {
-  GameState& state = game.state;
+  const EditorParams& editor = game.state.editor;
+  PartyState& party = game.state.tables.party;
   game.control(view::kViewSlotElement) = static_cast<Number>(slot);
-  const Number floor_facing = view::Party(state, view::kFloorFacing);
-  const Number square = view::Party(state, view::kSquareCode);
-  view::Party(state, view::kFloorFacing) = state.editor[view::kEditorCursorFacing];
-  view::Party(state, view::kSquareCode) =
-      state.editor[view::kEditorCursorX] * 100 + state.editor[view::kEditorCursorY];
+  const int floor_facing = party.Get(party_field::kFloorFacing);
+  const int square = party.Get(party_field::kSquare);
+  party.Set(party_field::kFloorFacing, ToInteger(editor[view::kEditorCursorFacing]));
+  party.Set(party_field::kSquare, SquareCode(ToInteger(editor[view::kEditorCursorX]),
+                                             ToInteger(editor[view::kEditorCursorY])));
   CALC(game);
-  view::Party(state, view::kFloorFacing) = floor_facing;
-  view::Party(state, view::kSquareCode) = square;
+  party.Set(party_field::kFloorFacing, floor_facing);
+  party.Set(party_field::kSquare, square);
 }
 
+// Only the first feature slot of the viewer's own square is looked at here.
 bool ViewerInDarkness(Game& game, int mode) {
-  GameState& state = game.state;
+  const ScenarioTables& tables = game.state.tables;
+  const EditorParams& editor = game.state.editor;
   if (mode == kCursorView) return false;
   if (mode == kDarknessCursorView) {
-    return view::FeatureCodeAt(state, ToInteger(state.editor[view::kEditorCursorX]),
-                               ToInteger(state.editor[view::kEditorCursorY]), 0) == kDarkSquare;
+    return FeatureCodeAt(tables.map_cells, ToInteger(editor[view::kEditorCursorX]),
+                         ToInteger(editor[view::kEditorCursorY]), 0) == feature::kDark;
   }
-  const Number square = view::Party(state, view::kSquareCode);
-  return view::FeatureCodeAt(state, ToInteger(Int(square / 100.0)), Mod(square, 100), 0) ==
-             kDarkSquare &&
-         view::LightKind(state) < 2 && view::Party(state, view::kSecondLight) < 20000;
+  const int square = tables.party.Get(party_field::kSquare);
+  return FeatureCodeAt(tables.map_cells, SquareX(square), SquareY(square), 0) == feature::kDark &&
+         view::LightKind(tables) < 2 && tables.party.Get(party_field::kTimedLight) < 20000;
 }
 
 void DrawPanelView(Game& game, int mode) {
-  GameState& state = game.state;
+  ScenarioTables& tables = game.state.tables;
   if (ViewerInDarkness(game, mode)) {
     game.screen().FillBox(352, 99, 638, 291, kGrey);
     return;
@@ -61,14 +63,15 @@ void DrawPanelView(Game& game, int mode) {
                                                 : view::ClassifyFromParty;
   // Secret doors follow the party's lights in every mode, as they stand at entry.
   const view::ViewPass pass{game, view::kPanelViewFigures, classify, mode != kCursorView,
-                            view::SecretDoorsShown(state)};
+                            view::SecretDoorsShown(tables)};
   view::DrawNearDepths(pass);
   // The cursor views see as far as the corridor is open; the party ends its fallen casters'
   // effects only now, so the far depths see by the lights that remain. The second light is
   // not ended here.
   int sight_depth = 3;
   if (mode != kCursorView && mode != kDarknessCursorView) {
-    sight_depth = view::SightDepth(state, view::EndEffectsOfFallenCasters(state, false));
+    view::EndEffectsOfFallenCasters(tables, false);
+    sight_depth = view::SightDepth(tables, PartyNightVision(tables));
   }
   view::DrawFarDepths(pass, sight_depth);
 }

@@ -15,9 +15,9 @@ class CalcTest : public ViewTest {
   int Classify(int slot) {
     game().control(kViewSlotElement) = static_cast<Number>(slot);
     CALC(game());
-    return ToInteger(tables().view_slots.at(static_cast<std::size_t>(slot)));
+    return ToInteger(ViewSlotsOf(state()).at(static_cast<std::size_t>(slot)));
   }
-  int SquareCode(int slot) { return ToInteger(tables().view_slots.at(static_cast<std::size_t>(slot + 20))); }
+  int BehindCode(int slot) { return ToInteger(ViewSlotsOf(state()).at(static_cast<std::size_t>(slot + 20))); }
 };
 
 struct EdgeCase {
@@ -56,9 +56,16 @@ const EdgeCase kEdgeCases[] = {
 
 TEST_F(CalcTest, SlotsReadTheirStoredEdgeWithItsLookDirection) {
   for (const EdgeCase& c : kEdgeCases) {
-    tables().map_cells.fill(0);
-    Number& cell = tables().MapCell(c.cell_x, c.cell_y, c.south_edge ? 2 : 1);
-    cell = static_cast<Number>(c.wall_code);
+    tables().map_cells = MapCells{};
+    // A parameter of the square's feature sits above the code in the same layer.
+    const int parameter = c.wall_code / 100;
+    if (c.south_edge) {
+      SetSouth(c.cell_x, c.cell_y, c.wall_code % 100);
+      SetFeatureParameter(tables().map_cells, c.cell_x, c.cell_y, 0, 3, parameter);
+    } else {
+      SetWest(c.cell_x, c.cell_y, c.wall_code % 100);
+      SetFeatureParameter(tables().map_cells, c.cell_x, c.cell_y, 0, 2, parameter);
+    }
     PlaceParty(c.x, c.y, c.facing);
     EXPECT_EQ(Classify(c.slot), c.wall_class) << c.what;
   }
@@ -87,11 +94,11 @@ TEST_F(CalcTest, TheSquareBehindAnEdgeIsDarkUnlessALightReachesIt) {
   SetFeature(5, 9, 0, 6);
   for (const Case& c : cases) {
     PlaceParty(5, c.slot == 0 ? 8 : 7, 0);
-    party(11) = static_cast<Number>(c.light);
-    party(18) = static_cast<Number>(c.second_light);
+    tables().party.Set(party_field::kLight, c.light);
+    tables().party.Set(party_field::kTimedLight, c.second_light);
     game().control(kMapMode) = static_cast<Number>(c.map_mode);
     Classify(c.slot);
-    EXPECT_EQ(SquareCode(c.slot), c.code) << c.what;
+    EXPECT_EQ(BehindCode(c.slot), c.code) << c.what;
   }
 }
 
@@ -101,12 +108,12 @@ TEST_F(CalcTest, SecondSlotDarknessCountsAndOtherwiseTheFirstSlotsCodeIsStored) 
   SetFeature(6, 9, 0, 8);
   PlaceParty(5, 8, 0);
   Classify(0);
-  EXPECT_EQ(SquareCode(0), 6);
-  party(11) = 21;
+  EXPECT_EQ(BehindCode(0), 6);
+  tables().party.Set(party_field::kLight, 21);
   Classify(0);
-  EXPECT_EQ(SquareCode(0), 30);
+  EXPECT_EQ(BehindCode(0), 30);
   Classify(2);
-  EXPECT_EQ(SquareCode(2), 8);
+  EXPECT_EQ(BehindCode(2), 8);
   EXPECT_EQ(ToInteger(game().control(kViewSlotElement)), 2);
 }
 
@@ -122,19 +129,19 @@ TEST_F(CalcTest, Calc3ClassifiesOneCompassDirectionFromTheParty) {
     EXPECT_EQ(ToInteger(game().control(kViewSlotElement)), expected[direction - 1])
         << "direction " << direction;
   }
-  EXPECT_EQ(tables().view_slots, (std::array<Number, 40>{}));
+  EXPECT_EQ(ViewSlotsOf(state()), ViewSlots{});
 }
 
 TEST_F(CalcTest, Calc2ClassifiesFromTheEditorCursorAndKeepsTheSquareCode) {
   SetSouth(4, 6, 2);  // facing east from (3, 5), slot 8 reads layer 2 of (4, 6)
-  tables().view_slots[28] = 17;
+  ViewSlotsOf(state())[28] = 17;
   state().editor[kEditorCursorX] = 3;
   state().editor[kEditorCursorY] = 5;
   state().editor[kEditorCursorFacing] = 1;
   state().editor[kEditorViewSlot] = 8;
   CALC2(game());
-  EXPECT_EQ(tables().view_slots[8], 0);
-  EXPECT_EQ(tables().view_slots[28], 17);
+  EXPECT_EQ(ViewSlotsOf(state())[8], 0);
+  EXPECT_EQ(ViewSlotsOf(state())[28], 17);
 }
 
 }  // namespace

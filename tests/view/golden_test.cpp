@@ -92,14 +92,14 @@ class GoldenTest : public ViewTest {
     state().terms[19] = "モンスター";
     state().terms[40] = "アイテム";
     state().terms[66] = "祭壇";
-    tables().map_display_mode = 4;
+    tables().initial_shop_stock.Cell(0) = 4;
   }
 };
 
 TEST_F(GoldenTest, FirstPersonViewDownTheCorridorWithALight) {
   BuildSampleFloor();
   PlaceParty(5, 2, 0);
-  party(11) = 33;
+  tables().party.Set(party_field::kLight, 33);
   MAP3D(game());
   ExpectGolden("map3d_corridor");
 }
@@ -107,7 +107,7 @@ TEST_F(GoldenTest, FirstPersonViewDownTheCorridorWithALight) {
 TEST_F(GoldenTest, TestPlayMapWithThePanel) {
   BuildSampleFloor();
   PlaceParty(5, 2, 0);
-  party(11) = 33;
+  tables().party.Set(party_field::kLight, 33);
   game().control(ca::kTestPlay) = 3;
   XMAP(game());
   XMAP2(game());

@@ -19,8 +19,8 @@ class Map3dTest : public ViewTest {
   // read the screen.
   void Look(int x, int y, int facing, int light = 0, int second_light = 0) {
     PlaceParty(x, y, facing);
-    party(11) = static_cast<Number>(light);
-    party(18) = static_cast<Number>(second_light);
+    tables().party.Set(party_field::kLight, light);
+    tables().party.Set(party_field::kTimedLight, second_light);
     screen().Clear();
     MAP3D(game());
   }
@@ -178,7 +178,7 @@ TEST_F(Map3dTest, OuterFrontEdgeFormsFollowTheClearPaths) {
        {{200, 143, kWhite}, {200, 167, kBlack}, {224, 200, kBlack}}},
   };
   for (const Case& c : cases) {
-    tables().map_cells.fill(0);
+    tables().map_cells = MapCells{};
     SetSouth(14, 17, c.code);
     if (c.left_side_wall) SetWest(15, 15, 1);
     if (c.front_left_wall) SetWest(15, 16, 1);
@@ -217,10 +217,10 @@ TEST_F(Map3dTest, NightVisionOfTheMembersWhoCanActOpensTheFarDepths) {
       {"dead", 20000, 2, kBlack, kBlack},
   };
   for (const Case& c : cases) {
-    tables().race_night_vision[3] = static_cast<Number>(c.night_vision);
+    tables().races.Set(3, race_field::kNightVision, c.night_vision);
     PlaceParty(5, 2, 0);
-    tables().characters[0][0] = static_cast<Number>(c.status);
-    tables().characters[0][1] = 3210;  // race 3
+    tables().characters.Set(0, character_field::kStatus, c.status);
+    tables().characters.Set(0, character_field::kRace, 3);
     screen().Clear();
     MAP3D(game());
     EXPECT_EQ(ColourAt(284, 215), c.depth2_colour) << c.what;
@@ -231,51 +231,51 @@ TEST_F(Map3dTest, NightVisionOfTheMembersWhoCanActOpensTheFarDepths) {
 TEST_F(Map3dTest, EffectsEndWithACasterWhoCannotAct) {
   BuildRoom();
   PlaceParty(10, 10, 0);
-  party(0) = 2;
-  party(2) = 4;  // record 3
-  tables().characters[3][0] = 11;  // asleep
-  tables().characters[0][8] = 5;
-  tables().characters[3][8] = 5;
-  party(11) = 3031;  // cast by record 3: kind 3, range 1
-  party(12) = 3004;
-  party(13) = 5002;  // cast by someone else
-  party(18) = 22999;
+  tables().party.Set(party_field::kSize, 2);
+  SetMemberRecord(tables().party, 2, 3);  // record 3
+  tables().characters.Set(3, character_field::kStatus, 11);  // asleep
+  tables().characters.Set(0, character_field::kProtection, 5);
+  tables().characters.Set(3, character_field::kProtection, 5);
+  tables().party.Set(party_field::kLight, 3031);  // cast by record 3: kind 3, range 1
+  tables().party.Set(party_field::kProtection, 3004);
+  tables().party.Set(party_field::kIdentification, 5002);  // cast by someone else
+  tables().party.Set(party_field::kTimedLight, 22999);
   screen().Clear();
   MAP3D(game());
-  EXPECT_EQ(party(11), 0);
-  EXPECT_EQ(party(18), 0);
-  EXPECT_EQ(party(12), 0);
-  EXPECT_EQ(tables().characters[0][8], 0);
-  EXPECT_EQ(tables().characters[3][8], 0);
-  EXPECT_EQ(party(13), 5002);
+  EXPECT_EQ(tables().party.Get(party_field::kLight), 0);
+  EXPECT_EQ(tables().party.Get(party_field::kTimedLight), 0);
+  EXPECT_EQ(tables().party.Get(party_field::kProtection), 0);
+  EXPECT_EQ(tables().characters.Get(0, character_field::kProtection), 0);
+  EXPECT_EQ(tables().characters.Get(3, character_field::kProtection), 0);
+  EXPECT_EQ(tables().party.Get(party_field::kIdentification), 5002);
   // The light ended before the drawing, so the secret door is a wall.
   EXPECT_EQ(ColourAt(68, 200), kBlack);
 }
 
 TEST_F(Map3dTest, AnEffectWithoutCasterCountsAsCastByRecordZero) {
   PlaceParty(10, 10, 0);
-  party(0) = 2;
-  party(1) = 1;
-  party(2) = 2;
-  tables().characters[0][0] = 20000;  // record 0 is dead
-  tables().characters[1][0] = 1;
-  tables().characters[1][8] = 4;
-  party(18) = 21500;
+  tables().party.Set(party_field::kSize, 2);
+  SetMemberRecord(tables().party, 1, 0);
+  SetMemberRecord(tables().party, 2, 1);
+  tables().characters.Set(0, character_field::kStatus, 20000);  // record 0 is dead
+  tables().characters.Set(1, character_field::kStatus, 1);
+  tables().characters.Set(1, character_field::kProtection, 4);
+  tables().party.Set(party_field::kTimedLight, 21500);
   MAP3D(game());
-  EXPECT_EQ(party(18), 0);
-  EXPECT_EQ(tables().characters[1][8], 0);
+  EXPECT_EQ(tables().party.Get(party_field::kTimedLight), 0);
+  EXPECT_EQ(tables().characters.Get(1, character_field::kProtection), 0);
 }
 
 TEST_F(Map3dTest, EffectIndicatorRowAndPositionLine) {
   PlaceParty(5, 12, 1, 3);
   state().names.direction_names = {"北", "東", "南", "西"};
-  tables().map_display_mode = 5;
+  tables().initial_shop_stock.Cell(0) = 5;
   MAP3D(game());
   EXPECT_EQ(screen().GridRow(0), std::string(61, ' ') + " 3階 北12 東 5 東向");
 
-  party(18) = 1001;
-  party(13) = 7;
-  party(17) = 1;
+  tables().party.Set(party_field::kTimedLight, 1001);
+  tables().party.Set(party_field::kIdentification, 7);
+  tables().party.Set(party_field::kInvisible, 1);
   MAP3D(game());
   EXPECT_EQ(screen().GridRow(0).substr(0, 20), std::string(20, ' '));
   EXPECT_EQ(screen().GridColourAt(20, 0), 6);
@@ -287,7 +287,7 @@ TEST_F(Map3dTest, EffectIndicatorRowAndPositionLine) {
   EXPECT_EQ(row.find("浮遊"), std::string::npos);
 
   // A second light whose steps are used up leaves the light label off.
-  party(18) = 1000;
+  tables().party.Set(party_field::kTimedLight, 1000);
   MAP3D(game());
   EXPECT_EQ(screen().GridRow(0).find("照明"), std::string::npos);
 }
@@ -307,8 +307,8 @@ TEST_F(Map3dTest, PositionLineOnlyWithCoordinatesShownAndLocatingAllowed) {
   };
   for (const Case& c : cases) {
     screen().Clear();
-    tables().map_display_mode = static_cast<Number>(c.map_mode);
-    tables().floor_settings[1] = static_cast<Number>(c.locating_rule);
+    tables().initial_shop_stock.Cell(0) = static_cast<Number>(c.map_mode);
+    tables().floor_settings[floor_setting::kLocating] = static_cast<Number>(c.locating_rule);
     game().control(ca::kTestPlay) = static_cast<Number>(c.test_play);
     MAP3D(game());
     const std::string row = screen().GridRow(0);
@@ -324,7 +324,7 @@ TEST_F(Map3dTest, PartyPanelBackgroundInDisplayModeOne) {
   game().control(kDisplayMode) = 1;
   for (int limit : {8, 1}) {
     screen().Clear();
-    tables().system_settings[30] = static_cast<Number>(limit);
+    tables().settings.Set(setting::kPartySize, limit);
     MAP3D(game());
     const int bottom = 18 * limit + 287;
     EXPECT_EQ(ColourAt(62, 286), 13) << limit;

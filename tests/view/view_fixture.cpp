@@ -14,7 +14,7 @@ ViewTest::ViewTest()
       files_("."),
       platform_{screen_, input_, clock_, media_, files_, random_},
       game_(std::make_unique<Game>(Game{platform_, GameState{}})) {
-  tables() = ViewStandInTables{};
+  ViewSlotsOf(state()) = ViewSlots{};
   state().names.direction_names = {"北", "東", "南", "西"};
 }
 
@@ -26,25 +26,17 @@ void ViewTest::ExpectPixels(const platform::Screen& shown, const std::vector<Pix
   }
 }
 
-void ViewTest::SetWest(int x, int y, int wall_code) {
-  Number& cell = tables().MapCell(x, y, 1);
-  cell = SetDigitField(cell, 0, 2, wall_code);
-}
+void ViewTest::SetWest(int x, int y, int wall_code) { SetWestWall(tables().map_cells, x, y, wall_code); }
 
 void ViewTest::SetSouth(int x, int y, int wall_code) {
-  Number& cell = tables().MapCell(x, y, 2);
-  cell = SetDigitField(cell, 0, 2, wall_code);
+  SetSouthWall(tables().map_cells, x, y, wall_code);
 }
 
 void ViewTest::SetFeature(int x, int y, int slot, int feature_code) {
-  Number& cell = tables().MapCell(x, y, 4 * slot);
-  cell = SetDigitField(cell, 0, 2, feature_code);
+  PlaceFeature(tables().map_cells, x, y, slot, feature_code, {0, 0, 0, 0});
 }
 
-void ViewTest::MarkVisited(int floor, int x, int y) {
-  Number& cell = tables().Visited(x, y, (floor - 1) / 5);
-  cell = SetDigitField(cell, (floor - 1) % 5, 1, 1);
-}
+void ViewTest::MarkVisited(int floor, int x, int y) { tavro::MarkVisited(tables().visited, floor, x, y); }
 
 void ViewTest::BuildCorridors() {
   for (int y = 2; y <= 5; ++y) {
@@ -62,11 +54,12 @@ void ViewTest::BuildCorridors() {
 }
 
 void ViewTest::PlaceParty(int x, int y, int facing, int floor) {
-  party(0) = 1;
-  party(1) = 1;
-  tables().characters[0][0] = 1;
-  party(9) = static_cast<Number>(floor * 100 + facing);
-  party(10) = static_cast<Number>(x * 100 + y);
+  PartyState& party = tables().party;
+  party.Set(party_field::kSize, 1);
+  SetMemberRecord(party, 1, 0);
+  tables().characters.Set(0, character_field::kStatus, status::kWell);
+  party.Set(party_field::kFloorFacing, FloorFacing(floor, facing));
+  party.Set(party_field::kSquare, SquareCode(x, y));
 }
 
 }  // namespace tavro::view

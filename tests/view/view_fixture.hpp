@@ -10,7 +10,7 @@
 
 #include "platform/headless.hpp"
 #include "scenario/game.hpp"
-#include "view/view_stand_in.hpp"
+#include "view/view_tables.hpp"
 
 namespace tavro::view {
 
@@ -57,8 +57,7 @@ class ViewTest : public ::testing::Test {
   Game& game() { return *game_; }
   GameState& state() { return game_->state; }
   platform::Screen& screen() { return screen_; }
-  ViewStandInTables& tables() { return StandIn(game_->state); }
-  Number& party(int element) { return tables().party.at(static_cast<std::size_t>(element)); }
+  ScenarioTables& tables() { return game_->state.tables; }
 
   // Floor building: every edge open and every square plain floor until set.
   void SetWest(int x, int y, int wall_code);

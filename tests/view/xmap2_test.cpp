@@ -32,12 +32,12 @@ TEST_F(Xmap2Test, PartyViewInTheCorridorFromEveryFacing) {
   };
   for (const Viewer& v : {Viewer{5, 2, 0}, Viewer{2, 12, 1}, Viewer{5, 5, 2}, Viewer{5, 12, 3}}) {
     PlaceParty(v.x, v.y, v.facing);
-    party(11) = 0;
+    tables().party.Set(party_field::kLight, 0);
     Panel(2);
     ExpectPixels({{351, 98, kWhite}, {639, 292, kWhite}, {423, 200, kWhite}, {410, 110, kWhite},
                   {459, 195, kWhite}, {531, 195, kWhite}, {477, 195, kBlack}, {495, 195, kBlack}},
                  "no light, facing " + std::to_string(v.facing));
-    party(11) = 23;
+    tables().party.Set(party_field::kLight, 23);
     Panel(2);
     ExpectPixels({{477, 195, kWhite}, {486, 195, kWhite}, {495, 186, kWhite}, {495, 204, kWhite}},
                  "range 3, facing " + std::to_string(v.facing));
@@ -72,14 +72,14 @@ TEST_F(Xmap2Test, DarknessGreysThePanelOrTheSquaresAheadByViewer) {
   for (const Case& c : cases) {
     PlaceParty(c.map_mode == 2 ? c.x : 17, c.map_mode == 2 ? c.y : 17, c.map_mode == 2 ? c.facing : 1);
     PutCursor(c.x, c.y, c.facing);
-    party(11) = static_cast<Number>(c.light);
+    tables().party.Set(party_field::kLight, c.light);
     Panel(c.map_mode);
     ExpectPixels(c.pixels, c.what);
     EXPECT_EQ(ToInteger(game().control(kMapMode)), c.map_mode) << c.what;
   }
   // The darkness cursor view puts the party back where it stood.
-  EXPECT_EQ(party(9), 101);
-  EXPECT_EQ(party(10), 1717);
+  EXPECT_EQ(tables().party.Get(party_field::kFloorFacing), 101);
+  EXPECT_EQ(tables().party.Get(party_field::kSquare), 1717);
 }
 
 TEST_F(Xmap2Test, EffectsEndAfterTheNearDepthsAndTheSecondLightStays) {
@@ -87,12 +87,12 @@ TEST_F(Xmap2Test, EffectsEndAfterTheNearDepthsAndTheSecondLightStays) {
   SetWest(5, 2, 3);  // a secret door on the left side of depth 0
   SetWest(5, 4, 3);  // and one on the left side of depth 2
   PlaceParty(5, 2, 0);
-  tables().characters[0][0] = 11;  // the caster, record 0, is asleep
-  party(11) = 33;                  // kind 3, range 3
-  party(18) = 22500;
+  tables().characters.Set(0, character_field::kStatus, 11);  // the caster, record 0, is asleep
+  tables().party.Set(party_field::kLight, 33);                  // kind 3, range 3
+  tables().party.Set(party_field::kTimedLight, 22500);
   Panel(2);
-  EXPECT_EQ(party(11), 0);
-  EXPECT_EQ(party(18), 22500);
+  EXPECT_EQ(tables().party.Get(party_field::kLight), 0);
+  EXPECT_EQ(tables().party.Get(party_field::kTimedLight), 22500);
   // Secret doors follow the light as it stood at entry, at every depth drawn.
   ExpectPixels({{369, 200, kWhite}, {463, 195, kWhite}}, "secret doors");
   // Depth 3 needs range 3, which ended with the light; the second light's range 2 reaches
@@ -126,13 +126,13 @@ TEST_F(Xmap2Test, OuterEdgeFiguresAtHalfSize) {
   SetSouth(14, 18, 3);
   SetWest(15, 16, 1);  // closes the side path of slot 11 (slot 8)
   PlaceParty(15, 15, 0);
-  party(11) = 32;
+  tables().party.Set(party_field::kLight, 32);
   Panel(2);
   ExpectPixels({{468, 177, kWhite}, {477, 195, kWhite}, {465, 183, kWhite}, {471, 200, kWhite},
                 {450, 177, kBlack}},
                "front part with its door");
   // Slot 11 open onto darkness with only the side path's edges open.
-  tables().map_cells.fill(0);
+  tables().map_cells = MapCells{};
   SetFeature(14, 18, 0, 6);
   SetWest(15, 17, 1);  // slot 13 closed: the front path's edges are not all open
   Panel(2);

@@ -21,7 +21,7 @@ class XmapTest : public ViewTest {
     state().terms[40] = "アイテム";
     state().terms[50] = "所持金";
     state().terms[66] = "祭壇";
-    tables().map_display_mode = 4;  // complete
+    tables().initial_shop_stock.Cell(0) = 4;  // complete
     PlaceParty(2, 8, 0);
   }
 
@@ -107,9 +107,9 @@ TEST_F(XmapTest, EdgesAreDrawnFromBothCellsWithTheirMarks) {
 
 TEST_F(XmapTest, ALightOfKindThreeGivesTheTrueViewInPlay) {
   SetWest(10, 10, 3);
-  party(11) = 34;
+  tables().party.Set(party_field::kLight, 34);
   ExpectPixels(ContinuousMap(), {{180, 206, kWhite}}, "kind 3");
-  party(11) = 24;
+  tables().party.Set(party_field::kLight, 24);
   screen().Clear();
   ExpectPixels(ContinuousMap(), {{180, 206, kBlack}}, "kind 2");
 }
@@ -120,7 +120,7 @@ TEST_F(XmapTest, VisitedMarksAndUnvisitedCellsByDetail) {
   MarkVisited(2, 5, 5);  // another floor's digit
   // Detail 2 (the walked part): the unvisited cell is skipped, its visited neighbour shows
   // the wall from its own side and its white point.
-  tables().map_display_mode = 1;
+  tables().initial_shop_stock.Cell(0) = 1;
   const platform::Screen& walked = MapKey();
   ExpectPixels(walked,
                {{98, 296, kWhite}, {99, 296, kBlack}, {91, 297, kWhite}, {92, 298, kWhite},
@@ -131,7 +131,7 @@ TEST_F(XmapTest, VisitedMarksAndUnvisitedCellsByDetail) {
 TEST_F(XmapTest, EveryCellAtDetailThreeAndNoPointsOnTheContinuousMap) {
   SetWest(5, 5, 1);
   MarkVisited(1, 4, 5);
-  tables().map_display_mode = 2;
+  tables().initial_shop_stock.Cell(0) = 2;
   ExpectPixels(MapKey(), {{98, 296, kWhite}, {99, 296, kWhite}, {91, 297, kWhite}}, "detail 3");
   screen().Clear();
   ExpectPixels(ContinuousMap(), {{99, 296, kWhite}, {91, 297, kBlack}}, "continuous");
@@ -161,8 +161,8 @@ TEST_F(XmapTest, DarkCellsAreHiddenOnlyWithoutALightUnderTheSpellAndTheContinuou
     input_.Reset();
     game().control(kMapKey) = static_cast<Number>(c.map_key);
     game().control(kSpellMapDetail) = 3;
-    party(11) = static_cast<Number>(c.light);
-    party(18) = static_cast<Number>(c.second_light);
+    tables().party.Set(party_field::kLight, c.light);
+    tables().party.Set(party_field::kTimedLight, c.second_light);
     XMAP(game());
     ASSERT_TRUE(input_.at_wait().has_value()) << c.what;
     const platform::Screen& shown = *input_.at_wait();
@@ -200,7 +200,7 @@ TEST_F(XmapTest, FeatureLettersBySetAndSlot) {
   for (const Case& c : cases) {
     screen().Clear();
     input_.Reset();
-    tables().map_display_mode = static_cast<Number>(c.map_display_mode);
+    tables().initial_shop_stock.Cell(0) = static_cast<Number>(c.map_display_mode);
     game().control(kMapKey) = static_cast<Number>(c.map_key);
     game().control(ca::kTestPlay) = static_cast<Number>(c.test_play);
     XMAP(game());
@@ -216,7 +216,7 @@ TEST_F(XmapTest, FeatureLettersBySetAndSlot) {
 
 TEST_F(XmapTest, MapKeyShowsNoLettersOnUnvisitedCellsBelowDetailFour) {
   SetFeature(0, 19, 0, 8);
-  tables().map_display_mode = 2;  // detail 3
+  tables().initial_shop_stock.Cell(0) = 2;  // detail 3
   EXPECT_FALSE(HasLetter(MapKey(), 20, 36, "D"));
   MarkVisited(1, 0, 19);
   EXPECT_TRUE(HasLetter(MapKey(), 20, 36, "D"));
@@ -252,7 +252,7 @@ TEST_F(XmapTest, LegendRowsByCaller) {
   };
   for (const Case& c : cases) {
     input_.Reset();
-    tables().map_display_mode = static_cast<Number>(c.map_display_mode);
+    tables().initial_shop_stock.Cell(0) = static_cast<Number>(c.map_display_mode);
     game().control(kMapKey) = static_cast<Number>(c.map_key);
     game().control(kMapMode) = static_cast<Number>(c.map_mode);
     XMAP(game());
@@ -293,7 +293,7 @@ TEST_F(XmapTest, PositionTextsAndMarker) {
 
 TEST_F(XmapTest, ContinuousMapStaysWithItsTextsLowerAndTheEffectRow) {
   PlaceParty(5, 12, 1, 3);
-  party(12) = 3004;
+  tables().party.Set(party_field::kProtection, 3004);
   const platform::Screen& shown = ContinuousMap();
   EXPECT_EQ(GridFrom(shown, 54, 17), "地下 3 階");
   EXPECT_EQ(GridFrom(shown, 34, 22), "");
@@ -328,7 +328,7 @@ TEST_F(XmapTest, TestPlayMapKeepsTheRestOfTheWindowAndRestoresTheMapMode) {
 
 TEST_F(XmapTest, LocatingRulesAndTheCoordinatesOnlyView) {
   PlaceParty(5, 12, 1, 3);
-  tables().floor_settings[1] = 2;
+  tables().floor_settings[floor_setting::kLocating] = 2;
   screen().FillBox(0, 0, 10, 10, 4);
   game().control(kMapMode) = 7;
   XMAP(game());
@@ -337,8 +337,8 @@ TEST_F(XmapTest, LocatingRulesAndTheCoordinatesOnlyView) {
   EXPECT_EQ(ToInteger(game().control(kMapMode)), 7);
 
   for (int rule_or_detail : {1, 0}) {
-    tables().floor_settings[1] = static_cast<Number>(rule_or_detail);
-    tables().map_display_mode = rule_or_detail == 1 ? 4 : 5;  // detail 5, or coordinates only
+    tables().floor_settings[floor_setting::kLocating] = static_cast<Number>(rule_or_detail);
+    tables().initial_shop_stock.Cell(0) = rule_or_detail == 1 ? 4 : 5;  // detail 5, or coordinates only
     game().control(kSpellMapDetail) = 3;
     game().control(kMapMode) = 0;
     if (rule_or_detail == 0) game().control(kSpellMapDetail) = 1;
@@ -354,7 +354,7 @@ TEST_F(XmapTest, LocatingRulesAndTheCoordinatesOnlyView) {
   }
 
   // A test play draws the whole map all the same, then waits and clears without the marker.
-  tables().floor_settings[1] = 2;
+  tables().floor_settings[floor_setting::kLocating] = 2;
   input_.Reset();
   game().control(ca::kTestPlay) = 3;
   XMAP(game());
