@@ -8,6 +8,7 @@
 #include "view/map_marks.hpp"
 #include "view/number_field.hpp"
 #include "view/party_sight.hpp"
+#include "view/saved_value.hpp"
 #include "view/view_tables.hpp"
 #include "view/views.hpp"
 
@@ -37,10 +38,9 @@ class FloorMap {
       : game_(game), tables_(game.state.tables), screen_(game.screen()) {}
 
   void Draw() {
-    const Number saved_map_mode = game_.control(view::kMapMode);
+    const view::SavedValue map_mode(game_.control(view::kMapMode));
     if (TestPlay()) game_.control(view::kMapMode) = view::kMapModeStoredDarkness;
     if (LocatingRule() != kNoLocating || TestPlay()) DrawMap();
-    game_.control(view::kMapMode) = saved_map_mode;
   }
 
  private:

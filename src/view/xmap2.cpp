@@ -1,6 +1,7 @@
 // XMAP2: the first-person view at half size in the panel beside the map, from the party or
 // from the floor editor's cursor.
 #include "view/party_sight.hpp"
+#include "view/saved_value.hpp"
 #include "view/view_drawing.hpp"
 #include "view/view_tables.hpp"
 #include "view/views.hpp"
@@ -28,14 +29,12 @@ void ClassifyFromCursorInDarkness(Game& game, int slot) {
   const EditorParams& editor = game.state.editor;
   PartyState& party = game.state.tables.party;
   game.control(view::kViewSlotElement) = static_cast<Number>(slot);
-  const int floor_facing = party.Get(party_field::kFloorFacing);
-  const int square = party.Get(party_field::kSquare);
+  const view::SavedValue floor_facing(party.Cell(party_field::kFloorFacing.cell));
+  const view::SavedValue square(party.Cell(party_field::kSquare.cell));
   party.Set(party_field::kFloorFacing, ToInteger(editor[view::kEditorCursorFacing]));
   party.Set(party_field::kSquare, SquareCode(ToInteger(editor[view::kEditorCursorX]),
                                              ToInteger(editor[view::kEditorCursorY])));
   CALC(game);
-  party.Set(party_field::kFloorFacing, floor_facing);
-  party.Set(party_field::kSquare, square);
 }
 
 // Only the first feature slot of the viewer's own square is looked at here.
@@ -83,11 +82,12 @@ void XMAP2(Game& game) {
   screen.Box(351, 98, 639, 292, kWhite);
   screen.FillBox(352, 99, 638, 291, kBlack);
 
-  const Number saved_map_mode = game.control(view::kMapMode);
   const bool test_play_running = game.control(ca::kTestPlay) > 1;
-  if (test_play_running) game.control(view::kMapMode) = kTestPlayPartyView;
-  DrawPanelView(game, ToInteger(game.control(view::kMapMode)));
-  game.control(view::kMapMode) = saved_map_mode;
+  {
+    const view::SavedValue map_mode(game.control(view::kMapMode));
+    if (test_play_running) game.control(view::kMapMode) = kTestPlayPartyView;
+    DrawPanelView(game, ToInteger(game.control(view::kMapMode)));
+  }
 
   if (test_play_running) {
     screen.Locate(9, 0);
