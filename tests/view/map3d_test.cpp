@@ -187,6 +187,16 @@ TEST_F(Map3dTest, OuterFrontEdgeFormsFollowTheClearPaths) {
   }
 }
 
+TEST_F(Map3dTest, DarknessAheadLeavesTheOuterEdgesOfDepthOneToTheirSidePaths) {
+  SetFeature(10, 11, 0, 6);
+  SetSouth(9, 12, 1);   // slot 6: a wall
+  SetSouth(11, 12, 2);  // slot 7: a door
+  Look(10, 10, 0);
+  ExpectPixels({{320, 215, kGrey}, {150, 143, kWhite}, {104, 200, kWhite}, {490, 143, kWhite},
+                {536, 200, kWhite}, {512, 200, kWhite}, {248, 143, kGrey}},
+               "side parts beside the dark square");
+}
+
 TEST_F(Map3dTest, AnOpenOuterEdgeOntoDarknessIsFilledByTheOpenEdgesAlone) {
   // Slot 6 open onto the dark square (14, 17), with the square ahead (15, 16) dark too.
   SetFeature(14, 17, 0, 6);
