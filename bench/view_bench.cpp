@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/headless.hpp"
+#include "scenario/builtin_names.hpp"
 #include "scenario/game.hpp"
 #include "view/view_tables.hpp"
 #include "view/views.hpp"
@@ -56,8 +57,8 @@ struct BusyFloor {
     tables.party.Set(party_field::kLight, UnlimitedLightCode(0, 3, 3));
     tables.party.Set(party_field::kTimedLight, TimedLightCode(2, 2, 999));
     tables.initial_shop_stock.Cell(0) = 4;
-    game->state.names.direction_names = {"北", "東", "南", "西"};
-    for (std::string& term : game->state.terms) term = "語";
+    FillNameTables(game->state);
+    SetDefaultTerms(game->state);
   }
 };
 
@@ -85,7 +86,7 @@ BENCHMARK(BM_FloorMap)->Unit(benchmark::kMicrosecond);
 
 void BM_ViewPanel(benchmark::State& run) {
   BusyFloor floor;
-  floor.game->control(view::kMapMode) = 2;
+  floor.game->control(ca::kMapMode) = 2;
   for (auto _ : run) {
     floor.screen.Clear();
     XMAP2(*floor.game);

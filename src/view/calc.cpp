@@ -90,7 +90,7 @@ bool LightReaches(const PartyState& party, int slot) {
 
 void CALC(Game& game) {
   ScenarioTables& tables = game.state.tables;
-  const int slot = ToInteger(game.control(view::kViewSlotElement));
+  const int slot = ToInteger(game.control(ca::kViewSlot));
   const LocatedEdge edge = Locate(PartyViewer(tables.party), slot);
   view::ViewSlot(game.state, slot) = static_cast<Number>(ClassOf(tables.map_cells, edge));
 
@@ -98,7 +98,7 @@ void CALC(Game& game) {
   const int second = FeatureCodeAt(tables.map_cells, edge.behind_x, edge.behind_y, 1);
   int code = first;
   if (first == feature::kDark || second == feature::kDark) {
-    const bool ignore_lights = game.control(view::kMapMode) == view::kMapModeStoredDarkness;
+    const bool ignore_lights = game.control(ca::kMapMode) == view::kMapModeStoredDarkness;
     code = !ignore_lights && LightReaches(tables.party, slot) ? kLitDarkness : feature::kDark;
   }
   view::ViewSlot(game.state, slot + 20) = static_cast<Number>(code);
@@ -107,17 +107,17 @@ void CALC(Game& game) {
 void CALC3(Game& game) {
   const ScenarioTables& tables = game.state.tables;
   const Viewer party = PartyViewer(tables.party);
-  const int direction = ToInteger(game.control(view::kViewSlotElement)) - 1;
-  game.control(view::kViewSlotElement) =
+  const int direction = ToInteger(game.control(ca::kCompassDirection)) - 1;
+  game.control(ca::kWallClassOut) =
       static_cast<Number>(static_cast<int>(PassageClass(tables.map_cells, party.x, party.y, direction)));
 }
 
 void CALC2(Game& game) {
   GameState& state = game.state;
   const EditorParams& editor = state.editor;
-  const Viewer cursor{ToInteger(editor[view::kEditorCursorX]), ToInteger(editor[view::kEditorCursorY]),
-                      ToInteger(editor[view::kEditorCursorFacing])};
-  const int slot = ToInteger(editor[view::kEditorViewSlot]);
+  const Viewer cursor{ToInteger(editor[ep::kCursorX]), ToInteger(editor[ep::kCursorY]),
+                      ToInteger(editor[ep::kCursorFacing])};
+  const int slot = ToInteger(editor[ep::kViewSlot]);
   view::ViewSlot(state, slot) = static_cast<Number>(ClassOf(state.tables.map_cells, Locate(cursor, slot)));
 }
 

@@ -48,7 +48,7 @@ void MAP3D(Game& game) {
   view::DrawFarDepths(pass, view::SightDepth(tables, PartyNightVision(tables)));
 
   view::PrintEffectIndicators(game, 0, 20, 9);
-  if (game.control(view::kDisplayMode) == kPartyStateFirst) DrawPartyPanelBackground(game);
+  if (game.control(ca::kDisplayMode) == kPartyStateFirst) DrawPartyPanelBackground(game);
 
   platform::Screen& screen = game.screen();
   if (game.control(ca::kTestPlay) > 0) {

@@ -159,7 +159,7 @@ void DrawNearDepths(const ViewPass& pass) { EdgeDrawer(pass).NearDepths(); }
 void DrawFarDepths(const ViewPass& pass, int sight_depth) { EdgeDrawer(pass).FarDepths(sight_depth); }
 
 void ClassifyFromParty(Game& game, int slot) {
-  game.control(kViewSlotElement) = static_cast<Number>(slot);
+  game.control(ca::kViewSlot) = static_cast<Number>(slot);
   CALC(game);
 }
 

@@ -1,7 +1,10 @@
-// The ViewSlots table and the wait for a key or a click, until the shared state holds them.
+// The ViewSlots table, kept per program-wide state until that state holds it, and the wait
+// for a key or a click.
 #include "view/view_tables.hpp"
 
 #include <map>
+
+#include "scenario/wait.hpp"
 
 namespace tavro::view {
 
@@ -14,13 +17,8 @@ Number& ViewSlot(GameState& state, int element) {
   return ViewSlotsOf(state).at(static_cast<std::size_t>(element));
 }
 
-void WaitForKeyOrClick(Game& game) {
-  game.control(ca::kClickFlag) = 0;
-  game.input().EnableClick(true);
-  while (game.input().PollKey().empty() && game.control(ca::kClickFlag) != 1) {
-    game.input().IdleWhileWaiting();
-  }
-  game.input().EnableClick(false);
-}
+// The common procedures' WAT also blinks its prompts on text row 23; until it is built the
+// map waits with the plain wait of the first menu.
+void WaitForKeyOrClick(Game& game) { WaitKeyOrClick(game); }
 
 }  // namespace tavro::view

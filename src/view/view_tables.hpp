@@ -1,6 +1,5 @@
-// What the dungeon views use that the shared state does not provide yet: the names of the
-// ControlArray and EditorParams elements they talk through, the Terms of the map legend,
-// the ViewSlots table and the wait for a key or a click.
+// What the dungeon views use that the shared state does not provide yet: the Terms of the map
+// legend, the ViewSlots table and the wait for a key or a click.
 #pragma once
 
 #include <array>
@@ -8,19 +7,6 @@
 #include "scenario/game.hpp"
 
 namespace tavro::view {
-
-// ControlArray elements.
-inline constexpr int kViewSlotElement = 10;  // CALC's slot; CALC3's direction in, class out
-inline constexpr int kSpellMapDetail = 29;
-inline constexpr int kDisplayMode = 31;
-inline constexpr int kMapMode = 41;
-inline constexpr int kMapKey = 51;
-
-// EditorParams elements of the floor editor's cursor.
-inline constexpr int kEditorViewSlot = 10;
-inline constexpr int kEditorCursorX = 11;
-inline constexpr int kEditorCursorY = 12;
-inline constexpr int kEditorCursorFacing = 13;
 
 // ControlArray element 41 value with which CALC ignores the party's lights.
 inline constexpr int kMapModeStoredDarkness = 99;

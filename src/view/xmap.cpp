@@ -38,22 +38,22 @@ class FloorMap {
       : game_(game), tables_(game.state.tables), screen_(game.screen()) {}
 
   void Draw() {
-    const view::SavedValue map_mode(game_.control(view::kMapMode));
-    if (TestPlay()) game_.control(view::kMapMode) = view::kMapModeStoredDarkness;
+    const view::SavedValue map_mode(game_.control(ca::kMapMode));
+    if (TestPlay()) game_.control(ca::kMapMode) = view::kMapModeStoredDarkness;
     if (LocatingRule() != kNoLocating || TestPlay()) DrawMap();
   }
 
  private:
   bool TestPlay() { return game_.control(ca::kTestPlay) > 0; }
-  bool MapKey() { return game_.control(view::kMapKey) == 1; }
+  bool MapKey() { return game_.control(ca::kMapKeyDrawing) == 1; }
   // Above 0 while a map spell keeps the map on screen; 99 throughout a test play's call.
-  bool ContinuousMap() { return game_.control(view::kMapMode) > 0; }
-  bool OneOffMap() { return game_.control(view::kMapMode) == 0 && !TestPlay(); }
+  bool ContinuousMap() { return game_.control(ca::kMapMode) > 0; }
+  bool OneOffMap() { return game_.control(ca::kMapMode) == 0 && !TestPlay(); }
   int LocatingRule() { return ToInteger(tables_.floor_settings[floor_setting::kLocating]); }
 
   int Detail() {
     int detail = MapDisplayLevelOf(MapDisplayMode(tables_));
-    const int spell = ToInteger(game_.control(view::kSpellMapDetail));
+    const int spell = ToInteger(game_.control(ca::kMapSpellDetail));
     if (spell > 0) detail = spell == 3 ? 4 : spell;
     return detail;
   }
@@ -79,7 +79,7 @@ class FloorMap {
       for (int x = 0; x < kGridSize; ++x) DrawCell(x, y);
     }
     PrintLegend();
-    PrintPositionTexts({54, game_.control(view::kMapMode) == 0 ? 8 : 17});
+    PrintPositionTexts({54, game_.control(ca::kMapMode) == 0 ? 8 : 17});
     if (!((detail_ > 1 || TestPlay()) && LocatingRule() == kLocateFreely)) {
       FirstExit();
       return;

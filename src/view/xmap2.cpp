@@ -20,7 +20,7 @@ constexpr int kGrey = 1;
 constexpr int kBlack = 0;
 
 void ClassifyFromCursor(Game& game, int slot) {
-  game.state.editor[view::kEditorViewSlot] = static_cast<Number>(slot);
+  game.state.editor[ep::kViewSlot] = static_cast<Number>(slot);
   CALC2(game);
 }
 
@@ -28,12 +28,12 @@ void ClassifyFromCursor(Game& game, int slot) {
 void ClassifyFromCursorInDarkness(Game& game, int slot) {
   const EditorParams& editor = game.state.editor;
   PartyState& party = game.state.tables.party;
-  game.control(view::kViewSlotElement) = static_cast<Number>(slot);
+  game.control(ca::kViewSlot) = static_cast<Number>(slot);
   const view::SavedValue floor_facing(party.Cell(party_field::kFloorFacing.cell));
   const view::SavedValue square(party.Cell(party_field::kSquare.cell));
-  party.Set(party_field::kFloorFacing, ToInteger(editor[view::kEditorCursorFacing]));
-  party.Set(party_field::kSquare, SquareCode(ToInteger(editor[view::kEditorCursorX]),
-                                             ToInteger(editor[view::kEditorCursorY])));
+  party.Set(party_field::kFloorFacing, ToInteger(editor[ep::kCursorFacing]));
+  party.Set(party_field::kSquare, SquareCode(ToInteger(editor[ep::kCursorX]),
+                                             ToInteger(editor[ep::kCursorY])));
   CALC(game);
 }
 
@@ -43,8 +43,8 @@ bool ViewerInDarkness(Game& game, int mode) {
   const EditorParams& editor = game.state.editor;
   if (mode == kCursorView) return false;
   if (mode == kDarknessCursorView) {
-    return FeatureCodeAt(tables.map_cells, ToInteger(editor[view::kEditorCursorX]),
-                         ToInteger(editor[view::kEditorCursorY]), 0) == feature::kDark;
+    return FeatureCodeAt(tables.map_cells, ToInteger(editor[ep::kCursorX]),
+                         ToInteger(editor[ep::kCursorY]), 0) == feature::kDark;
   }
   const int square = tables.party.Get(party_field::kSquare);
   return FeatureCodeAt(tables.map_cells, SquareX(square), SquareY(square), 0) == feature::kDark &&
@@ -84,9 +84,9 @@ void XMAP2(Game& game) {
 
   const bool test_play_running = game.control(ca::kTestPlay) > 1;
   {
-    const view::SavedValue map_mode(game.control(view::kMapMode));
-    if (test_play_running) game.control(view::kMapMode) = kTestPlayPartyView;
-    DrawPanelView(game, ToInteger(game.control(view::kMapMode)));
+    const view::SavedValue map_mode(game.control(ca::kMapMode));
+    if (test_play_running) game.control(ca::kMapMode) = kTestPlayPartyView;
+    DrawPanelView(game, ToInteger(game.control(ca::kMapMode)));
   }
 
   if (test_play_running) {

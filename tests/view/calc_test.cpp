@@ -13,7 +13,7 @@ class CalcTest : public ViewTest {
  protected:
   // Classifies one slot from the party; returns its wall class.
   int Classify(int slot) {
-    game().control(kViewSlotElement) = static_cast<Number>(slot);
+    game().control(ca::kViewSlot) = static_cast<Number>(slot);
     CALC(game());
     return ToInteger(ViewSlotsOf(state()).at(static_cast<std::size_t>(slot)));
   }
@@ -96,7 +96,7 @@ TEST_F(CalcTest, TheSquareBehindAnEdgeIsDarkUnlessALightReachesIt) {
     PlaceParty(5, c.slot == 0 ? 8 : 7, 0);
     tables().party.Set(party_field::kLight, c.light);
     tables().party.Set(party_field::kTimedLight, c.second_light);
-    game().control(kMapMode) = static_cast<Number>(c.map_mode);
+    game().control(ca::kMapMode) = static_cast<Number>(c.map_mode);
     Classify(c.slot);
     EXPECT_EQ(BehindCode(c.slot), c.code) << c.what;
   }
@@ -114,7 +114,7 @@ TEST_F(CalcTest, SecondSlotDarknessCountsAndOtherwiseTheFirstSlotsCodeIsStored) 
   EXPECT_EQ(BehindCode(0), 30);
   Classify(2);
   EXPECT_EQ(BehindCode(2), 8);
-  EXPECT_EQ(ToInteger(game().control(kViewSlotElement)), 2);
+  EXPECT_EQ(ToInteger(game().control(ca::kViewSlot)), 2);
 }
 
 TEST_F(CalcTest, Calc3ClassifiesOneCompassDirectionFromTheParty) {
@@ -124,9 +124,9 @@ TEST_F(CalcTest, Calc3ClassifiesOneCompassDirectionFromTheParty) {
   PlaceParty(19, 6, 0);
   const int expected[] = {3, 0, 1, 2};
   for (int direction = 1; direction <= 4; ++direction) {
-    game().control(kViewSlotElement) = static_cast<Number>(direction);
+    game().control(ca::kViewSlot) = static_cast<Number>(direction);
     CALC3(game());
-    EXPECT_EQ(ToInteger(game().control(kViewSlotElement)), expected[direction - 1])
+    EXPECT_EQ(ToInteger(game().control(ca::kViewSlot)), expected[direction - 1])
         << "direction " << direction;
   }
   EXPECT_EQ(ViewSlotsOf(state()), ViewSlots{});
@@ -135,10 +135,10 @@ TEST_F(CalcTest, Calc3ClassifiesOneCompassDirectionFromTheParty) {
 TEST_F(CalcTest, Calc2ClassifiesFromTheEditorCursorAndKeepsTheSquareCode) {
   SetSouth(4, 6, 2);  // facing east from (3, 5), slot 8 reads layer 2 of (4, 6)
   ViewSlotsOf(state())[28] = 17;
-  state().editor[kEditorCursorX] = 3;
-  state().editor[kEditorCursorY] = 5;
-  state().editor[kEditorCursorFacing] = 1;
-  state().editor[kEditorViewSlot] = 8;
+  state().editor[ep::kCursorX] = 3;
+  state().editor[ep::kCursorY] = 5;
+  state().editor[ep::kCursorFacing] = 1;
+  state().editor[ep::kViewSlot] = 8;
   CALC2(game());
   EXPECT_EQ(ViewSlotsOf(state())[8], 0);
   EXPECT_EQ(ViewSlotsOf(state())[28], 17);

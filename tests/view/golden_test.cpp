@@ -88,10 +88,6 @@ class GoldenTest : public ViewTest {
     for (int x = 0; x < 12; ++x) {
       for (int y = 0; y < 14; ++y) MarkVisited(1, x, y);
     }
-    state().terms[15] = "呪文";
-    state().terms[19] = "モンスター";
-    state().terms[40] = "アイテム";
-    state().terms[66] = "祭壇";
     tables().initial_shop_stock.Cell(0) = 4;
   }
 };

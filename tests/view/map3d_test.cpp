@@ -278,7 +278,6 @@ TEST_F(Map3dTest, AnEffectWithoutCasterCountsAsCastByRecordZero) {
 
 TEST_F(Map3dTest, EffectIndicatorRowAndPositionLine) {
   PlaceParty(5, 12, 1, 3);
-  state().names.direction_names = {"北", "東", "南", "西"};
   tables().initial_shop_stock.Cell(0) = 5;
   MAP3D(game());
   EXPECT_EQ(screen().GridRow(0), std::string(61, ' ') + " 3階 北12 東 5 東向");
@@ -331,7 +330,7 @@ TEST_F(Map3dTest, PositionLineOnlyWithCoordinatesShownAndLocatingAllowed) {
 
 TEST_F(Map3dTest, PartyPanelBackgroundInDisplayModeOne) {
   PlaceParty(10, 10, 0);
-  game().control(kDisplayMode) = 1;
+  game().control(ca::kDisplayMode) = 1;
   for (int limit : {8, 1}) {
     screen().Clear();
     tables().settings.Set(setting::kPartySize, limit);

@@ -1,6 +1,8 @@
 // The view tests' game, screen and floor builders.
 #include "view_fixture.hpp"
 
+#include "scenario/builtin_names.hpp"
+
 namespace tavro::view {
 
 std::string SnapshotInput::PollKey() {
@@ -15,7 +17,8 @@ ViewTest::ViewTest()
       platform_{screen_, input_, clock_, media_, files_, random_},
       game_(std::make_unique<Game>(Game{platform_, GameState{}})) {
   ViewSlotsOf(state()) = ViewSlots{};
-  state().names.direction_names = {"北", "東", "南", "西"};
+  FillNameTables(state());
+  SetDefaultTerms(state());
 }
 
 void ViewTest::ExpectPixels(const platform::Screen& shown, const std::vector<Pixel>& pixels,

@@ -15,14 +15,14 @@ namespace {
 class Xmap2Test : public ViewTest {
  protected:
   void Panel(int map_mode) {
-    game().control(kMapMode) = static_cast<Number>(map_mode);
+    game().control(ca::kMapMode) = static_cast<Number>(map_mode);
     screen().Clear();
     XMAP2(game());
   }
   void PutCursor(int x, int y, int facing) {
-    state().editor[kEditorCursorX] = static_cast<Number>(x);
-    state().editor[kEditorCursorY] = static_cast<Number>(y);
-    state().editor[kEditorCursorFacing] = static_cast<Number>(facing);
+    state().editor[ep::kCursorX] = static_cast<Number>(x);
+    state().editor[ep::kCursorY] = static_cast<Number>(y);
+    state().editor[ep::kCursorFacing] = static_cast<Number>(facing);
   }};
 
 TEST_F(Xmap2Test, PartyViewInTheCorridorFromEveryFacing) {
@@ -75,7 +75,7 @@ TEST_F(Xmap2Test, DarknessGreysThePanelOrTheSquaresAheadByViewer) {
     tables().party.Set(party_field::kLight, c.light);
     Panel(c.map_mode);
     ExpectPixels(c.pixels, c.what);
-    EXPECT_EQ(ToInteger(game().control(kMapMode)), c.map_mode) << c.what;
+    EXPECT_EQ(ToInteger(game().control(ca::kMapMode)), c.map_mode) << c.what;
   }
   // The darkness cursor view puts the party back where it stood.
   EXPECT_EQ(tables().party.Get(party_field::kFloorFacing), 101);
@@ -108,7 +108,7 @@ TEST_F(Xmap2Test, TestPlayDrawsThePartyViewAndItsCaption) {
   screen().SetTextColour(6);
   Panel(0);
   ExpectPixels({{423, 200, kWhite}}, "the party's view");
-  EXPECT_EQ(ToInteger(game().control(kMapMode)), 0);
+  EXPECT_EQ(ToInteger(game().control(ca::kMapMode)), 0);
   EXPECT_EQ(screen().GridRow(0),
             std::string(9, ' ') + "テストプレイ　　　　　　　　　　　　３キーで３Ｄ表示画面に戻ります");
   EXPECT_EQ(screen().GridColourAt(9, 0), 6);

@@ -16,11 +16,6 @@ namespace {
 class XmapTest : public ViewTest {
  protected:
   XmapTest() {
-    state().terms[15] = "呪文";
-    state().terms[19] = "モンスター";
-    state().terms[40] = "アイテム";
-    state().terms[50] = "所持金";
-    state().terms[66] = "祭壇";
     tables().initial_shop_stock.Cell(0) = 4;  // complete
     PlaceParty(2, 8, 0);
   }
@@ -29,7 +24,7 @@ class XmapTest : public ViewTest {
   // screen as it stood at the wait.
   const platform::Screen& MapKey() {
     input_.Reset();
-    game().control(kMapKey) = 1;
+    game().control(ca::kMapKeyDrawing) = 1;
     XMAP(game());
     EXPECT_EQ(input_.waits(), 1);
     return *input_.at_wait();
@@ -37,15 +32,15 @@ class XmapTest : public ViewTest {
   // The map that a map spell keeps on screen.
   const platform::Screen& ContinuousMap() {
     input_.Reset();
-    game().control(kMapKey) = 0;
-    game().control(kMapMode) = 2;
+    game().control(ca::kMapKeyDrawing) = 0;
+    game().control(ca::kMapMode) = 2;
     XMAP(game());
     EXPECT_EQ(input_.waits(), 0);
     return screen();
   }
   const platform::Screen& TestPlayMap() {
     input_.Reset();
-    game().control(kMapKey) = 0;
+    game().control(ca::kMapKeyDrawing) = 0;
     game().control(ca::kTestPlay) = 3;
     XMAP(game());
     return screen();
@@ -136,7 +131,7 @@ TEST_F(XmapTest, EveryCellAtDetailThreeAndNoPointsOnTheContinuousMap) {
   screen().Clear();
   ExpectPixels(ContinuousMap(), {{99, 296, kWhite}, {91, 297, kBlack}}, "continuous");
   screen().Clear();
-  game().control(kMapMode) = 0;
+  game().control(ca::kMapMode) = 0;
   ExpectPixels(TestPlayMap(), {{90, 296, kMagenta}, {91, 297, kMagenta}, {92, 297, kBlack}},
                "test play");
 }
@@ -159,8 +154,8 @@ TEST_F(XmapTest, DarkCellsAreHiddenOnlyWithoutALightUnderTheSpellAndTheContinuou
   };
   for (const Case& c : cases) {
     input_.Reset();
-    game().control(kMapKey) = static_cast<Number>(c.map_key);
-    game().control(kSpellMapDetail) = 3;
+    game().control(ca::kMapKeyDrawing) = static_cast<Number>(c.map_key);
+    game().control(ca::kMapSpellDetail) = 3;
     tables().party.Set(party_field::kLight, c.light);
     tables().party.Set(party_field::kTimedLight, c.second_light);
     XMAP(game());
@@ -201,7 +196,7 @@ TEST_F(XmapTest, FeatureLettersBySetAndSlot) {
     screen().Clear();
     input_.Reset();
     tables().initial_shop_stock.Cell(0) = static_cast<Number>(c.map_display_mode);
-    game().control(kMapKey) = static_cast<Number>(c.map_key);
+    game().control(ca::kMapKeyDrawing) = static_cast<Number>(c.map_key);
     game().control(ca::kTestPlay) = static_cast<Number>(c.test_play);
     XMAP(game());
     const platform::Screen& shown = input_.at_wait() ? *input_.at_wait() : screen();
@@ -253,8 +248,8 @@ TEST_F(XmapTest, LegendRowsByCaller) {
   for (const Case& c : cases) {
     input_.Reset();
     tables().initial_shop_stock.Cell(0) = static_cast<Number>(c.map_display_mode);
-    game().control(kMapKey) = static_cast<Number>(c.map_key);
-    game().control(kMapMode) = static_cast<Number>(c.map_mode);
+    game().control(ca::kMapKeyDrawing) = static_cast<Number>(c.map_key);
+    game().control(ca::kMapMode) = static_cast<Number>(c.map_mode);
     XMAP(game());
     const platform::Screen& shown = input_.at_wait() ? *input_.at_wait() : screen();
     EXPECT_EQ(GridFrom(shown, 57, 3) == "E  エレベーター", c.rows_1_to_3) << c.call;
@@ -304,16 +299,16 @@ TEST_F(XmapTest, ContinuousMapStaysWithItsTextsLowerAndTheEffectRow) {
   EXPECT_EQ(effects.find("識別"), std::string::npos);
   EXPECT_EQ(shown.GridColourAt(55, 1), 6);
   EXPECT_EQ(shown.GridRow(2).substr(0, 2), "  ") << "no grid numbers on the continuous map";
-  EXPECT_EQ(ToInteger(game().control(kMapMode)), 2);
+  EXPECT_EQ(ToInteger(game().control(ca::kMapMode)), 2);
 }
 
 TEST_F(XmapTest, TestPlayMapKeepsTheRestOfTheWindowAndRestoresTheMapMode) {
-  game().control(kMapMode) = 0;
+  game().control(ca::kMapMode) = 0;
   screen().FillBox(0, 0, 639, 431, 4);
   TestPlayMap();
   EXPECT_EQ(ColourAt(19, 36), kBlack);
   EXPECT_EQ(ColourAt(400, 300), 4);
-  EXPECT_EQ(ToInteger(game().control(kMapMode)), 0);
+  EXPECT_EQ(ToInteger(game().control(ca::kMapMode)), 0);
   EXPECT_EQ(input_.waits(), 0);
   EXPECT_EQ(screen().GridRow(2).substr(0, 2), "19");
   EXPECT_EQ(GridFrom(screen(), 43, 2).substr(0, 2), "  ");
@@ -330,18 +325,18 @@ TEST_F(XmapTest, LocatingRulesAndTheCoordinatesOnlyView) {
   PlaceParty(5, 12, 1, 3);
   tables().floor_settings[floor_setting::kLocating] = 2;
   screen().FillBox(0, 0, 10, 10, 4);
-  game().control(kMapMode) = 7;
+  game().control(ca::kMapMode) = 7;
   XMAP(game());
   EXPECT_EQ(input_.waits(), 0);
   EXPECT_EQ(ColourAt(5, 5), 4) << "no locating at all: nothing is drawn or cleared";
-  EXPECT_EQ(ToInteger(game().control(kMapMode)), 7);
+  EXPECT_EQ(ToInteger(game().control(ca::kMapMode)), 7);
 
   for (int rule_or_detail : {1, 0}) {
     tables().floor_settings[floor_setting::kLocating] = static_cast<Number>(rule_or_detail);
     tables().initial_shop_stock.Cell(0) = rule_or_detail == 1 ? 4 : 5;  // detail 5, or coordinates only
-    game().control(kSpellMapDetail) = 3;
-    game().control(kMapMode) = 0;
-    if (rule_or_detail == 0) game().control(kSpellMapDetail) = 1;
+    game().control(ca::kMapSpellDetail) = 3;
+    game().control(ca::kMapMode) = 0;
+    if (rule_or_detail == 0) game().control(ca::kMapSpellDetail) = 1;
     input_.Reset();
     XMAP(game());
     ASSERT_TRUE(input_.at_wait().has_value());
