@@ -38,6 +38,18 @@ class XmapTest : public ViewTest {
     EXPECT_EQ(input_.waits(), 0);
     return screen();
   }
+  // Any call: the map setting, the map key flag, the map mode and test play as given; the
+  // screen as the player sees it, at the wait when there is one.
+  const platform::Screen& DrawMap(int map_display_mode, int map_key, int map_mode, int test_play) {
+    screen().Clear();
+    input_.Reset();
+    tables().initial_shop_stock.Cell(0) = static_cast<Number>(map_display_mode);
+    game().control(ca::kMapKeyDrawing) = static_cast<Number>(map_key);
+    game().control(ca::kMapMode) = static_cast<Number>(map_mode);
+    game().control(ca::kTestPlay) = static_cast<Number>(test_play);
+    XMAP(game());
+    return input_.at_wait() ? *input_.at_wait() : screen();
+  }
   const platform::Screen& TestPlayMap() {
     input_.Reset();
     game().control(ca::kMapKeyDrawing) = 0;
@@ -193,13 +205,7 @@ TEST_F(XmapTest, FeatureLettersBySetAndSlot) {
   const int xs[] = {20, 36, 60, 68, 76};
   const char* all[] = {"E", "W", "K", "U", "S"};
   for (const Case& c : cases) {
-    screen().Clear();
-    input_.Reset();
-    tables().initial_shop_stock.Cell(0) = static_cast<Number>(c.map_display_mode);
-    game().control(ca::kMapKeyDrawing) = static_cast<Number>(c.map_key);
-    game().control(ca::kTestPlay) = static_cast<Number>(c.test_play);
-    XMAP(game());
-    const platform::Screen& shown = input_.at_wait() ? *input_.at_wait() : screen();
+    const platform::Screen& shown = DrawMap(c.map_display_mode, c.map_key, 0, c.test_play);
     for (int i = 0; i < 5; ++i) {
       for (const char* letter : all) {
         EXPECT_EQ(HasLetter(shown, xs[i], 36, letter), std::string(c.letters[static_cast<std::size_t>(i)]) == letter)
@@ -246,12 +252,7 @@ TEST_F(XmapTest, LegendRowsByCaller) {
       {"continuous map", 4, 0, 2, true, false, false},
   };
   for (const Case& c : cases) {
-    input_.Reset();
-    tables().initial_shop_stock.Cell(0) = static_cast<Number>(c.map_display_mode);
-    game().control(ca::kMapKeyDrawing) = static_cast<Number>(c.map_key);
-    game().control(ca::kMapMode) = static_cast<Number>(c.map_mode);
-    XMAP(game());
-    const platform::Screen& shown = input_.at_wait() ? *input_.at_wait() : screen();
+    const platform::Screen& shown = DrawMap(c.map_display_mode, c.map_key, c.map_mode, 0);
     EXPECT_EQ(GridFrom(shown, 57, 3) == "E  エレベーター", c.rows_1_to_3) << c.call;
     EXPECT_EQ(GridFrom(shown, 57, 4) == "?  暗黒地帯", c.row_4) << c.call;
     EXPECT_EQ(GridFrom(shown, 57, 20) == "G  祭壇", c.row_20) << c.call;
