@@ -1,5 +1,4 @@
-// What the dungeon views use that the shared state does not provide yet: the Terms of the map
-// legend, the ViewSlots table and the wait for a key or a click.
+// Names the dungeon views use: the Terms of the map legend and the ViewSlots table.
 #pragma once
 
 #include <array>
@@ -17,13 +16,10 @@ inline constexpr int kMonsterWord = 19;
 inline constexpr int kItemWord = 40;
 inline constexpr int kAltarWord = 66;
 
-// ViewSlots: elements 0-19 the wall classes of the view edges, 20-39 the codes of the squares
-// behind them.
 using ViewSlots = std::array<Number, 40>;
-ViewSlots& ViewSlotsOf(GameState& state);
-Number& ViewSlot(GameState& state, int element);
-
-// WAT: waits for a key or a left click and consumes it.
-void WaitForKeyOrClick(Game& game);
+inline ViewSlots& ViewSlotsOf(GameState& state) { return state.view_slots; }
+inline Number& ViewSlot(GameState& state, int element) {
+  return state.view_slots.at(static_cast<std::size_t>(element));
+}
 
 }  // namespace tavro::view

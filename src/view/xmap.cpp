@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "common/waits.hpp"
 #include "view/map_marks.hpp"
 #include "view/number_field.hpp"
 #include "view/party_sight.hpp"
@@ -86,7 +87,7 @@ class FloorMap {
     }
     DrawPositionMarker();
     if (OneOffMap()) {
-      view::WaitForKeyOrClick(game_);
+      WAT(game_);
       screen_.Clear();
       return;
     }
@@ -94,7 +95,7 @@ class FloorMap {
   }
 
   void FirstExit() {
-    view::WaitForKeyOrClick(game_);
+    WAT(game_);
     screen_.Clear();
   }
 
