@@ -13,6 +13,9 @@ namespace tavro {
 inline constexpr int kSlotCount = 36;
 inline constexpr int kTermCount = 93;
 
+// Which entry of the main program's error trap is installed.
+enum class ErrorTrap { kOff, kMain, kMainNoScan };
+
 // The scalars shared by the parts of the main program.
 struct MainScalars {
   std::string key_string;    // KeyString
@@ -22,6 +25,9 @@ struct MainScalars {
   Number map_display_level = 0;  // MapDisplayLevel
   Number prompt_blink_counter = 0;  // PromptBlinkCounter
   int wait_prompt_row = 0;          // WaitPromptRow
+  ErrorTrap installed_trap = ErrorTrap::kOff;
+  // Set once the unrecoverable-error screen is up: the run can only end from there.
+  bool unrecoverable_error_shown = false;
 };
 
 // Built-in name and sound tables, filled at start-up.
