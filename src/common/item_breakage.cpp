@@ -1,7 +1,7 @@
 // ITBR: an item that breaks on use becomes its after-break item.
 #include "common/item_breakage.hpp"
 
-#include "common/elements_pending.hpp"
+#include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 
 namespace tavro {

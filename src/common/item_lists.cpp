@@ -5,7 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "common/elements_pending.hpp"
+#include "common/combat_values.hpp"
+#include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 
 namespace tavro {
@@ -19,7 +20,6 @@ constexpr int kWhite = 15;
 constexpr int kTermItem = 40;
 constexpr int kTermEquip = 41;
 constexpr int kCharmAbility = 7;
-constexpr int kStrengthAbility = 0;
 // Above this price the product with the percentage would not fit 32 bits.
 constexpr std::int64_t kDivideFirstFrom = 20000000;
 
@@ -94,11 +94,6 @@ int EquippedWeight(const ScenarioTables& tables, int record) {
     if (Worn(code)) weight += tables.items.Get(slot_code::Item(code), item::kWeight);
   }
   return weight;
-}
-
-int CarryingCapacity(const ScenarioTables& tables, int record) {
-  return StoredAbility(tables.characters, record, kStrengthAbility) *
-         tables.settings.Get(setting::kCarryFactor);
 }
 
 void HYOJI2(Game& game) {

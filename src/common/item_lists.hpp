@@ -22,8 +22,6 @@ int PricePercentage(const ScenarioTables& tables, ItemListMode mode, Number char
 std::int64_t PriceAtPercentage(std::int64_t item_price, int percentage);
 // EquippedWeight: the weights of the items equipped or cursed in the slots.
 int EquippedWeight(const ScenarioTables& tables, int record);
-// CarryingCapacity: stored ability 0 times the scenario's carrying factor.
-int CarryingCapacity(const ScenarioTables& tables, int record);
 
 // Lists the items of character ControlArray 1 with their prices in mode ControlArray 13 and
 // leaves the number listed in ControlArray 17.

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "common/elements_pending.hpp"
+#include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 
 namespace tavro {

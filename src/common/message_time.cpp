@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "common/elements_pending.hpp"
-#include "common/wait_pending.hpp"
+#include "scenario/control_array.hpp"
+#include "scenario/wait.hpp"
 #include "scenario/game.hpp"
 
 namespace tavro {

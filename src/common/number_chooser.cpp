@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/elements_pending.hpp"
-#include "common/wait_pending.hpp"
+#include "scenario/control_array.hpp"
+#include "scenario/wait.hpp"
 #include "platform/line_input.hpp"
 #include "scenario/game.hpp"
 

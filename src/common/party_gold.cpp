@@ -3,18 +3,15 @@
 
 #include <cstdint>
 
-#include "common/elements_pending.hpp"
+#include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 
 namespace tavro {
 
 namespace {
 
-int PartySize(const ScenarioTables& tables) { return tables.party.Get(party_field::kSize); }
-
 std::int32_t& MemberGold(ScenarioTables& tables, int position) {
-  const int record = ToInteger(tables.party.Cell(position)) - 1;
-  return tables.purse.At(record, purse::kGold);
+  return tables.purse.At(MemberRecord(tables.party, position), purse::kGold);
 }
 
 // INT(a / n): the floor, so that a remainder is never negative.
@@ -27,7 +24,7 @@ std::int32_t FloorDivide(std::int32_t a, std::int32_t n) {
 
 void GDD(Game& game) {
   ScenarioTables& tables = game.state.tables;
-  const int n = PartySize(tables);
+  const int n = PartySize(tables.party);
   if (n < 1) return;
   // Each purse is split before anything is added, so no sum ever passes 32 bits.
   std::int32_t quotients = 0;
@@ -46,7 +43,7 @@ void GDD(Game& game) {
 
 void GTAK(Game& game) {
   ScenarioTables& tables = game.state.tables;
-  const int n = PartySize(tables);
+  const int n = PartySize(tables.party);
   std::int64_t total = 0;
   for (int j = 1; j <= n; ++j) total += MemberGold(tables, j);
   if (total > purse::kMostGoldOrExperience) return;

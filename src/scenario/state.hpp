@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "scenario/battle_members.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/numbers.hpp"
 #include "scenario/tables.hpp"
@@ -52,6 +53,9 @@ struct GameState {
   std::array<std::string, kTermCount> terms;  // Terms
   Number scenario_pin = 0;                    // ScenarioPin
   ScenarioTables tables;
+  BattleMembers battle_members;       // BattleMembers
+  SavedPartyOrder saved_party_order{};  // SavedPartyOrder
+  ExpPool exp_pool{};                 // ExpPool
 };
 
 }  // namespace tavro

@@ -1,87 +1,94 @@
-// A headless game for the common procedures' tests: scripted input, a click handler, and
-// helpers that read the text grid by column.
+// A game on the headless platform with the start-up's names, and small party fixtures.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "platform/cp932.hpp"
 #include "platform/headless.hpp"
+#include "scenario/builtin_names.hpp"
+#include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
+#include "scenario/wait.hpp"
 
 namespace tavro::test {
 
-class CommonTest : public ::testing::Test {
- protected:
-  CommonTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tavro-common-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
+inline std::filesystem::path ShotFolder() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+  for (char& c : name) {
+    if (c == '/') c = '_';
   }
-  ~CommonTest() override {
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
+  return std::filesystem::path(::testing::TempDir()) / ("tavro_common_" + name);
+}
 
-  // A fresh game whose input is the script; eight item slots and every ability in use.
-  Game& Start(const std::string& script = "") {
-    platform::HeadlessPlatform::Options options;
-    options.folder = folder_;
-    options.shot_folder = folder_;
-    options.script = script;
-    run_ = std::make_unique<platform::HeadlessPlatform>(options);
-    game_ = std::make_unique<Game>(run_->platform());
-    Game* game = game_.get();
-    // The program's left-click handler stores the press and raises the flag.
-    run_->input().SetClickHandler([game](int x, int y) {
-      game->control(34) = static_cast<Number>(x);
-      game->control(35) = static_cast<Number>(y);
-      game->control(33) = 1;
-    });
-    auto& settings = game_->state.tables.settings;
+struct CommonGame {
+  explicit CommonGame(const std::string& script = "")
+      : headless(platform::HeadlessPlatform::Options{ShotFolder(), ShotFolder(), script, 0}),
+        game(std::make_unique<Game>(headless.platform())) {
+    InstallLeftClickHandler(*game);
+    FillBuiltInTables(*game);
+    auto& settings = tables().settings;
     for (int a = 0; a < 8; ++a) settings.Set(setting::AbilityInUseField(a), 1);
     settings.Set(setting::kItemSlots, 8);
-    return *game_;
+    // Item 0 as the loader keeps it, so that an empty slot changes nothing.
+    tables().items.Cell(0, 0) = 5006;
+    tables().items.Cell(0, 5) = 50;
   }
 
-  platform::Screen& screen() { return run_->screen(); }
-  platform::HeadlessInput& input() { return run_->input(); }
+  GameState& state() { return game->state; }
+  ScenarioTables& tables() { return game->state.tables; }
+  BattleMembers& rows() { return game->state.battle_members; }
+  platform::Screen& screen() { return headless.screen(); }
+  Number& control(int element) { return game->control(element); }
 
-  // The text that starts at a column of a grid row, as long as `expected` (in cp932 bytes).
-  std::string TextAt(int column, int row, const std::string& expected) {
-    return TextOf(screen().GridRow(row), column, platform::Cp932Length(expected));
-  }
-  static std::string TextOf(const std::string& row_text, int column, int bytes) {
-    std::string cp = platform::ToCp932(row_text);
-    cp.resize(std::max<std::size_t>(cp.size(), static_cast<std::size_t>(column + bytes)), ' ');
-    return platform::FromCp932(cp.substr(static_cast<std::size_t>(column), static_cast<std::size_t>(bytes)));
-  }
-
-  // The grid rows of a shot taken with {Shot name}.
-  std::vector<std::string> ShotRows(const std::string& name) {
-    std::ifstream in(folder_ / (name + ".txt"));
-    std::vector<std::string> rows;
-    for (std::string line; std::getline(in, line) && line != "--";) rows.push_back(line);
-    return rows;
-  }
-
-  // Whether the plane carries a text drawn at (x, y) in a colour.
-  bool DrawnText(int x, int y, int colour, const std::string& text) {
-    for (const auto& t : screen().PlaneTexts()) {
-      if (t.x == x && t.y == y && t.colour == colour && t.text == text) return true;
-    }
-    return false;
+  // A well character at the given party position (1-8), level 1, every ability 10, hit
+  // points hp of max; the party grows to hold it.
+  void AddMember(int position, int record, int hp = 10, int max = 10, int status = status::kWell) {
+    auto& c = tables().characters;
+    c.Set(record, character_field::kStatus, status);
+    c.Set(record, character_field::kLevel, 1);
+    c.Set(record, character_field::kHitPoints, hp);
+    c.Set(record, character_field::kMaxHitPoints, max);
+    for (int a = 0; a < 8; ++a) c.Set(record, character_field::Ability(a), 10);
+    tables().character_names.At(record) = "NAME" + std::to_string(record);
+    SetMemberRecord(tables().party, position, record);
+    if (PartySize(tables().party) < position) tables().party.Set(party_field::kSize, position);
   }
 
-  std::filesystem::path folder_;
-  std::unique_ptr<platform::HeadlessPlatform> run_;
-  std::unique_ptr<Game> game_;
+  // Gives a record an item in a slot (1-10): held 0 carried, 1 worn, 2 cursed.
+  void GiveItem(int record, int slot, int item, int held) {
+    tables().characters.Cell(record, character_field::ItemSlot(slot).cell) =
+        slot_code::Make(item, held, true);
+  }
+
+  int Status(int record) const { return game->state.tables.characters.Get(record, character_field::kStatus); }
+  int HitPoints(int record) const {
+    return game->state.tables.characters.Get(record, character_field::kHitPoints);
+  }
+
+  platform::HeadlessPlatform headless;
+  std::unique_ptr<Game> game;
 };
+
+// An item of a type with an armour-class change, in the items table.
+inline void MakeItem(ScenarioTables& t, int item, int type, int ac_change = 0) {
+  t.items.Cell(item, 0) = 5000;  // blank higher digits, armour-class change 0
+  t.items.Set(item, item::kType, type);
+  t.items.Set(item, item::kArmourClassChange, ac_change);
+  t.items.Set(item, item::kHitPointsPerStep, 0);
+  t.items.Set(item, item::kAbilityChange, 0);
+}
+
+// The text in columns first to first + width - 1 of a grid row (blanks included).
+inline std::string Columns(const platform::Screen& screen, int row, int first, int width) {
+  std::string bytes = platform::ToCp932(screen.GridRow(row));
+  bytes.resize(static_cast<std::size_t>(std::max<int>(first + width, static_cast<int>(bytes.size()))), ' ');
+  return platform::FromCp932(bytes.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(width)));
+}
 
 }  // namespace tavro::test

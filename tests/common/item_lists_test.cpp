@@ -1,14 +1,14 @@
 // HYOJI2 and IHYJ with the price and weight rules: labels, names, marks, boxes and prices.
 #include "common/item_lists.hpp"
 
-#include "common_fixture.hpp"
+#include "procedure_test.hpp"
 
 namespace tavro {
 namespace {
 
-using test::CommonTest;
+using test::ProcedureTest;
 
-class ItemListsTest : public CommonTest {
+class ItemListsTest : public ProcedureTest {
  protected:
   Game& StartWithItems() {
     Game& game = Start();

@@ -1,14 +1,14 @@
 // IHYOJI and MHYOJI: pages of 120 numbered names in six framed columns.
 #include "common/list_pages.hpp"
 
-#include "common_fixture.hpp"
+#include "procedure_test.hpp"
 
 namespace tavro {
 namespace {
 
-using test::CommonTest;
+using test::ProcedureTest;
 
-class ListPagesTest : public CommonTest {};
+class ListPagesTest : public ProcedureTest {};
 
 TEST_F(ListPagesTest, ItemPageZeroNumbersEndAtTheirColumnsFrame) {
   Game& game = Start();

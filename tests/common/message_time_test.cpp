@@ -1,14 +1,14 @@
 // TCH and TWC: the message-time screens' layouts, keys and clicks.
 #include "common/message_time.hpp"
 
-#include "common_fixture.hpp"
+#include "procedure_test.hpp"
 
 namespace tavro {
 namespace {
 
-using test::CommonTest;
+using test::ProcedureTest;
 
-class MessageTimeTest : public CommonTest {
+class MessageTimeTest : public ProcedureTest {
  protected:
   Number Run(void (*screen_procedure)(Game&), const std::string& script, Number before = 0) {
     Game& game = Start(script);

@@ -1,14 +1,14 @@
 // SENTAK: the grid of numbered boxes taken by clicks, and the typed entry with its range.
 #include "common/number_chooser.hpp"
 
-#include "common_fixture.hpp"
+#include "procedure_test.hpp"
 
 namespace tavro {
 namespace {
 
-using test::CommonTest;
+using test::ProcedureTest;
 
-class NumberChooserTest : public CommonTest {
+class NumberChooserTest : public ProcedureTest {
  protected:
   Number RunGrid(int lowest, int highest, const std::string& script) {
     Game& game = Start(script);

@@ -2,14 +2,14 @@
 #include "common/item_breakage.hpp"
 #include "common/party_gold.hpp"
 
-#include "common_fixture.hpp"
+#include "procedure_test.hpp"
 
 namespace tavro {
 namespace {
 
-using test::CommonTest;
+using test::ProcedureTest;
 
-class PartyRulesTest : public CommonTest {
+class PartyRulesTest : public ProcedureTest {
  protected:
   // A party of the given purses, members in records 2, 4, 6, ...
   Game& StartWithPurses(const std::vector<std::int32_t>& gold) {

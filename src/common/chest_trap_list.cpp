@@ -1,0 +1,78 @@
+// WND: the scenario's chest traps with what each of them does.
+#include "common/chest_trap_list.hpp"
+
+#include <array>
+#include <variant>
+#include <vector>
+
+#include "common/waits.hpp"
+#include "scenario/game.hpp"
+
+namespace tavro {
+
+namespace {
+
+constexpr int kTrapKinds = 15;
+constexpr int kFirstRow = 3;
+constexpr int kNameColumn = 9;
+constexpr int kEffectColumn = 39;
+
+// A piece of a sentence: a fixed text or the number of a Terms element.
+using Piece = std::variant<const char*, int>;
+
+// Each kind's sentence, joined without blanks; the words a scenario may change are Terms.
+const std::array<std::vector<Piece>, kTrapKinds> kEffectSentences = {{
+    {87, "の解除を試みた者が", "毒に侵される"},
+    {87, "の解除を試みた者が", 86, "を受ける"},
+    {"全員が少しの", 86, "を受ける"},
+    {"何人かが", "毒に侵される"},
+    {"何人かが", 86, "を受ける"},
+    {19, "を呼び寄せる"},
+    {17, "の使い手が麻痺･", 34, "する"},
+    {16, "の使い手が麻痺･", 34, "する"},
+    {23, "の使い手が麻痺･", 34, "する"},
+    {"どこか別の場所へ", 52, "される"},
+    {"何人かが", 40, "を失う"},
+    {"何人かが", 15, "の残りが減少する"},
+    {"何人かの年齢が増加する"},
+    {"誰か１人の", 30, "が減少する"},
+    {"誰か１人が", 35, "となる"},
+}};
+
+bool Adopted(const Game& game, int kind) {
+  return Mod(game.state.tables.chest_traps.Cell(kind, 0), 10) == 1;
+}
+
+}  // namespace
+
+std::string ChestTrapEffect(const Game& game, int kind) {
+  std::string sentence;
+  for (const Piece& piece : kEffectSentences.at(static_cast<std::size_t>(kind))) {
+    if (const int* term = std::get_if<int>(&piece)) {
+      sentence += game.state.terms[static_cast<std::size_t>(*term)];
+    } else {
+      sentence += std::get<const char*>(piece);
+    }
+  }
+  return sentence;
+}
+
+void WND(Game& game) {
+  auto& screen = game.screen();
+  screen.Clear();
+  int row = kFirstRow;
+  for (int kind = 0; kind < kTrapKinds; ++kind) {
+    if (!Adopted(game, kind)) continue;
+    screen.Locate(kNameColumn, row++);
+    screen.Print(game.state.tables.trap_names.At(kind));
+  }
+  row = kFirstRow;
+  for (int kind = 0; kind < kTrapKinds; ++kind) {
+    if (!Adopted(game, kind)) continue;
+    screen.Locate(kEffectColumn, row++);
+    screen.Print(ChestTrapEffect(game, kind));
+  }
+  WAT(game);
+}
+
+}  // namespace tavro
