@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/combat_values.hpp"
+#include "common/grid_text.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 
@@ -37,11 +38,6 @@ bool ShowsTrueName(const ScenarioTables& tables, Number code) {
 }
 
 bool WeightsUsed(const ScenarioTables& tables) { return tables.settings.Get(setting::kItemWeight) == 1; }
-
-void BlankRow(platform::Screen& screen, int row) {
-  screen.Locate(0, row);
-  screen.Print(std::string(80, ' '));
-}
 
 bool ListEntryTakesBox(const ScenarioTables& tables, ItemListMode mode, Number code) {
   const int price = ItemPrice(tables.items, slot_code::Item(code));
@@ -102,7 +98,7 @@ void HYOJI2(Game& game) {
   const int record = ToInteger(game.control(ca::kCurrentCharacter));
   const auto mode = static_cast<ItemListMode>(ToInteger(game.control(ca::kPriceListMode)));
 
-  for (int row = 3; row <= 22; ++row) BlankRow(screen, row);
+  for (int row = 3; row <= 22; ++row) PrintBlanksAt(screen, 0, row, 80);
   screen.FillBox(216, 67, 374, 419, kBlack);
   screen.SetTextColour(kYellowText);
 
@@ -117,20 +113,16 @@ void HYOJI2(Game& game) {
     ++listed;
     const int row = 2 * k + 4;
     if (Worn(code)) {
-      screen.Locate(28, row);
-      screen.Print("*");
+      PrintAt(screen, 28, row, "*");
     }
     if (ListEntryTakesBox(tables, mode, code)) {
       screen.Box(216, 36 * k + 67, 374, 36 * k + 95, kWhite);
       screen.FillBox(217, 36 * k + 68, 373, 36 * k + 94, kGrey);
     }
-    screen.Locate(24, row);
-    screen.Print(listed < 10 ? PlainNumberText(listed) : std::string(" A"));
-    screen.Locate(29, row);
-    screen.Print(tables.item_names.At(item, ShowsTrueName(tables, code) ? 0 : 1));
-    screen.Locate(47, row);
+    PrintAt(screen, 24, row, listed < 10 ? PlainNumberText(listed) : std::string(" A"));
+    PrintAt(screen, 29, row, tables.item_names.At(item, ShowsTrueName(tables, code) ? 0 : 1));
     const std::int64_t price = PriceAtPercentage(ItemPrice(tables.items, item), percentage);
-    screen.Print(NumberField(static_cast<double>(price), 9));
+    PrintAt(screen, 47, row, NumberField(static_cast<double>(price), 9));
   }
   game.control(ca::kListedItemCount) = static_cast<Number>(listed);
 }
@@ -140,8 +132,8 @@ void IHYJ(Game& game) {
   const ScenarioTables& tables = game.state.tables;
   const int record = ToInteger(game.control(ca::kCurrentCharacter));
 
-  BlankRow(screen, 7);
-  BlankRow(screen, 8);
+  PrintBlanksAt(screen, 0, 7, 80);
+  PrintBlanksAt(screen, 0, 8, 80);
   screen.SetTextColour(kYellowText);
 
   const int slots = ItemSlotCount(tables.settings);
@@ -161,8 +153,7 @@ void IHYJ(Game& game) {
       screen.Print(CutName(tables.item_names.At(item, 1), pitch - 2) + "?");
     }
     if (Worn(code)) {
-      screen.Locate(column - 1, row);
-      screen.Print("*");
+      PrintAt(screen, column - 1, row, "*");
     }
   }
   if (WeightsUsed(tables)) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "common/grid_text.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 
@@ -30,8 +31,7 @@ void DrawListPage(Game& game, const std::function<const std::string&(int)>& name
   // The fill runs past the plane's right edge, as it always did; the plane clips it.
   screen.FillBox(0, 0, 649, 359, kBlack);
   for (int row = 0; row < kRowsPerColumn; ++row) {
-    screen.Locate(0, row);
-    screen.Print(std::string(80, ' '));
+    PrintBlanksAt(screen, 0, row, 80);
   }
 
   for (int c = 0; c < kColumnCount; ++c) {

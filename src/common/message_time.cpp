@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/grid_text.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/wait.hpp"
 #include "scenario/game.hpp"
@@ -64,8 +65,7 @@ constexpr Layout kCampLayout{
 
 void BlankColumns0To78(platform::Screen& screen, int first_row, int last_row) {
   for (int row = first_row; row <= last_row; ++row) {
-    screen.Locate(0, row);
-    screen.Print(std::string(79, ' '));
+    PrintBlanksAt(screen, 0, row, 79);
   }
 }
 

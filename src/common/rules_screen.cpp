@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "common/grid_text.hpp"
 #include "common/waits.hpp"
 #include "platform/cp932.hpp"
 #include "scenario/game.hpp"
@@ -59,11 +60,6 @@ int Setting(const Game& game, int element) { return ToInteger(game.state.tables.
 int UnitsDigit(const Game& game, int element) { return Mod(Setting(game, element), 10); }
 
 int TensDigit(const Game& game, int element) { return Mod(Int(Setting(game, element) / 10.0), 10); }
-
-void PrintAt(platform::Screen& screen, int column, int row, const std::string& text) {
-  screen.Locate(column, row);
-  screen.Print(text);
-}
 
 std::string Plain(double value) { return PlainNumberText(value); }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <fstream>
+#include <initializer_list>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +32,20 @@ class ProcedureTest : public ::testing::Test {
     std::string cp = platform::ToCp932(row_text);
     cp.resize(std::max<std::size_t>(cp.size(), static_cast<std::size_t>(column + bytes)), ' ');
     return platform::FromCp932(cp.substr(static_cast<std::size_t>(column), static_cast<std::size_t>(bytes)));
+  }
+
+  // A grid row as pieces written at their columns (later pieces over earlier ones), trailing
+  // blanks cut, the way GridRow reads it.
+  static std::string Row(std::initializer_list<std::pair<int, std::string>> pieces) {
+    std::string cp;
+    for (const auto& [column, text] : pieces) {
+      const std::string bytes = platform::ToCp932(text);
+      const auto at = static_cast<std::size_t>(column);
+      if (cp.size() < at + bytes.size()) cp.resize(at + bytes.size(), ' ');
+      cp.replace(at, bytes.size(), bytes);
+    }
+    cp.erase(cp.find_last_not_of(' ') + 1);
+    return platform::FromCp932(cp);
   }
 
   // The grid rows of a shot taken with {Shot name}.
