@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/grid_text.hpp"
+#include "common/name_elements.hpp"
 #include "common/item_lists.hpp"
 #include "common/level_experience.hpp"
 #include "scenario/control_array.hpp"
@@ -20,22 +21,6 @@ constexpr int kYellowText = 6;
 constexpr int kWhiteText = 7;
 constexpr int kHighestLevelWithNext = 998;
 constexpr int kMostKillsShown = 30000;
-
-// The Terms that the sheet reads.
-namespace term {
-constexpr int kMagicSpells = 17;
-constexpr int kMonster = 19;
-constexpr int kTown = 20;
-constexpr int kLabyrinth = 22;
-constexpr int kClass = 24;
-constexpr int kHitPoints = 25;
-constexpr int kSpellPoints = 26;
-constexpr int kRace = 27;
-constexpr int kLevel = 36;
-constexpr int kExperience = 37;
-constexpr int kArmourClass = 38;
-constexpr int kGold = 50;
-}  // namespace term
 
 // StatusNames elements.
 namespace status_name {

@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "common/name_elements.hpp"
 #include "common/waits.hpp"
 #include "scenario/game.hpp"
 
@@ -22,21 +23,21 @@ using Piece = std::variant<const char*, int>;
 
 // Each kind's sentence, joined without blanks; the words a scenario may change are Terms.
 const std::array<std::vector<Piece>, kTrapKinds> kEffectSentences = {{
-    {87, "の解除を試みた者が", "毒に侵される"},
-    {87, "の解除を試みた者が", 86, "を受ける"},
-    {"全員が少しの", 86, "を受ける"},
+    {term::kTrap, "の解除を試みた者が", "毒に侵される"},
+    {term::kTrap, "の解除を試みた者が", term::kDamage, "を受ける"},
+    {"全員が少しの", term::kDamage, "を受ける"},
     {"何人かが", "毒に侵される"},
-    {"何人かが", 86, "を受ける"},
-    {19, "を呼び寄せる"},
-    {17, "の使い手が麻痺･", 34, "する"},
-    {16, "の使い手が麻痺･", 34, "する"},
-    {23, "の使い手が麻痺･", 34, "する"},
-    {"どこか別の場所へ", 52, "される"},
-    {"何人かが", 40, "を失う"},
-    {"何人かが", 15, "の残りが減少する"},
+    {"何人かが", term::kDamage, "を受ける"},
+    {term::kMonster, "を呼び寄せる"},
+    {term::kMagicSpells, "の使い手が麻痺･", term::kPetrified, "する"},
+    {term::kHolySpells, "の使い手が麻痺･", term::kPetrified, "する"},
+    {term::kThiefSkill, "の使い手が麻痺･", term::kPetrified, "する"},
+    {"どこか別の場所へ", term::kTeleport, "される"},
+    {"何人かが", term::kItem, "を失う"},
+    {"何人かが", term::kSpell, "の残りが減少する"},
     {"何人かの年齢が増加する"},
-    {"誰か１人の", 30, "が減少する"},
-    {"誰か１人が", 35, "となる"},
+    {"誰か１人の", term::kAbilityValues, "が減少する"},
+    {"誰か１人が", term::kSoul, "となる"},
 }};
 
 bool Adopted(const Game& game, int kind) {
@@ -48,8 +49,8 @@ bool Adopted(const Game& game, int kind) {
 std::string ChestTrapEffect(const Game& game, int kind) {
   std::string sentence;
   for (const Piece& piece : kEffectSentences.at(static_cast<std::size_t>(kind))) {
-    if (const int* term = std::get_if<int>(&piece)) {
-      sentence += game.state.terms[static_cast<std::size_t>(*term)];
+    if (const int* element = std::get_if<int>(&piece)) {
+      sentence += game.state.terms[static_cast<std::size_t>(*element)];
     } else {
       sentence += std::get<const char*>(piece);
     }

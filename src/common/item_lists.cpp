@@ -7,6 +7,7 @@
 
 #include "common/combat_values.hpp"
 #include "common/grid_text.hpp"
+#include "common/name_elements.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 
@@ -18,8 +19,6 @@ constexpr int kYellowText = 6;
 constexpr int kBlack = 0;
 constexpr int kGrey = 1;
 constexpr int kWhite = 15;
-constexpr int kTermItem = 40;
-constexpr int kTermEquip = 41;
 constexpr int kCharmAbility = 7;
 // Above this price the product with the percentage would not fit 32 bits.
 constexpr std::int64_t kDivideFirstFrom = 20000000;
@@ -159,8 +158,8 @@ void IHYJ(Game& game) {
   if (WeightsUsed(tables)) {
     const auto& terms = game.state.terms;
     screen.Locate(17, 6);
-    screen.Print(terms[kTermEquip] + terms[kTermItem] + "重量  " + PlainNumberText(EquippedWeight(tables, record)) + "    " +
-                 terms[kTermEquip] + "可能重量   " + PlainNumberText(CarryingCapacity(tables, record)));
+    screen.Print(terms[term::kEquip] + terms[term::kItem] + "重量  " + PlainNumberText(EquippedWeight(tables, record)) + "    " +
+                 terms[term::kEquip] + "可能重量   " + PlainNumberText(CarryingCapacity(tables, record)));
   }
 }
 

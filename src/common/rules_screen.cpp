@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/grid_text.hpp"
+#include "common/name_elements.hpp"
 #include "common/waits.hpp"
 #include "platform/cp932.hpp"
 #include "scenario/game.hpp"
@@ -20,26 +21,6 @@ constexpr int kWhiteText = 7;
 
 constexpr int kLabelColumn = 21;
 constexpr int kValueColumn = 41;
-
-// The Terms that the pages read.
-namespace term {
-constexpr int kSpell = 15;
-constexpr int kHolySpells = 16;
-constexpr int kMagicSpells = 17;
-constexpr int kParty = 18;
-constexpr int kMonster = 19;
-constexpr int kLabyrinth = 22;
-constexpr int kThiefSkill = 23;
-constexpr int kClass = 24;
-constexpr int kRace = 27;
-constexpr int kAbilityValues = 30;
-constexpr int kDispel = 31;
-constexpr int kCharacter = 33;
-constexpr int kExperience = 37;
-constexpr int kArmourClass = 38;
-constexpr int kItem = 40;
-constexpr int kDamage = 86;
-}  // namespace term
 
 // The heads of the class table, written for the default words; a changed word is written
 // over its column afterwards.
