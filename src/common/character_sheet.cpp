@@ -22,17 +22,6 @@ constexpr int kWhiteText = 7;
 constexpr int kHighestLevelWithNext = 998;
 constexpr int kMostKillsShown = 30000;
 
-// StatusNames elements.
-namespace status_name {
-constexpr int kWell = 1;
-constexpr int kParalysed = 3;
-constexpr int kPoisoned = 4;
-constexpr int kPetrified = 5;
-constexpr int kDead = 6;
-constexpr int kSoul = 7;
-constexpr int kLost = 8;
-}  // namespace status_name
-
 struct Sheet {
   Game& game;
   platform::Screen& screen;
