@@ -69,14 +69,16 @@ Number ChooseTyped(Game& game, Number lowest, Number highest) {
     screen.Locate(kPromptColumn, row + 1);
     screen.Print("Input" + PlainNumberText(lowest) + "-" + PlainNumberText(highest));
     screen.Locate(column, row);
-    const Number value = TypedNumber(platform::ReadTypedLine(screen, game.input()));
-    if (value >= lowest && value <= highest) return value;
+    // Compared before it is stored, so that a number too large for any field is refused
+    // like every other number out of range.
+    const double value = TypedNumber(platform::ReadTypedLine(screen, game.input()));
+    if (value >= lowest && value <= highest) return static_cast<Number>(value);
   }
 }
 
 }  // namespace
 
-Number TypedNumber(std::string_view text) {
+double TypedNumber(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   std::string number;
@@ -102,7 +104,7 @@ Number TypedNumber(std::string_view text) {
     while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) exponent += text[j++];
     if (j > first_digit) number += exponent;
   }
-  return Checked(std::strtod(number.c_str(), nullptr));
+  return std::strtod(number.c_str(), nullptr);
 }
 
 void SENTAK(Game& game) {

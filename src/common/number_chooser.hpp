@@ -14,6 +14,6 @@ struct Game;
 void SENTAK(Game& game);
 
 // The number a typed text begins with, after leading blanks; 0 when it begins with none.
-Number TypedNumber(std::string_view text);
+double TypedNumber(std::string_view text);
 
 }  // namespace tavro

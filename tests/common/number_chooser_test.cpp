@@ -107,6 +107,7 @@ TEST_F(NumberChooserTest, TypedEntryReadsTheNumberTheTextBeginsWith) {
       {5, 9, "{Line 4}{Line 10}{Line 5}", 5},
       {5, 9, "{Line 9}", 9},
       {-20, -10, "{Line -15}", -15},
+      {0, 100, "{Line 1e60}{Line 99999999999999999999999999999999999999999999}{Line 8}", 8},
   };
   for (const Case& c : cases) EXPECT_EQ(RunTyped(c.lowest, c.highest, c.script), c.result) << c.script;
 }
@@ -114,10 +115,10 @@ TEST_F(NumberChooserTest, TypedEntryReadsTheNumberTheTextBeginsWith) {
 TEST(TypedNumberTest, TakesTheLeadingNumber) {
   struct Case {
     const char* text;
-    Number value;
+    double value;
   };
   const Case cases[] = {{"", 0},      {"x1", 0},     {" 42", 42},  {"-3", -3},  {"+8", 8},
-                        {".5", 0.5f}, {"1e2", 100},  {"2E", 2},    {"12.25a", 12.25f}, {"-", 0}};
+                        {".5", 0.5}, {"1e2", 100},  {"2E", 2},    {"12.25a", 12.25}, {"-", 0}};
   for (const Case& c : cases) EXPECT_EQ(TypedNumber(c.text), c.value) << c.text;
 }
 
