@@ -56,7 +56,8 @@ void DeriveMember(Game& game, int row, int record) {
       wearing = true;
       members.At(row, field) = static_cast<Number>(item);
     }
-    if (weights_used && overweight_rule == kOverweightLowersAgility) weight += items.Get(item, item::kWeight);
+    if (weights_used && overweight_rule == kOverweightLowersAgility)
+      weight += items.Get(item, item::kWeight);
     armour_class += items.Get(item, item::kArmourClassChange);
   }
   members.At(row, bf::kArmourClass) = static_cast<Number>(armour_class);
@@ -87,7 +88,8 @@ void DeriveMember(Game& game, int row, int record) {
     if (item == 0) continue;
     const int change = items.Get(item, item::kAbilityChange);
     if (change == 0) continue;
-    members.At(row, bf::kAbilities + items.Get(item, item::kChangedAbility)) += static_cast<Number>(change);
+    members.At(row, bf::kAbilities + items.Get(item, item::kChangedAbility)) +=
+        static_cast<Number>(change);
   }
 
   for (int a = 0; a < kAbilityCount; ++a) {

@@ -57,26 +57,29 @@ std::int64_t Grow(std::int64_t amount, Number factor, int times) {
 
 }  // namespace
 
+std::int32_t ExperienceForLevel(std::int32_t base, Number factor, int turning, int level) {
+  std::int64_t amount = base;
+  if (level != 2) {
+    if (level < turning + 2) {
+      amount = Grow(base, factor, level - 2);
+    } else {
+      const std::int64_t top = Grow(base, factor, turning - 1);
+      const std::int64_t step = top - Grow(base, factor, turning - 2);
+      amount = Capped(top + step * (level - turning - 1));
+    }
+  }
+  return static_cast<std::int32_t>(amount);
+}
+
 void LVCALC(Game& game) {
   const ScenarioTables& tables = game.state.tables;
   const int record = ToInteger(game.control(ca::kCurrentCharacter));
   const int class_slot = tables.characters.Get(record, character_field::kClass);
-  const std::int64_t base = tables.classes.Get(class_slot, class_field::kLevelTwoExperience);
-  const Number factor = tables.class_exp_factor.at(static_cast<std::size_t>(class_slot));
-  const int turning = tables.settings.Get(setting::kExpGrowthLevels);
-  const int target = tables.characters.Get(record, character_field::kLevel) + 1;
-
-  std::int64_t amount = base;
-  if (target != 2) {
-    if (target < turning + 2) {
-      amount = Grow(base, factor, target - 2);
-    } else {
-      const std::int64_t top = Grow(base, factor, turning - 1);
-      const std::int64_t step = top - Grow(base, factor, turning - 2);
-      amount = Capped(top + step * (target - turning - 1));
-    }
-  }
-  game.state.exp_pool[exp_pool::kNextLevel] = static_cast<std::int32_t>(amount);
+  game.state.exp_pool[exp_pool::kNextLevel] =
+      ExperienceForLevel(tables.classes.Get(class_slot, class_field::kLevelTwoExperience),
+                         tables.class_exp_factor.at(static_cast<std::size_t>(class_slot)),
+                         tables.settings.Get(setting::kExpGrowthLevels),
+                         tables.characters.Get(record, character_field::kLevel) + 1);
 }
 
 }  // namespace tavro

@@ -17,16 +17,32 @@ constexpr int kNameRowBlanks = 75;
 constexpr int kConditionBlanks = 8;
 constexpr int kLabyrinthFloorFacing = 100;
 constexpr int kRefreshBaseRow = 15;
-constexpr int kPartyHidden = 2;
 
-// StatusNames elements.
-constexpr int kWellName = 1;
-constexpr int kParalysedName = 3;
-constexpr int kPoisonedName = 4;
-constexpr int kPetrifiedName = 5;
-constexpr int kDeadName = 6;
-constexpr int kSoulName = 7;
-constexpr int kLostName = 8;
+void WriteHyojiCondition(Game& game, int status, int row) {
+  auto& screen = game.screen();
+  if (const int name = DeathConditionName(status); name != 0) {
+    PrintAt(screen, ml::kCondition, row, StatusName(game, name));
+    return;
+  }
+  int column = ml::kCondition;
+  if (status::Poisoned(status)) {
+    PrintAt(screen, ml::kCondition, row, StatusName(game, status_name::kPoisoned));
+    column = ml::kSecondCondition;
+  }
+  if (status >= status::kPetrified) {
+    PrintAt(screen, column, row, StatusName(game, status_name::kPetrified));
+    return;
+  }
+  if (status::Paralysed(status)) {
+    PrintAt(screen, column, row, StatusName(game, status_name::kParalysed));
+  } else if (status == status::kWell) {
+    PrintAt(screen, ml::kCondition, row, StatusName(game, status_name::kWell));
+  }
+  // A member who is only asleep shows no condition name.
+  PrintAt(screen, ml::kPoisonMark, row, status::Poisoned(status) ? "-" : " ");
+}
+
+}  // namespace
 
 int MemberStatus(const Game& game, int position) {
   const auto& tables = game.state.tables;
@@ -37,41 +53,14 @@ const std::string& StatusName(const Game& game, int element) {
   return game.state.names.status_names[static_cast<std::size_t>(element)];
 }
 
-// The name of the three conditions that end a member's life in the party; 0 for the rest.
 int DeathConditionName(int status) {
   switch (status) {
-    case status::kLost: return kLostName;
-    case status::kSoul: return kSoulName;
-    case status::kDead: return kDeadName;
+    case status::kLost: return status_name::kLost;
+    case status::kSoul: return status_name::kSoul;
+    case status::kDead: return status_name::kDead;
     default: return 0;
   }
 }
-
-void WriteHyojiCondition(Game& game, int status, int row) {
-  auto& screen = game.screen();
-  if (const int name = DeathConditionName(status); name != 0) {
-    PrintAt(screen, ml::kCondition, row, StatusName(game, name));
-    return;
-  }
-  int column = ml::kCondition;
-  if (status::Poisoned(status)) {
-    PrintAt(screen, ml::kCondition, row, StatusName(game, kPoisonedName));
-    column = ml::kSecondCondition;
-  }
-  if (status >= status::kPetrified) {
-    PrintAt(screen, column, row, StatusName(game, kPetrifiedName));
-    return;
-  }
-  if (status::Paralysed(status)) {
-    PrintAt(screen, column, row, StatusName(game, kParalysedName));
-  } else if (status == status::kWell) {
-    PrintAt(screen, ml::kCondition, row, StatusName(game, kWellName));
-  }
-  // A member who is only asleep shows no condition name.
-  PrintAt(screen, ml::kPoisonMark, row, status::Poisoned(status) ? "-" : " ");
-}
-
-}  // namespace
 
 std::string HitPointTrendMark(const Game& game, int position) {
   const Number step = game.state.battle_members.At(position - 1, battle_field::kStepHitPoints);
@@ -91,16 +80,20 @@ void WriteMemberLine(Game& game, int position, int row) {
     const int alignment = records.Get(record, character_field::kAlignment);
     const auto& names = game.state.names.alignment_names;
     PrintAt(screen, ml::kAlignment, row,
-            names[static_cast<std::size_t>(CheckedIndex(alignment, 0, static_cast<int>(names.size()) - 1,
-                                                        "alignment"))]);
+            names[static_cast<std::size_t>(
+                CheckedIndex(alignment, 0, static_cast<int>(names.size()) - 1, "alignment"))]);
   }
-  PrintAt(screen, ml::kClass, row, tables.class_names.At(records.Get(record, character_field::kClass)));
-  const double armour_class = static_cast<double>(game.state.battle_members.At(position - 1, battle_field::kArmourClass)) -
-                              records.Get(record, character_field::kProtection);
+  PrintAt(screen, ml::kClass, row,
+          tables.class_names.At(records.Get(record, character_field::kClass)));
+  const double armour_class =
+      static_cast<double>(game.state.battle_members.At(position - 1, battle_field::kArmourClass)) -
+      records.Get(record, character_field::kProtection);
   PrintAt(screen, ml::kArmourClass, row, PlainNumberText(armour_class));
   PrintAt(screen, ml::kMark, row, HitPointTrendMark(game, position));
-  PrintAt(screen, ml::kHitPoints, row, NumberField(records.Get(record, character_field::kHitPoints), 4) + " /");
-  PrintAt(screen, ml::kMaxHitPoints, row, PlainNumberText(records.Get(record, character_field::kMaxHitPoints)));
+  PrintAt(screen, ml::kHitPoints, row,
+          NumberField(records.Get(record, character_field::kHitPoints), 4) + " /");
+  PrintAt(screen, ml::kMaxHitPoints, row,
+          PlainNumberText(records.Get(record, character_field::kMaxHitPoints)));
 }
 
 void HYOJI(Game& game) {
@@ -120,7 +113,7 @@ void HYOJI(Game& game) {
 }
 
 void HYOJI1(Game& game) {
-  if (game.control(ca::kDisplayMode) == kPartyHidden) return;
+  if (game.control(ca::kDisplayMode) == display_mode::kPicturesFirst) return;
   auto& screen = game.screen();
   screen.SetTextColour(ml::kColour);
   const auto& tables = game.state.tables;
@@ -131,7 +124,8 @@ void HYOJI1(Game& game) {
     const int row = kRefreshBaseRow + position;
     PrintAt(screen, ml::kMark, row, HitPointTrendMark(game, position));
     PrintBlanksAt(screen, ml::kHitPoints, row, 4);
-    PrintAt(screen, ml::kHitPoints, row, NumberField(tables.characters.Get(record, character_field::kHitPoints), 4));
+    PrintAt(screen, ml::kHitPoints, row,
+            NumberField(tables.characters.Get(record, character_field::kHitPoints), 4));
     if (status >= status::kDead) {
       PrintBlanksAt(screen, ml::kCondition, row, kConditionBlanks);
       if (const int name = DeathConditionName(status); name != 0) {
@@ -152,7 +146,8 @@ void HYOJI6(Game& game) {
     const int top = row * platform::Screen::kCellHeight;
     screen.FillBox(86, top - 5, 210, top + 22, 0);
     PrintBlanksAt(screen, 0, row, kNameRowBlanks);
-    PrintAt(screen, ml::kName, row, tables.character_names.At(MemberRecord(tables.party, position)));
+    PrintAt(screen, ml::kName, row,
+            tables.character_names.At(MemberRecord(tables.party, position)));
   }
 }
 

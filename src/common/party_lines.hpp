@@ -22,6 +22,30 @@ inline constexpr int kSecondCondition = 73;
 inline constexpr int kColour = 6;
 }  // namespace member_line
 
+// The player's screen display modes (ControlArray element 31) that the party displays heed.
+namespace display_mode {
+inline constexpr int kPicturesFirst = 2;  // neither party lines nor status panel
+inline constexpr int kPanelOnce = 5;      // pictures first, the next panel drawn once
+}  // namespace display_mode
+
+// StatusNames elements.
+namespace status_name {
+inline constexpr int kWell = 1;
+inline constexpr int kAsleep = 2;
+inline constexpr int kParalysed = 3;
+inline constexpr int kPoisoned = 4;
+inline constexpr int kPetrified = 5;
+inline constexpr int kDead = 6;
+inline constexpr int kSoul = 7;
+inline constexpr int kLost = 8;
+}  // namespace status_name
+
+// The StatusCode of the member at a party position.
+int MemberStatus(const Game& game, int position);
+const std::string& StatusName(const Game& game, int element);
+// The StatusNames element of the dead, a soul or the lost; 0 for every other condition.
+int DeathConditionName(int status);
+
 // HitPointTrendMark of the member at a party position: "-" poisoned or losing hit points to
 // items, "+" gaining, else a blank.
 std::string HitPointTrendMark(const Game& game, int position);

@@ -64,7 +64,8 @@ struct BattleMembers {
 
  private:
   static std::size_t Row(int row) {
-    return static_cast<std::size_t>(CheckedIndex(row, 0, kBattleMemberRows - 1, "BattleMembers row"));
+    return static_cast<std::size_t>(
+        CheckedIndex(row, 0, kBattleMemberRows - 1, "BattleMembers row"));
   }
   static std::size_t Field(int field) {
     return static_cast<std::size_t>(

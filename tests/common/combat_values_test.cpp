@@ -16,8 +16,8 @@ using test::CommonGame;
 using test::MakeItem;
 namespace bf = battle_field;
 
-constexpr int kFighter = 0;      // combat skill only
-constexpr int kMage = 2;         // magic spells only
+constexpr int kFighter = 0;       // combat skill only
+constexpr int kMage = 2;          // magic spells only
 constexpr int kFighterThief = 6;  // combat and thief skills
 
 // One member (record 3) of the given class slot and level, item slots empty.
@@ -61,15 +61,25 @@ struct ArmourCase {
 TEST(CCHEC3, ArmourClassAndAgilityByClassEquipmentAndWeight) {
   const std::vector<ArmourCase> cases = {
       {"bare", [](Member&) {}, kFighter, 1, 10, 10},
-      {"unarmoured level 7, divisor 3", [](Member& m) { m.Rules(0, 0, 0, 3); }, kFighterThief, 7, 6, 10},
+      {"unarmoured level 7, divisor 3", [](Member& m) { m.Rules(0, 0, 0, 3); }, kFighterThief, 7, 6,
+       10},
       {"unarmoured level 1", [](Member& m) { m.Rules(0, 0, 0, 3); }, kFighterThief, 1, 8, 10},
       {"unarmoured level 30", [](Member& m) { m.Rules(0, 0, 0, 3); }, kFighterThief, 30, -2, 10},
       {"unarmoured rule off", [](Member& m) { m.Rules(0, 0, 0, 0); }, kFighterThief, 7, 10, 10},
-      {"unarmoured needs combat and thief skills", [](Member& m) { m.Rules(0, 0, 0, 3); }, kMage, 7, 10, 10},
+      {"unarmoured needs combat and thief skills", [](Member& m) { m.Rules(0, 0, 0, 3); }, kMage, 7,
+       10, 10},
       {"any worn item ends the unarmoured rule",
-       [](Member& m) { m.Rules(0, 0, 0, 3); m.Wear(1, 20, item_type::kAccessory); }, kFighterThief, 7, 10, 10},
+       [](Member& m) {
+         m.Rules(0, 0, 0, 3);
+         m.Wear(1, 20, item_type::kAccessory);
+       },
+       kFighterThief, 7, 10, 10},
       {"a worn item of type 6 does not, and its change is replaced",
-       [](Member& m) { m.Rules(0, 0, 0, 3); m.Wear(1, 20, item_type::kCarried, -2); }, kFighterThief, 7, 6, 10},
+       [](Member& m) {
+         m.Rules(0, 0, 0, 3);
+         m.Wear(1, 20, item_type::kCarried, -2);
+       },
+       kFighterThief, 7, 6, 10},
       {"type 6 adds its change outside the rule",
        [](Member& m) { m.Wear(1, 20, item_type::kCarried, -2); }, kFighter, 1, 8, 10},
       {"worn armour and shield, carried helmet, cursed gauntlets",
@@ -80,55 +90,75 @@ TEST(CCHEC3, ArmourClassAndAgilityByClassEquipmentAndWeight) {
          m.Wear(4, 23, item_type::kGauntlets, -4, 0, 2);
        },
        kFighter, 1, 6, 10},
-      {"two armours both count", [](Member& m) {
+      {"two armours both count",
+       [](Member& m) {
          m.Wear(1, 20, item_type::kArmour, -3);
          m.Wear(2, 21, item_type::kArmour, 2);
-       }, kFighter, 1, 9, 10},
-      {"weight equal to capacity", [](Member& m) {
+       },
+       kFighter, 1, 9, 10},
+      {"weight equal to capacity",
+       [](Member& m) {
          m.Rules(1, 2, 10, 0);
          m.Wear(1, 20, item_type::kArmour, 0, 60);
          m.Wear(2, 21, item_type::kHelmet, 0, 40);
-       }, kFighter, 1, 10, 10},
-      {"weight 101 of 100", [](Member& m) {
+       },
+       kFighter, 1, 10, 10},
+      {"weight 101 of 100",
+       [](Member& m) {
          m.Rules(1, 2, 10, 0);
          m.Wear(1, 20, item_type::kArmour, 0, 60);
          m.Wear(2, 21, item_type::kHelmet, 0, 41);
-       }, kFighter, 1, 10, 9},
-      {"weight 150 of 100, type 6 weighs too", [](Member& m) {
+       },
+       kFighter, 1, 10, 9},
+      {"weight 150 of 100, type 6 weighs too",
+       [](Member& m) {
          m.Rules(1, 2, 10, 0);
          m.Wear(1, 20, item_type::kArmour, 0, 99);
          m.Wear(2, 21, item_type::kCarried, 0, 51);
-       }, kFighter, 1, 10, 4},
-      {"weight 200 of 100 stops at 0", [](Member& m) {
+       },
+       kFighter, 1, 10, 4},
+      {"weight 200 of 100 stops at 0",
+       [](Member& m) {
          m.Rules(1, 2, 10, 0);
          m.Wear(1, 20, item_type::kArmour, 0, 99);
          m.Wear(2, 21, item_type::kHelmet, 0, 99);
          m.Wear(3, 22, item_type::kShield, 0, 2);
-       }, kFighter, 1, 10, 0},
-      {"penalty to 0, then an agility item", [](Member& m) {
+       },
+       kFighter, 1, 10, 0},
+      {"penalty to 0, then an agility item",
+       [](Member& m) {
          m.Rules(1, 2, 10, 0);
          m.Wear(1, 20, item_type::kArmour, 0, 99);
          m.Wear(2, 21, item_type::kHelmet, 0, 99);
          m.Wear(3, 22, item_type::kShield, 0, 2);
          m.ChangeAbility(22, 4, 3);
-       }, kFighter, 1, 10, 3},
-      {"carried weight does not count", [](Member& m) {
+       },
+       kFighter, 1, 10, 3},
+      {"carried weight does not count",
+       [](Member& m) {
          m.Rules(1, 2, 10, 0);
          m.Wear(1, 20, item_type::kArmour, 0, 99);
          m.Wear(2, 21, item_type::kHelmet, 0, 99, 0);
-       }, kFighter, 1, 10, 10},
-      {"rule 1 never lowers agility", [](Member& m) {
+       },
+       kFighter, 1, 10, 10},
+      {"rule 1 never lowers agility",
+       [](Member& m) {
          m.Rules(1, 1, 1, 0);
          m.Wear(1, 20, item_type::kArmour, 0, 99);
-       }, kFighter, 1, 10, 10},
-      {"weights off never lower agility", [](Member& m) {
+       },
+       kFighter, 1, 10, 10},
+      {"weights off never lower agility",
+       [](Member& m) {
          m.Rules(0, 2, 1, 0);
          m.Wear(1, 20, item_type::kArmour, 0, 99);
-       }, kFighter, 1, 10, 10},
-      {"capacity 0 gives no penalty", [](Member& m) {
+       },
+       kFighter, 1, 10, 10},
+      {"capacity 0 gives no penalty",
+       [](Member& m) {
          m.Rules(1, 2, 0, 0);
          m.Wear(1, 20, item_type::kArmour, 0, 50);
-       }, kFighter, 1, 10, 10},
+       },
+       kFighter, 1, 10, 10},
   };
   for (const ArmourCase& c : cases) {
     Member m(c.class_slot, c.level);
@@ -149,9 +179,9 @@ TEST(CCHEC3, RecordsTheWornItemsByKindTheLaterSlotWinning) {
   m.Wear(5, 34, item_type::kHelmet, 0, 0, 0);
   m.Wear(6, 35, item_type::kAccessory);
   m.Wear(7, 36, item_type::kCarried);
-  m.ChangeAbility(30, 0, 5);   // replaced by item 31: no effect
+  m.ChangeAbility(30, 0, 5);  // replaced by item 31: no effect
   m.ChangeAbility(31, 5, 3);
-  m.ChangeAbility(33, 6, -2);  // shoes count too
+  m.ChangeAbility(33, 6, -2);        // shoes count too
   m.rows().At(0, bf::kHelmet) = 99;  // left over from an earlier derivation
   CCHEC3(*m.game);
   EXPECT_EQ(m.Field(bf::kWeapon), 31);
@@ -183,13 +213,15 @@ TEST(CCHEC3, ClearsTheSpellFieldsAddsTemporaryChangesAndKeepsTheBattleFields) {
   Member m;
   auto& row = m.rows().rows[0];
   for (int f = 0; f < kBattleMemberFields; ++f) row[static_cast<std::size_t>(f)] = 7;
-  for (int a = 0; a < 8; ++a) row[static_cast<std::size_t>(bf::kAbilityChanges + a)] = static_cast<Number>(a - 3);
+  for (int a = 0; a < 8; ++a)
+    row[static_cast<std::size_t>(bf::kAbilityChanges + a)] = static_cast<Number>(a - 3);
   CCHEC3(*m.game);
-  for (const int f : {bf::kUnused, bf::kSpellResistance, bf::kSpellsSealed, bf::kDamageBonus, bf::kHitBonus}) {
+  for (const int f :
+       {bf::kUnused, bf::kSpellResistance, bf::kSpellsSealed, bf::kDamageBonus, bf::kHitBonus}) {
     EXPECT_EQ(m.Field(f), 0) << "field " << f;
   }
-  for (const int f : {bf::kCommand, bf::kTarget, bf::kSpell, bf::kLevelsLost, bf::kStepHitPoints, bf::kHiding,
-                      bf::kBattleArmourChange}) {
+  for (const int f : {bf::kCommand, bf::kTarget, bf::kSpell, bf::kLevelsLost, bf::kStepHitPoints,
+                      bf::kHiding, bf::kBattleArmourChange}) {
     EXPECT_EQ(m.Field(f), 7) << "field " << f;
   }
   for (int a = 0; a < 8; ++a) EXPECT_EQ(m.Field(bf::kAbilities + a), 10 + a - 3) << "ability " << a;

@@ -66,7 +66,9 @@ struct CommonGame {
         slot_code::Make(item, held, true);
   }
 
-  int Status(int record) const { return game->state.tables.characters.Get(record, character_field::kStatus); }
+  int Status(int record) const {
+    return game->state.tables.characters.Get(record, character_field::kStatus);
+  }
   int HitPoints(int record) const {
     return game->state.tables.characters.Get(record, character_field::kHitPoints);
   }
@@ -87,8 +89,10 @@ inline void MakeItem(ScenarioTables& t, int item, int type, int ac_change = 0) {
 // The text in columns first to first + width - 1 of a grid row (blanks included).
 inline std::string Columns(const platform::Screen& screen, int row, int first, int width) {
   std::string bytes = platform::ToCp932(screen.GridRow(row));
-  bytes.resize(static_cast<std::size_t>(std::max<int>(first + width, static_cast<int>(bytes.size()))), ' ');
-  return platform::FromCp932(bytes.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(width)));
+  bytes.resize(
+      static_cast<std::size_t>(std::max<int>(first + width, static_cast<int>(bytes.size()))), ' ');
+  return platform::FromCp932(
+      bytes.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(width)));
 }
 
 }  // namespace tavro::test

@@ -38,10 +38,10 @@ TEST(HYOJI, WritesTheMemberLineByItsColumns) {
   EXPECT_EQ(Columns(s, 16, 13, 6), "アリス");
   EXPECT_EQ(Columns(s, 16, 31, 2), "Ｎ");
   EXPECT_EQ(Columns(s, 16, 35, 10), "ファイター");
-  EXPECT_EQ(Columns(s, 16, 49, 4), "-3  ");  // armour class 10 less a protection of 13
+  EXPECT_EQ(Columns(s, 16, 49, 4), "-3  ");           // armour class 10 less a protection of 13
   EXPECT_EQ(Columns(s, 16, 54, 12), "    7 / 12  ");  // digits of 12 at 62-63
   EXPECT_EQ(Columns(s, 16, 66, 13), std::string(13, ' '));  // in town: no condition
-  EXPECT_EQ(Columns(s, 16, 79, 1), "#");                     // column 79 is not touched
+  EXPECT_EQ(Columns(s, 16, 79, 1), "#");                    // column 79 is not touched
   EXPECT_EQ(s.GridColourAt(13, 16), 6);
   EXPECT_EQ(s.TextColour(), 6);
 }
@@ -64,18 +64,10 @@ struct ConditionCase {
 
 TEST(HYOJI, ConditionsInTheLabyrinth) {
   const std::vector<ConditionCase> cases = {
-      {1, 0, " ", " 正常"},
-      {1, 2, "+", " 正常"},
-      {1, -1, "-", " 正常"},
-      {1001, 0, "-", "-毒"},
-      {1101, 0, "-", "-毒  麻痺"},
-      {11, 0, " ", ""},
-      {111, 0, " ", " 麻痺"},
-      {10001, 0, " ", " 石化"},
-      {11001, 0, "-", " 毒  石化"},
-      {20000, 3, "+", " 死亡"},
-      {25000, 0, " ", " 霊魂"},
-      {30000, 0, " ", " 消失"},
+      {1, 0, " ", " 正常"},     {1, 2, "+", " 正常"},        {1, -1, "-", " 正常"},
+      {1001, 0, "-", "-毒"},    {1101, 0, "-", "-毒  麻痺"}, {11, 0, " ", ""},
+      {111, 0, " ", " 麻痺"},   {10001, 0, " ", " 石化"},    {11001, 0, "-", " 毒  石化"},
+      {20000, 3, "+", " 死亡"}, {25000, 0, " ", " 霊魂"},    {30000, 0, " ", " 消失"},
   };
   for (const ConditionCase& c : cases) {
     Party p;
@@ -162,7 +154,8 @@ TEST(HYOJI6, NamesOnEverySecondRowOverBlackBands) {
   HYOJI6(*p.game);
   for (int position = 1; position <= 8; ++position) {
     const int row = 6 + 2 * position;
-    EXPECT_EQ(p.screen().GridRow(row), std::string(13, ' ') + "NAME" + std::to_string(position + 10));
+    EXPECT_EQ(p.screen().GridRow(row),
+              std::string(13, ' ') + "NAME" + std::to_string(position + 10));
     EXPECT_EQ(p.screen().DrawingColourAt(86, 18 * row - 5), 0) << row;
     EXPECT_EQ(p.screen().DrawingColourAt(210, 18 * row + 22), 0) << row;
   }

@@ -35,7 +35,7 @@ struct TimedPause {
 };
 
 TEST(TMWAIT, TimedPausesSleepATwentiethOfTheTimeAndTouchNothingElse) {
-  const std::vector<TimedPause> cases = {{0, 0},   {1, 0},     {19, 0},   {20, 1},
+  const std::vector<TimedPause> cases = {{0, 0},   {1, 0},      {19, 0},   {20, 1},
                                          {100, 5}, {9900, 495}, {777, 38}, {-40, 0}};
   for (const TimedPause& c : cases) {
     CommonGame run;
@@ -59,8 +59,8 @@ TEST(TMWAIT, PromptsAlternateOnRow15UntilAKey) {
   auto writes = RecordWrites(run);
   TMWAIT(*run.game);
   const std::vector<std::string> expected = {
-      "1: 15 31 4 Click Left Button", "51: 15 32 4 Hit Any Key",
-      "102: 15 31 4 Click Left Button", "152: 15 32 4 Hit Any Key"};
+      "1: 15 31 4 Click Left Button", "51: 15 32 4 Hit Any Key", "102: 15 31 4 Click Left Button",
+      "152: 15 32 4 Hit Any Key"};
   EXPECT_EQ(*writes, expected);
   EXPECT_EQ(run.screen().GridRow(15), "");
   EXPECT_EQ(run.screen().TextColour(), 6);
@@ -97,7 +97,8 @@ TEST(TMWAIT, AKeyTypedAheadEndsTheNextWaitAtItsFirstPoll) {
   EXPECT_EQ(run.headless.clock().Now(), before);
   EXPECT_TRUE(writes->empty());
   // Only the prompt area, columns 24-53, is blanked.
-  EXPECT_EQ(run.screen().GridRow(15), std::string(20, ' ') + "####" + std::string(30, ' ') + "######");
+  EXPECT_EQ(run.screen().GridRow(15),
+            std::string(20, ' ') + "####" + std::string(30, ' ') + "######");
   EXPECT_EQ(run.screen().TextColour(), 6);
   EXPECT_FALSE(run.headless.input().ClickEnabled());
   EXPECT_EQ(run.control(ca::kClickFlag), 0);
@@ -149,7 +150,8 @@ TEST(WaitsTakeAKeyAndAClickOfTheSamePoll, BothAreConsumedAndTheClickCounts) {
   for (const bool page_wait : {false, true}) {
     CommonGame run;
     SameTickInput input;
-    platform::Platform platform{run.screen(), input, run.headless.clock(), run.headless.media(),
+    platform::Platform platform{run.screen(),         input,
+                                run.headless.clock(), run.headless.media(),
                                 run.headless.files(), run.headless.random()};
     auto game = std::make_unique<Game>(platform);
     InstallLeftClickHandler(*game);
