@@ -36,18 +36,19 @@ bool ShowsTrueName(const ScenarioTables& tables, Number code) {
   return slot_code::Identified(code) || tables.settings.Get(setting::kItemUnidentifiedOff) == 1;
 }
 
-bool WeightsUsed(const ScenarioTables& tables) { return tables.settings.Get(setting::kItemWeight) == 1; }
+bool WeightsUsed(const ScenarioTables& tables) {
+  return tables.settings.Get(setting::kItemWeight) == 1;
+}
 
 bool ListEntryTakesBox(const ScenarioTables& tables, ItemListMode mode, Number code) {
   const int price = ItemPrice(tables.items, slot_code::Item(code));
   switch (mode) {
     case ItemListMode::kSell:
       if (Worn(code) || price == 0) return false;
-      return !(tables.settings.Get(setting::kItemUnidentifiedOff) == 0 && !slot_code::Identified(code));
-    case ItemListMode::kIdentify:
-      return !slot_code::Identified(code) && price != 0;
-    case ItemListMode::kUncurse:
-      return true;
+      return !(tables.settings.Get(setting::kItemUnidentifiedOff) == 0 &&
+               !slot_code::Identified(code));
+    case ItemListMode::kIdentify: return !slot_code::Identified(code) && price != 0;
+    case ItemListMode::kUncurse: return true;
   }
   return false;
 }
@@ -76,9 +77,11 @@ int PricePercentage(const ScenarioTables& tables, ItemListMode mode, Number char
 
 std::int64_t PriceAtPercentage(std::int64_t item_price, int percentage) {
   if (item_price < kDivideFirstFrom) {
-    return static_cast<std::int64_t>(std::floor(static_cast<double>(item_price * percentage) / 100.0));
+    return static_cast<std::int64_t>(
+        std::floor(static_cast<double>(item_price * percentage) / 100.0));
   }
-  return static_cast<std::int64_t>(std::floor(static_cast<double>(item_price) / 100.0 * percentage));
+  return static_cast<std::int64_t>(
+      std::floor(static_cast<double>(item_price) / 100.0 * percentage));
 }
 
 int EquippedWeight(const ScenarioTables& tables, int record) {
@@ -158,8 +161,9 @@ void IHYJ(Game& game) {
   if (WeightsUsed(tables)) {
     const auto& terms = game.state.terms;
     screen.Locate(17, 6);
-    screen.Print(terms[term::kEquip] + terms[term::kItem] + "重量  " + PlainNumberText(EquippedWeight(tables, record)) + "    " +
-                 terms[term::kEquip] + "可能重量   " + PlainNumberText(CarryingCapacity(tables, record)));
+    screen.Print(terms[term::kEquip] + terms[term::kItem] + "重量  " +
+                 PlainNumberText(EquippedWeight(tables, record)) + "    " + terms[term::kEquip] +
+                 "可能重量   " + PlainNumberText(CarryingCapacity(tables, record)));
   }
 }
 

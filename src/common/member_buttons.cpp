@@ -46,7 +46,8 @@ void HYOJI4(Game& game) {
     const int y = 30 * (j % 4);
     DrawButton(screen, 214 + x, 144 + y, 335 + x, 172 + y);
     screen.DrawText(192 + x, 150 + y, 1, 1, kYellow, JoinedNumberText(j + 1));
-    screen.DrawText(224 + x, 150 + y, 1, 1, kYellow, tables.character_names.At(MemberRecord(tables.party, j + 1)));
+    screen.DrawText(224 + x, 150 + y, 1, 1, kYellow,
+                    tables.character_names.At(MemberRecord(tables.party, j + 1)));
   }
 }
 

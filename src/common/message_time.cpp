@@ -5,8 +5,8 @@
 
 #include "common/grid_text.hpp"
 #include "scenario/control_array.hpp"
-#include "scenario/wait.hpp"
 #include "scenario/game.hpp"
+#include "scenario/wait.hpp"
 
 namespace tavro {
 
@@ -38,9 +38,9 @@ constexpr const char* kHelpKeys =
 struct Layout {
   int first_blank_row, last_blank_row;
   platform::Point fill_from, fill_to;
-  bool question_on_grid;  // printed on the text grid rather than drawn at a pixel
-  platform::Point question;   // a pixel, or a column and row
-  platform::Point current;    // column and row of the current value
+  bool question_on_grid;     // printed on the text grid rather than drawn at a pixel
+  platform::Point question;  // a pixel, or a column and row
+  platform::Point current;   // column and row of the current value
   platform::Point help_seconds, help_keys;
   int grid_top, row_pitch, box_height, label_offset;
   int endless_top, endless_bottom, endless_label_y;
@@ -48,20 +48,46 @@ struct Layout {
   int end_first_row, end_last_row;
 };
 
-constexpr Layout kBattleLayout{
-    .first_blank_row = 6, .last_blank_row = 14, .fill_from = {1, 100}, .fill_to = {639, 285},
-    .question_on_grid = false, .question = {96, 100}, .current = {66, 6},
-    .help_seconds = {128, 121}, .help_keys = {32, 140},
-    .grid_top = 159, .row_pitch = 21, .box_height = 20, .label_offset = 1,
-    .endless_top = 264, .endless_bottom = 284, .endless_label_y = 266,
-    .end_fill_from = {1, 100}, .end_fill_to = {639, 285}, .end_first_row = 6, .end_last_row = 6};
-constexpr Layout kCampLayout{
-    .first_blank_row = 8, .last_blank_row = 23, .fill_from = {1, 144}, .fill_to = {639, 431},
-    .question_on_grid = true, .question = {12, 9}, .current = {56, 9},
-    .help_seconds = {128, 182}, .help_keys = {32, 201},
-    .grid_top = 222, .row_pitch = 36, .box_height = 24, .label_offset = 3,
-    .endless_top = 402, .endless_bottom = 426, .endless_label_y = 405,
-    .end_fill_from = {13, 140}, .end_fill_to = {630, 431}, .end_first_row = 9, .end_last_row = 11};
+constexpr Layout kBattleLayout{.first_blank_row = 6,
+                               .last_blank_row = 14,
+                               .fill_from = {1, 100},
+                               .fill_to = {639, 285},
+                               .question_on_grid = false,
+                               .question = {96, 100},
+                               .current = {66, 6},
+                               .help_seconds = {128, 121},
+                               .help_keys = {32, 140},
+                               .grid_top = 159,
+                               .row_pitch = 21,
+                               .box_height = 20,
+                               .label_offset = 1,
+                               .endless_top = 264,
+                               .endless_bottom = 284,
+                               .endless_label_y = 266,
+                               .end_fill_from = {1, 100},
+                               .end_fill_to = {639, 285},
+                               .end_first_row = 6,
+                               .end_last_row = 6};
+constexpr Layout kCampLayout{.first_blank_row = 8,
+                             .last_blank_row = 23,
+                             .fill_from = {1, 144},
+                             .fill_to = {639, 431},
+                             .question_on_grid = true,
+                             .question = {12, 9},
+                             .current = {56, 9},
+                             .help_seconds = {128, 182},
+                             .help_keys = {32, 201},
+                             .grid_top = 222,
+                             .row_pitch = 36,
+                             .box_height = 24,
+                             .label_offset = 3,
+                             .endless_top = 402,
+                             .endless_bottom = 426,
+                             .endless_label_y = 405,
+                             .end_fill_from = {13, 140},
+                             .end_fill_to = {630, 431},
+                             .end_first_row = 9,
+                             .end_last_row = 11};
 
 void BlankColumns0To78(platform::Screen& screen, int first_row, int last_row) {
   for (int row = first_row; row <= last_row; ++row) {
@@ -131,9 +157,9 @@ void RunMessageTimeScreen(Game& game, const Layout& l) {
   int value = -1;
   while (value < 0) {
     const WaitOutcome outcome = WaitKeyOrClick(game);
-    value = outcome.click
-                ? ClickedValue(l, ToInteger(game.control(ca::kClickX)), ToInteger(game.control(ca::kClickY)))
-                : KeyedValue(outcome.key);
+    value = outcome.click ? ClickedValue(l, ToInteger(game.control(ca::kClickX)),
+                                         ToInteger(game.control(ca::kClickY)))
+                          : KeyedValue(outcome.key);
   }
   game.control(ca::kMessageWait) = static_cast<Number>(value);
   auto& screen = game.screen();

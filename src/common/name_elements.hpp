@@ -1,4 +1,4 @@
-// Names of the Terms and StatusNames elements that the common displays build their texts from.
+// Names of the Terms elements that the common displays build their texts from.
 #pragma once
 
 namespace tavro::term {
@@ -29,14 +29,3 @@ inline constexpr int kTeleport = 52;
 inline constexpr int kDamage = 86;
 inline constexpr int kTrap = 87;
 }  // namespace tavro::term
-
-// StatusNames elements (element 2, asleep, is shown nowhere).
-namespace tavro::status_name {
-inline constexpr int kWell = 1;
-inline constexpr int kParalysed = 3;
-inline constexpr int kPoisoned = 4;
-inline constexpr int kPetrified = 5;
-inline constexpr int kDead = 6;
-inline constexpr int kSoul = 7;
-inline constexpr int kLost = 8;
-}  // namespace tavro::status_name

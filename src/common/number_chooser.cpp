@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "scenario/control_array.hpp"
-#include "scenario/wait.hpp"
 #include "platform/line_input.hpp"
+#include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
+#include "scenario/wait.hpp"
 
 namespace tavro {
 
@@ -101,7 +101,8 @@ double TypedNumber(std::string_view text) {
     std::size_t j = i + 1;
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
     const std::size_t first_digit = j;
-    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) exponent += text[j++];
+    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])))
+      exponent += text[j++];
     if (j > first_digit) number += exponent;
   }
   return std::strtod(number.c_str(), nullptr);

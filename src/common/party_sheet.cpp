@@ -55,7 +55,8 @@ void DrawBand(Game& game, int position) {
     const auto& names = game.state.names.alignment_names;
     const int alignment = records.Get(record, character_field::kAlignment);
     PrintAt(screen, 17, upper,
-            names[static_cast<std::size_t>(CheckedIndex(alignment, 0, static_cast<int>(names.size()) - 1, "alignment"))]);
+            names[static_cast<std::size_t>(
+                CheckedIndex(alignment, 0, static_cast<int>(names.size()) - 1, "alignment"))]);
   }
   PrintAt(screen, 21, upper, tables.class_names.At(records.Get(record, character_field::kClass)));
   const double armour_class =
@@ -63,7 +64,8 @@ void DrawBand(Game& game, int position) {
       records.Get(record, character_field::kProtection);
   PrintAt(screen, 36, upper, PlainNumberText(armour_class));
   PrintAt(screen, 42, upper, HitPointTrendMark(game, position));
-  PrintAt(screen, 43, upper, NumberField(records.Get(record, character_field::kHitPoints), 4) + " /");
+  PrintAt(screen, 43, upper,
+          NumberField(records.Get(record, character_field::kHitPoints), 4) + " /");
   PrintAt(screen, 49, upper, PlainNumberText(records.Get(record, character_field::kMaxHitPoints)));
   PrintAt(screen, 56, upper, NumberField(tables.purse.At(record, purse::kExperience), 10));
   PrintAt(screen, 69, upper, NumberField(tables.purse.At(record, purse::kGold), 10));

@@ -34,9 +34,11 @@ constexpr int kHeaderColumn = 5;
 constexpr int kHeaderFirstRow = 2;
 
 constexpr std::array<const char*, 8> kDefaultAbilityNames = {"体力", "健康", "知識", "信仰",
-                                                            "敏捷", "器用", "幸運", "魅力"};
+                                                             "敏捷", "器用", "幸運", "魅力"};
 
-int Setting(const Game& game, int element) { return ToInteger(game.state.tables.settings.Cell(element)); }
+int Setting(const Game& game, int element) {
+  return ToInteger(game.state.tables.settings.Cell(element));
+}
 
 int UnitsDigit(const Game& game, int element) { return Mod(Setting(game, element), 10); }
 
@@ -57,8 +59,8 @@ void DrawRulesPage(Game& game) {
   line(1, "地下" + t[term::kLabyrinth], "地下" + Plain(Setting(game, 28)) + "階まで");
   line(3, t[term::kParty] + "の人数", Plain(Setting(game, 30)) + " 人");
   PrintAt(screen, 27, 5,
-          "( 前衛 " + Plain(Setting(game, 31)) + " 人      後衛 " + Plain(Setting(game, 30) - Setting(game, 31)) +
-              " 人 )");
+          "( 前衛 " + Plain(Setting(game, 31)) + " 人      後衛 " +
+              Plain(Setting(game, 30) - Setting(game, 31)) + " 人 )");
   if (Setting(game, 3) == 0) {
     line(7, "善悪の性格", "使いません");
   } else {
@@ -68,12 +70,15 @@ void DrawRulesPage(Game& game) {
   const int maximum = Setting(game, 13);
   line(9, t[term::kAbilityValues],
        maximum < 40 ? Plain(maximum) + " まで"
-                    : t[term::kRace] + "固有の" + t[term::kAbilityValues] + " ＋" + Plain(maximum - 50) + " まで");
-  line(11, t[term::kArmourClass], Setting(game, 38) == 1 ? "命中率に影響" : t[term::kDamage] + "に影響");
+                    : t[term::kRace] + "固有の" + t[term::kAbilityValues] + " ＋" +
+                          Plain(maximum - 50) + " まで");
+  line(11, t[term::kArmourClass],
+       Setting(game, 38) == 1 ? "命中率に影響" : t[term::kDamage] + "に影響");
   line(13, "武器の射程", Setting(game, 40) == 1 ? "あり" : "なし");
   line(15, t[term::kItem] + "の重量", UnitsDigit(game, 55) == 1 ? "あり" : "なし");
   line(17, t[term::kClass] + "の変更", Setting(game, 36) == 0 ? "可能" : "不可能");
-  line(19, t[term::kSpell] + "の種類", std::string("系統に分かれて") + (Setting(game, 72) == 1 ? "いる" : "いない"));
+  line(19, t[term::kSpell] + "の種類",
+       std::string("系統に分かれて") + (Setting(game, 72) == 1 ? "いる" : "いない"));
   line(21, t[term::kMonster] + "の" + t[term::kDispel],
        TensDigit(game, 63) > 1
            ? std::string("不可能")
@@ -85,7 +90,8 @@ void DrawRulesPage(Game& game) {
 std::string BytePiece(const std::string& text, int from, int count) {
   const std::string bytes = platform::ToCp932(text);
   if (from >= static_cast<int>(bytes.size())) return {};
-  return platform::FromCp932(bytes.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(count)));
+  return platform::FromCp932(
+      bytes.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(count)));
 }
 
 void DrawChangedHeads(Game& game) {
@@ -96,8 +102,9 @@ void DrawChangedHeads(Game& game) {
     const char* usual;
     int column;
   };
-  constexpr std::array<SkillHead, 3> kSkillHeads = {
-      {{term::kHolySpells, "神聖呪文", 21}, {term::kMagicSpells, "魔法呪文", 25}, {term::kThiefSkill, "盗賊技能", 29}}};
+  constexpr std::array<SkillHead, 3> kSkillHeads = {{{term::kHolySpells, "神聖呪文", 21},
+                                                     {term::kMagicSpells, "魔法呪文", 25},
+                                                     {term::kThiefSkill, "盗賊技能", 29}}};
   for (const SkillHead& head : kSkillHeads) {
     const std::string& word = t[head.term];
     if (word == head.usual) continue;

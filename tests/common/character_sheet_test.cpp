@@ -39,7 +39,8 @@ class CharacterSheetTest : public ProcedureTest {
     SetSpellLineages(t.characters, 4, 2, 3);
     t.character_names.At(4) = "SAKURA";
     SetAbility(t, 4, 0, 12);
-    for (int a = 0; a < 8; ++a) game.state.battle_members.At(1, 10 + a) = static_cast<Number>(20 + a);
+    for (int a = 0; a < 8; ++a)
+      game.state.battle_members.At(1, 10 + a) = static_cast<Number>(20 + a);
     t.purse.At(4, purse::kExperience) = 3500;
     t.purse.At(4, purse::kGold) = 1234;
     t.purse.At(4, purse::kHolyCurrent) = 21;
@@ -76,17 +77,44 @@ TEST_F(CharacterSheetTest, MemberInTheLabyrinth) {
   const auto rows = ShotRows("sheet");
   ASSERT_EQ(rows.size(), 24u);
   // The poison name at 59 covers the middle of the place text.
-  EXPECT_EQ(rows[0], Row({{5, "Character  No.  5"}, {31, "Name   SAKURA"}, {57, "迷毒内"}, {63, "麻痺"}, {73, "毒"}}));
-  EXPECT_EQ(rows[1], Row({{1, "クラス  侍"}, {24, "系統"}, {29, "2"}, {35, "魔 3"}, {41, "性格  Ｎ"}, {52, "種族"},
-                          {58, "エルフ"}, {71, "性別  Ｆ"}}));
-  EXPECT_EQ(rows[2], Row({{1, "レベル     3"}, {21, "ＨＰ"}, {27, "   25 /"}, {34, " 30"}, {27, "-"},
+  EXPECT_EQ(rows[0], Row({{5, "Character  No.  5"},
+                          {31, "Name   SAKURA"},
+                          {57, "迷毒内"},
+                          {63, "麻痺"},
+                          {73, "毒"}}));
+  EXPECT_EQ(rows[1], Row({{1, "クラス  侍"},
+                          {24, "系統"},
+                          {29, "2"},
+                          {35, "魔 3"},
+                          {41, "性格  Ｎ"},
+                          {52, "種族"},
+                          {58, "エルフ"},
+                          {71, "性別  Ｆ"}}));
+  EXPECT_EQ(rows[2], Row({{1, "レベル     3"},
+                          {21, "ＨＰ"},
+                          {27, "   25 /"},
+                          {34, " 30"},
+                          {27, "-"},
                           {49, "年齢　 20"},
                           {65, "ＡＣ   5"}}));
-  EXPECT_EQ(rows[3], Row({{2, "体力 12"}, {11, "健康 10"}, {20, "知識 10"}, {29, "信仰 10"}, {38, "敏捷 10"},
-                          {47, "器用 10"}, {56, "幸運 10"}, {65, "魅力 10"}}));
-  EXPECT_EQ(rows[4], Row({{6, "(20)"}, {15, "(21)"}, {24, "(22)"}, {33, "(23)"}, {42, "(24)"}, {51, "(25)"},
-                          {60, "(26)"}, {69, "(27)"}}));
-  EXPECT_EQ(rows[5], Row({{1, "経験値 3500 ( 500 )"}, {36, "所持金 1234"}, {55, "倒したモンスターGREAT"}}));
+  EXPECT_EQ(rows[3], Row({{2, "体力 12"},
+                          {11, "健康 10"},
+                          {20, "知識 10"},
+                          {29, "信仰 10"},
+                          {38, "敏捷 10"},
+                          {47, "器用 10"},
+                          {56, "幸運 10"},
+                          {65, "魅力 10"}}));
+  EXPECT_EQ(rows[4], Row({{6, "(20)"},
+                          {15, "(21)"},
+                          {24, "(22)"},
+                          {33, "(23)"},
+                          {42, "(24)"},
+                          {51, "(25)"},
+                          {60, "(26)"},
+                          {69, "(27)"}}));
+  EXPECT_EQ(rows[5],
+            Row({{1, "経験値 3500 ( 500 )"}, {36, "所持金 1234"}, {55, "倒したモンスターGREAT"}}));
   EXPECT_EQ(rows[7], Row({{6, "*Mail"}, {24, "*Helm"}}));
   // Charges: holy level L at column 8 + 4(L - 1), magic at 43 + 4(L - 1).
   EXPECT_EQ(TextOf(rows[9], 7, 7), " 1   2 ");
@@ -140,7 +168,8 @@ TEST_F(CharacterSheetTest, ConditionsAndPlaces) {
     EXPECT_EQ(TextAt(65, 2, "ＡＣ") == "ＡＣ", c.armour_class_shown) << c.status;
     EXPECT_EQ(TextAt(27, 2, "-"), c.armour_class_shown ? "-" : " ") << c.status;
     EXPECT_EQ(screen().GridRow(4).empty(), !c.member) << c.status;
-    EXPECT_EQ(game.state.battle_members.At(1, 9), c.member && c.armour_class_shown ? 7 : 99) << c.status;
+    EXPECT_EQ(game.state.battle_members.At(1, 9), c.member && c.armour_class_shown ? 7 : 99)
+        << c.status;
   }
 }
 
@@ -152,7 +181,8 @@ TEST_F(CharacterSheetTest, ExperienceNeededAndLevelLimit) {
   game.state.tables.characters.Set(4, character_field::kLevel, 999);
   game.state.tables.characters.Set(4, character_field::kKills, 30000);
   LOOK(game);
-  EXPECT_EQ(screen().GridRow(5), Row({{1, "経験値 4000"}, {36, "所持金 1234"}, {55, "倒したモンスター 30000"}}));
+  EXPECT_EQ(screen().GridRow(5),
+            Row({{1, "経験値 4000"}, {36, "所持金 1234"}, {55, "倒したモンスター 30000"}}));
 }
 
 TEST_F(CharacterSheetTest, UnarmouredFighterThief) {
@@ -213,7 +243,8 @@ TEST_F(CharacterSheetTest, SpellPointsAndColumnWidths) {
     // Level 1 fills slots 0 to listed - 1: spell 10 stands in slot 9.
     EXPECT_EQ(TextAt(c.second_column, 12, "S10"), "S10") << c.listed;
     EXPECT_EQ(TextAt(0, 12, "S1abcdefghij").size(), static_cast<std::size_t>(12)) << c.listed;
-    EXPECT_EQ(screen().GridRow(10), Row({{9, "ＭＰ"}, {17, " 21  /  33"}, {45, " 5  /  7"}})) << c.listed;
+    EXPECT_EQ(screen().GridRow(10), Row({{9, "ＭＰ"}, {17, " 21  /  33"}, {45, " 5  /  7"}}))
+        << c.listed;
   }
 }
 

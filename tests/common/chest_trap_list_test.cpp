@@ -57,7 +57,8 @@ TEST_F(ChestTrapListTest, SentencesUseTheScenariosWords) {
       "誰か１人の能力値が減少する",
       "誰か１人が霊魂となる",
   };
-  for (int kind = 0; kind < 15; ++kind) EXPECT_EQ(ChestTrapEffect(game, kind), expected[kind]) << kind;
+  for (int kind = 0; kind < 15; ++kind)
+    EXPECT_EQ(ChestTrapEffect(game, kind), expected[kind]) << kind;
   game.state.terms[87] = "仕掛け";
   EXPECT_EQ(ChestTrapEffect(game, 0), "仕掛けの解除を試みた者が毒に侵される");
   EXPECT_EQ(ChestTrapEffect(game, 1), "仕掛けの解除を試みた者がダメージを受ける");

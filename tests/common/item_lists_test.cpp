@@ -110,14 +110,15 @@ TEST_F(ItemListsTest, CharmMovesThePercentages) {
     int sell, identify;
   };
   const Case cases[] = {
-      {18, 18, 44, 27}, {12, 18, 41, 29}, {0, 18, 36, 33}, {9, 18, 40, 30},
-      {30, 0, 40, 30},  // a reference ability of 0 gives no modifier
+      {18, 18, 44, 27}, {12, 18, 41, 29}, {0, 18, 36, 33},
+      {9, 18, 40, 30},  {30, 0, 40, 30},  // a reference ability of 0 gives no modifier
   };
   for (const Case& c : cases) {
     SetAbility(t, 3, 7, c.charm);
     const Number m = CharmPriceModifier(t, 3, c.reference);
     EXPECT_EQ(PricePercentage(t, ItemListMode::kSell, m), c.sell) << c.charm << "/" << c.reference;
-    EXPECT_EQ(PricePercentage(t, ItemListMode::kIdentify, m), c.identify) << c.charm << "/" << c.reference;
+    EXPECT_EQ(PricePercentage(t, ItemListMode::kIdentify, m), c.identify)
+        << c.charm << "/" << c.reference;
   }
   t.settings.Cell(11) = 0;
   EXPECT_EQ(CharmPriceModifier(t, 3, 18), 0);
@@ -136,20 +137,21 @@ TEST_F(ItemListsTest, SheetRowsWithWeights) {
   auto& t = game.state.tables;
   game.state.terms[40] = "アイテム";
   game.state.terms[41] = "装備";
-  t.settings.Cell(55) = 11;  // units digit 1: weights used
+  t.settings.Cell(55) = 11;   // units digit 1: weights used
   t.settings.Cell(70) = 305;  // factor 5
   SetAbility(t, 3, 0, 12);
   t.item_names.At(9, 0) = "ExcaliburTheLongest";
-  SetSlot(1, 7, 1, true);   // weight 7
-  SetSlot(2, 5, 2, true);   // cursed, weight 5
-  SetSlot(3, 9, 0, true);   // carried, weight 9: counts nothing
+  SetSlot(1, 7, 1, true);  // weight 7
+  SetSlot(2, 5, 2, true);  // cursed, weight 5
+  SetSlot(3, 9, 0, true);  // carried, weight 9: counts nothing
   SetSlot(4, 4, 0, false);
   SetSlot(5, 2, 0, true);
   screen().Locate(0, 7);
   screen().Print("stale row seven");
   IHYJ(game);
   EXPECT_EQ(screen().GridRow(6), "                 装備アイテム重量   12     装備可能重量    60");
-  EXPECT_EQ(screen().GridRow(7), "      *Item7            *Item5             ExcaliburTheLong  Thing4?");
+  EXPECT_EQ(screen().GridRow(7),
+            "      *Item7            *Item5             ExcaliburTheLong  Thing4?");
   EXPECT_EQ(screen().GridRow(8), "       Item2");
   EXPECT_EQ(screen().GridColourAt(7, 7), 6);
 }
@@ -163,8 +165,10 @@ TEST_F(ItemListsTest, SheetRowsForTenAndSixSlotsWithoutWeights) {
   SetSlot(8, 9, 0, false);
   IHYJ(game);
   EXPECT_EQ(screen().GridRow(6), "");
-  EXPECT_EQ(screen().GridRow(7), " Item2           Item3           Item4           Item5           Item6");
-  EXPECT_EQ(screen().GridRow(8), " Item7           Item8           AVeryLongUnkno? Item10          Item11");
+  EXPECT_EQ(screen().GridRow(7),
+            " Item2           Item3           Item4           Item5           Item6");
+  EXPECT_EQ(screen().GridRow(8),
+            " Item7           Item8           AVeryLongUnkno? Item10          Item11");
 
   t.settings.Set(setting::kItemSlots, 6);
   for (int s = 7; s <= 10; ++s) SetSlot(s, 0, 0, false);

@@ -27,8 +27,13 @@ TEST_F(MemberButtonsTest, TownRosterLinesWithButtons) {
   }
   game.state.tables.settings.Cell(3) = 0;
   HYOJI5(game);
-  EXPECT_EQ(screen().GridRow(8), Row({{8, " 1"}, {13, "NAME0"}, {35, "戦士"}, {49, " 10"}, {55, "   7 /"},
-                                      {61, " 12"}, {70, "xxxxxxxxxx"}}));
+  EXPECT_EQ(screen().GridRow(8), Row({{8, " 1"},
+                                      {13, "NAME0"},
+                                      {35, "戦士"},
+                                      {49, " 10"},
+                                      {55, "   7 /"},
+                                      {61, " 12"},
+                                      {70, "xxxxxxxxxx"}}));
   EXPECT_EQ(TextOf(screen().GridRow(10), 8, 7), " 2   NA");
   EXPECT_EQ(screen().GridRow(12), "");
   EXPECT_EQ(screen().GridColourAt(13, 8), 6);

@@ -24,8 +24,7 @@ TEST_F(MessageTimeTest, KeysChooseSquaresOfTheirDigit) {
     Number value;
   };
   const Case cases[] = {
-      {"0", 0},   {"1", 100},  {"5", 2500},  {"8", 6400},
-      {"9", 10000}, {"a C {Enter}{Up}7", 4900},
+      {"0", 0}, {"1", 100}, {"5", 2500}, {"8", 6400}, {"9", 10000}, {"a C {Enter}{Up}7", 4900},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(TCH, c.script, 300), c.value) << c.script;
@@ -40,11 +39,20 @@ TEST_F(MessageTimeTest, BattleLayoutClicks) {
     Number value;  // -1: ignored, then key 0 decides
   };
   const Case cases[] = {
-      {17, 159, 0},      {45, 179, 0},       {17, 180, 1700},  // rows touch: 180 is row 1
-      {16, 170, -1},     {46, 170, -1},      {48, 170, -1},    // outlines and the gap
-      {16 + 36 * 16 + 15, 170, 1600},        {16 + 36 * 14 + 15, 280, 9900},
-      {553, 280, -1},    // between box 99 and the box "無限"
-      {556, 264, 10000}, {622, 284, 10000},  {600, 285, -1}, {600, 158, -1}, {623, 200, -1},
+      {17, 159, 0},
+      {45, 179, 0},
+      {17, 180, 1700},  // rows touch: 180 is row 1
+      {16, 170, -1},
+      {46, 170, -1},
+      {48, 170, -1},  // outlines and the gap
+      {16 + 36 * 16 + 15, 170, 1600},
+      {16 + 36 * 14 + 15, 280, 9900},
+      {553, 280, -1},  // between box 99 and the box "無限"
+      {556, 264, 10000},
+      {622, 284, 10000},
+      {600, 285, -1},
+      {600, 158, -1},
+      {623, 200, -1},
   };
   for (const Case& c : cases) {
     const std::string script = "{Click " + std::to_string(c.x) + " " + std::to_string(c.y) + "}0";
@@ -58,9 +66,17 @@ TEST_F(MessageTimeTest, CampLayoutClicks) {
     Number value;
   };
   const Case cases[] = {
-      {53, 246, 100},  {53, 257, 100},  {53, 258, 1800},  // 11 units below a box still count
-      {60, 222, 100},  {60, 221, -1},   {556, 402, 10000}, {555, 410, -1}, {556, 401, -1}, {560, 401, 8300},
-      {16 + 36 * 14 + 15, 426, 9900},   {600, 427, -1},
+      {53, 246, 100},
+      {53, 257, 100},
+      {53, 258, 1800},  // 11 units below a box still count
+      {60, 222, 100},
+      {60, 221, -1},
+      {556, 402, 10000},
+      {555, 410, -1},
+      {556, 401, -1},
+      {560, 401, 8300},
+      {16 + 36 * 14 + 15, 426, 9900},
+      {600, 427, -1},
   };
   for (const Case& c : cases) {
     const std::string script = "{Click " + std::to_string(c.x) + " " + std::to_string(c.y) + "}0";
@@ -106,7 +122,8 @@ TEST_F(MessageTimeTest, LayoutsPlaceTheirTexts) {
   game_->control(22) = 0;
   TCH(*game_);
   EXPECT_TRUE(DrawnText(96, 100, 15, "メッセージ表示時間はいくらにしますか ?"));
-  EXPECT_TRUE(DrawnText(32, 140, 13, "[ キーボード    0 - 0   1 - 1   2 - 4 ････ 7 - 49   8 - 64   9 - 無限 ]"));
+  EXPECT_TRUE(DrawnText(32, 140, 13,
+                        "[ キーボード    0 - 0   1 - 1   2 - 4 ････ 7 - 49   8 - 64   9 - 無限 ]"));
   EXPECT_TRUE(DrawnText(16 + 36 * 16, 159 + 21 * 4 + 1, 13, " 84"));
   EXPECT_TRUE(DrawnText(573, 266, 13, "無限"));
   EXPECT_EQ(game_->control(22), 400);

@@ -29,7 +29,8 @@ class NumberChooserTest : public ProcedureTest {
     return game.state.editor[17];
   }
   static std::string ClickOn(int n) {
-    return "{Click " + std::to_string(16 + 36 * (n % 17) + 15) + " " + std::to_string(202 + 36 * (n / 17) + 12) + "}";
+    return "{Click " + std::to_string(16 + 36 * (n % 17) + 15) + " " +
+           std::to_string(202 + 36 * (n / 17) + 12) + "}";
   }
 };
 
@@ -63,15 +64,15 @@ TEST_F(NumberChooserTest, GridTakesClicksInsideBoxesAndTheGapBelowThem) {
     int chosen;  // -1: ignored, the next click (on 50) decides
   };
   const Case cases[] = {
-      {52, 210, -1},   // the left side of box 1
-      {82, 210, -1},   // its right side
-      {53, 210, 1},    {81, 229, 1},  {53, 231, 1},  // the gap under a row counts for it
-      {53, 232, 18},   {53, 406, 86}, {53, 407, -1}, {53, 201, -1},
-      {15, 210, -1},   {623, 210, -1}, {621, 210, 16},
-      {86, 210, -1},   // between boxes 1 and 2
+      {52, 210, -1},                                // the left side of box 1
+      {82, 210, -1},                                // its right side
+      {53, 210, 1},  {81, 229, 1},   {53, 231, 1},  // the gap under a row counts for it
+      {53, 232, 18}, {53, 406, 86},  {53, 407, -1},  {53, 201, -1},
+      {15, 210, -1}, {623, 210, -1}, {621, 210, 16}, {86, 210, -1},  // between boxes 1 and 2
   };
   for (const Case& c : cases) {
-    const Number got = RunGrid(0, 101, "{Click " + std::to_string(c.x) + " " + std::to_string(c.y) + "}" + ClickOn(50));
+    const Number got = RunGrid(
+        0, 101, "{Click " + std::to_string(c.x) + " " + std::to_string(c.y) + "}" + ClickOn(50));
     EXPECT_EQ(got, c.chosen < 0 ? 50 : c.chosen) << c.x << "," << c.y;
   }
 }
@@ -109,7 +110,8 @@ TEST_F(NumberChooserTest, TypedEntryReadsTheNumberTheTextBeginsWith) {
       {-20, -10, "{Line -15}", -15},
       {0, 100, "{Line 1e60}{Line 99999999999999999999999999999999999999999999}{Line 8}", 8},
   };
-  for (const Case& c : cases) EXPECT_EQ(RunTyped(c.lowest, c.highest, c.script), c.result) << c.script;
+  for (const Case& c : cases)
+    EXPECT_EQ(RunTyped(c.lowest, c.highest, c.script), c.result) << c.script;
 }
 
 TEST(TypedNumberTest, TakesTheLeadingNumber) {
@@ -117,8 +119,8 @@ TEST(TypedNumberTest, TakesTheLeadingNumber) {
     const char* text;
     double value;
   };
-  const Case cases[] = {{"", 0},      {"x1", 0},     {" 42", 42},  {"-3", -3},  {"+8", 8},
-                        {".5", 0.5}, {"1e2", 100},  {"2E", 2},    {"12.25a", 12.25}, {"-", 0}};
+  const Case cases[] = {{"", 0},     {"x1", 0},    {" 42", 42}, {"-3", -3},        {"+8", 8},
+                        {".5", 0.5}, {"1e2", 100}, {"2E", 2},   {"12.25a", 12.25}, {"-", 0}};
   for (const Case& c : cases) EXPECT_EQ(TypedNumber(c.text), c.value) << c.text;
 }
 

@@ -44,8 +44,15 @@ TEST_F(PartySheetTest, BandsOfTwoRowsInFramedBoxes) {
   screen().Locate(0, 23);
   screen().Print("old");
   HYOJI7(game);
-  EXPECT_EQ(screen().GridRow(0), Row({{0, "1"}, {2, "NAME3"}, {17, "Ｇ"}, {21, "戦士"}, {36, "-3"}, {43, "   7 /"},
-                                      {49, " 12"}, {56, "1000000000"}, {69, "       250"}}));
+  EXPECT_EQ(screen().GridRow(0), Row({{0, "1"},
+                                      {2, "NAME3"},
+                                      {17, "Ｇ"},
+                                      {21, "戦士"},
+                                      {36, "-3"},
+                                      {43, "   7 /"},
+                                      {49, " 12"},
+                                      {56, "1000000000"},
+                                      {69, "       250"}}));
   EXPECT_EQ(screen().GridRow(1), Row({{13, "11 14 16"}, {40, "5 0 2"}, {61, "8 9"}}));
   EXPECT_EQ(screen().GridRow(2), "");
   EXPECT_EQ(TextAt(42, 3, "-"), "-");

@@ -3,9 +3,9 @@
 
 #include <fstream>
 #include <initializer_list>
-#include <utility>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common_fixture.hpp"
@@ -31,7 +31,8 @@ class ProcedureTest : public ::testing::Test {
   static std::string TextOf(const std::string& row_text, int column, int bytes) {
     std::string cp = platform::ToCp932(row_text);
     cp.resize(std::max<std::size_t>(cp.size(), static_cast<std::size_t>(column + bytes)), ' ');
-    return platform::FromCp932(cp.substr(static_cast<std::size_t>(column), static_cast<std::size_t>(bytes)));
+    return platform::FromCp932(
+        cp.substr(static_cast<std::size_t>(column), static_cast<std::size_t>(bytes)));
   }
 
   // A grid row as pieces written at their columns (later pieces over earlier ones), trailing

@@ -15,9 +15,19 @@ class RulesScreenTest : public ProcedureTest {
 
 TEST_F(RulesScreenTest, RulesPageWithAlignmentsAndRaceRelativeMaximum) {
   Game& game = Start("{Wait 3}{Shot rules}k{Click 5 5}");
-  for (auto [element, value] : std::initializer_list<std::pair<int, Number>>{
-           {28, 10}, {30, 6}, {31, 4}, {3, 1}, {32, 1}, {13, 60}, {38, 1}, {40, 1}, {55, 1},
-           {36, 0}, {72, 1}, {63, 10}, {66, 101}}) {
+  for (auto [element, value] : std::initializer_list<std::pair<int, Number>>{{28, 10},
+                                                                             {30, 6},
+                                                                             {31, 4},
+                                                                             {3, 1},
+                                                                             {32, 1},
+                                                                             {13, 60},
+                                                                             {38, 1},
+                                                                             {40, 1},
+                                                                             {55, 1},
+                                                                             {36, 0},
+                                                                             {72, 1},
+                                                                             {63, 10},
+                                                                             {66, 101}}) {
     SetSetting(element, value);
   }
   SETUMEI(game);
@@ -44,9 +54,18 @@ TEST_F(RulesScreenTest, RulesPageWithAlignmentsAndRaceRelativeMaximum) {
 
 TEST_F(RulesScreenTest, RulesPageOtherReadings) {
   Game& game = Start("{Shot rules}kk");
-  for (auto [element, value] : std::initializer_list<std::pair<int, Number>>{
-           {28, 3}, {30, 2}, {31, 3}, {3, 0}, {13, 45}, {38, 2}, {40, 0}, {55, 10},
-           {36, 1}, {72, 0}, {63, 21}, {66, 0}}) {
+  for (auto [element, value] : std::initializer_list<std::pair<int, Number>>{{28, 3},
+                                                                             {30, 2},
+                                                                             {31, 3},
+                                                                             {3, 0},
+                                                                             {13, 45},
+                                                                             {38, 2},
+                                                                             {40, 0},
+                                                                             {55, 10},
+                                                                             {36, 1},
+                                                                             {72, 0},
+                                                                             {63, 21},
+                                                                             {66, 0}}) {
     SetSetting(element, value);
   }
   game.state.terms[22] = "ダンジョン";
@@ -78,11 +97,11 @@ TEST_F(RulesScreenTest, ClassPageListsTheClassesInUse) {
   SetSetting(3, 1);
   SetSetting(34, 1);
   SetSetting(72, 1);
-  SetSetting(5, 0);  // ability 2 not in use: its minima in red
+  SetSetting(5, 0);              // ability 2 not in use: its minima in red
   t.classes.Cell(0, 0) = 10001;  // combat
   t.classes.Cell(0, 1) = 15;
   t.class_names.At(0) = "戦士";
-  t.classes.Cell(3, 0) = 11;  // thief
+  t.classes.Cell(3, 0) = 11;    // thief
   t.classes.Cell(3, 11) = 201;  // evil barred, male only
   t.class_names.At(3) = "盗賊";
   t.classes.Cell(7, 0) = 1101;  // holy and magic spells
@@ -97,20 +116,42 @@ TEST_F(RulesScreenTest, ClassPageListsTheClassesInUse) {
   SETUMEI(game);
   const auto rows = ShotRows("classes");
   EXPECT_EQ(rows[0], Row({{1, "選択可能なクラス"}}));
-  EXPECT_EQ(rows[2], Row({{5, "    　　    戦  神　魔　盗　　　    必要能力値"}, {63, "クラス選択可能な"}}));
+  EXPECT_EQ(rows[2],
+            Row({{5, "    　　    戦  神　魔　盗　　　    必要能力値"}, {63, "クラス選択可能な"}}));
   EXPECT_EQ(rows[3], Row({{5, "            闘　聖　法　み"}, {64, "性格"}, {75, "性別"}}));
   EXPECT_EQ(rows[4], Row({{5, "名称        技　呪　呪　技    体 生 知 信 敏 器 幸 魅"}}));
-  EXPECT_EQ(rows[5], Row({{5, "  　        能  文　文  能  　力 命 識 仰 捷 用 運 力"}, {61, "善 中立 悪"}, {74, "男　女"}}));
+  EXPECT_EQ(rows[5], Row({{5, "  　        能  文　文  能  　力 命 識 仰 捷 用 運 力"},
+                          {61, "善 中立 悪"},
+                          {74, "男　女"}}));
   EXPECT_EQ(TextAt(29, 2, "盗"), "盗");
   EXPECT_EQ(rows[6], Row({{22, "系統"}}));
   const std::string stars = "＊ ＊ ＊ ＊ ＊ ＊ ＊";
-  EXPECT_EQ(rows[7], Row({{0, " 1"}, {4, "戦士"}, {17, "Ｏ"}, {35, "15 " + stars}, {61, "Ｏ"}, {65, "Ｏ"},
-                          {69, "Ｏ"}, {74, "Ｏ"}, {78, "Ｏ"}}));
-  EXPECT_EQ(rows[8], Row({{0, " 2"}, {4, "盗賊"}, {29, "Ｏ"}, {35, "＊ " + stars}, {61, "Ｏ"}, {65, "Ｏ"},
+  EXPECT_EQ(rows[7], Row({{0, " 1"},
+                          {4, "戦士"},
+                          {17, "Ｏ"},
+                          {35, "15 " + stars},
+                          {61, "Ｏ"},
+                          {65, "Ｏ"},
+                          {69, "Ｏ"},
+                          {74, "Ｏ"},
+                          {78, "Ｏ"}}));
+  EXPECT_EQ(rows[8], Row({{0, " 2"},
+                          {4, "盗賊"},
+                          {29, "Ｏ"},
+                          {35, "＊ " + stars},
+                          {61, "Ｏ"},
+                          {65, "Ｏ"},
                           {74, "Ｏ"}}));
-  EXPECT_EQ(rows[9], Row({{0, " 3"}, {4, "僧侶"}, {21, "ALL"}, {25, "1,3"}, {35, "＊ "}, {38, "% 100"},
+  EXPECT_EQ(rows[9], Row({{0, " 3"},
+                          {4, "僧侶"},
+                          {21, "ALL"},
+                          {25, "1,3"},
+                          {35, "＊ "},
+                          {38, "% 100"},
                           {41, "＊ ＊ ＊ ＊ ＊ ＊"},  // the overflowing minimum is partly covered
-                          {65, "Ｏ"}, {69, "Ｏ"}, {78, "Ｏ"}}));
+                          {65, "Ｏ"},
+                          {69, "Ｏ"},
+                          {78, "Ｏ"}}));
   EXPECT_EQ(rows[10], "");
   // Colours: the title white, "系統" green, minima of abilities not in use red.
   EXPECT_EQ(screen().GridColourAt(1, 0), 7);
@@ -131,7 +172,9 @@ TEST_F(RulesScreenTest, ClassPageWithoutAlignmentsSexesOrLineages) {
   EXPECT_EQ(rows[2], Row({{5, "    　　    戦  神　魔　盗　　　    必要能力値"}}));
   EXPECT_EQ(rows[6], "");
   const std::string stars = "＊ ＊ ＊ ＊ ＊ ＊ ＊ ＊";
-  EXPECT_EQ(rows[7], Row({{0, " 1"}, {4, "忍者"}, {17, "Ｏ"}, {21, "Ｏ"}, {25, "Ｏ"}, {29, "Ｏ"}, {35, stars}}));
+  EXPECT_EQ(
+      rows[7],
+      Row({{0, " 1"}, {4, "忍者"}, {17, "Ｏ"}, {21, "Ｏ"}, {25, "Ｏ"}, {29, "Ｏ"}, {35, stars}}));
 }
 
 TEST_F(RulesScreenTest, LineageChoicesAsShown) {
@@ -139,7 +182,8 @@ TEST_F(RulesScreenTest, LineageChoicesAsShown) {
     int choice;
     std::string text;  // at columns 21-23 of the class row
   };
-  const Case cases[] = {{0, "ALL"}, {1, " 1 "}, {3, " 3 "}, {4, "1,2"}, {6, "2,3"}, {7, "共 "}, {8, "Ｏ "}};
+  const Case cases[] = {{0, "ALL"}, {1, " 1 "}, {3, " 3 "}, {4, "1,2"},
+                        {6, "2,3"}, {7, "共 "}, {8, "Ｏ "}};
   for (const Case& c : cases) {
     Game& game = Start("k{Shot classes}k");
     game.state.tables.settings.Cell(72) = 1;
