@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/combat_values.hpp"
+#include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/name_elements.hpp"
 #include "scenario/control_array.hpp"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr int kYellowText = 6;
 constexpr int kBlack = 0;
-constexpr int kGrey = 1;
-constexpr int kWhite = 15;
 constexpr int kCharmAbility = 7;
 // Above this price the product with the percentage would not fit 32 bits.
 constexpr std::int64_t kDivideFirstFrom = 20000000;
@@ -118,8 +117,7 @@ void HYOJI2(Game& game) {
       PrintAt(screen, 28, row, "*");
     }
     if (ListEntryTakesBox(tables, mode, code)) {
-      screen.Box(216, 36 * k + 67, 374, 36 * k + 95, kWhite);
-      screen.FillBox(217, 36 * k + 68, 373, 36 * k + 94, kGrey);
+      DrawFramedBox(screen, 216, 36 * k + 67, 374, 36 * k + 95);
     }
     PrintAt(screen, 24, row, listed < 10 ? PlainNumberText(listed) : std::string(" A"));
     PrintAt(screen, 29, row, tables.item_names.At(item, ShowsTrueName(tables, code) ? 0 : 1));

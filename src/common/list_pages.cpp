@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
@@ -20,7 +21,6 @@ constexpr int kRowHeight = 18;
 constexpr int kNameBytes = 10;
 
 constexpr int kBlack = 0;
-constexpr int kGrey = 1;
 constexpr int kYellow = 13;
 constexpr int kWhite = 15;
 
@@ -36,8 +36,7 @@ void DrawListPage(Game& game, const std::function<const std::string&(int)>& name
 
   for (int c = 0; c < kColumnCount; ++c) {
     const int left = kColumnPitch * c + 26;
-    screen.Box(left, 0, left + 83, 359, kWhite);
-    screen.FillBox(left + 1, 1, left + 82, 358, kGrey);
+    DrawFramedBox(screen, left, 0, left + 83, 359);
     for (int v = 0; v < kRowsPerColumn - 1; ++v) {
       screen.Box(left, kRowHeight * v + 17, left + 83, kRowHeight * v + 18, kWhite);
     }

@@ -2,6 +2,7 @@
 #include "common/member_buttons.hpp"
 
 #include "common/combat_values.hpp"
+#include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/party_lines.hpp"
 #include "scenario/game.hpp"
@@ -10,15 +11,8 @@ namespace tavro {
 
 namespace {
 
-constexpr int kGrey = 1;
 constexpr int kYellow = 13;
-constexpr int kWhite = 15;
 constexpr int kYellowText = 6;
-
-void DrawButton(platform::Screen& screen, int x1, int y1, int x2, int y2) {
-  screen.Box(x1, y1, x2, y2, kWhite);
-  screen.FillBox(x1 + 1, y1 + 1, x2 - 1, y2 - 1, kGrey);
-}
 
 }  // namespace
 
@@ -32,7 +26,7 @@ void HYOJI5(Game& game) {
     // Columns 70-79 are the caller's and keep what they hold.
     PrintBlanksAt(screen, 0, row, 70);
     PrintAt(screen, 8, row, JoinedNumberText(i));
-    DrawButton(screen, 86, 36 * i + 103, 218, 36 * i + 130);
+    DrawFramedBox(screen, 86, 36 * i + 103, 218, 36 * i + 130);
     WriteMemberLine(game, i, row);
   }
 }
@@ -44,7 +38,7 @@ void HYOJI4(Game& game) {
   for (int j = 0; j < size; ++j) {
     const int x = 145 * (j / 4);
     const int y = 30 * (j % 4);
-    DrawButton(screen, 214 + x, 144 + y, 335 + x, 172 + y);
+    DrawFramedBox(screen, 214 + x, 144 + y, 335 + x, 172 + y);
     screen.DrawText(192 + x, 150 + y, 1, 1, kYellow, JoinedNumberText(j + 1));
     screen.DrawText(224 + x, 150 + y, 1, 1, kYellow,
                     tables.character_names.At(MemberRecord(tables.party, j + 1)));

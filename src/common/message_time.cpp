@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
@@ -13,7 +14,6 @@ namespace tavro {
 namespace {
 
 constexpr int kBlack = 0;
-constexpr int kGrey = 1;
 constexpr int kYellow = 13;
 constexpr int kWhite = 15;
 constexpr int kYellowText = 6;
@@ -95,11 +95,6 @@ void BlankColumns0To78(platform::Screen& screen, int first_row, int last_row) {
   }
 }
 
-void DrawBox(platform::Screen& screen, int x1, int y1, int x2, int y2) {
-  screen.Box(x1, y1, x2, y2, kWhite);
-  screen.FillBox(x1 + 1, y1 + 1, x2 - 1, y2 - 1, kGrey);
-}
-
 std::string CurrentValueText(Number message_wait) {
   if (message_wait == kEndless) return "(現在 無限)";
   return "(現在 " + PlainNumberText(Int(message_wait / 100.0)) + ")";
@@ -112,10 +107,10 @@ void DrawMessageTimeScreen(Game& game, const Layout& l) {
   for (int n = 0; n < kBoxCount; ++n) {
     const int x = kBoxPitch * (n % kGridColumns) + kGridLeft;
     const int y = l.grid_top + l.row_pitch * (n / kGridColumns);
-    DrawBox(screen, x, y, x + 30, y + l.box_height);
+    DrawFramedBox(screen, x, y, x + 30, y + l.box_height);
     screen.DrawText(x + (n < 10 ? 4 : 0), y + l.label_offset, 1, 1, kYellow, JoinedNumberText(n));
   }
-  DrawBox(screen, kEndlessLeft, l.endless_top, kEndlessRight, l.endless_bottom);
+  DrawFramedBox(screen, kEndlessLeft, l.endless_top, kEndlessRight, l.endless_bottom);
   screen.DrawText(573, l.endless_label_y, 1, 1, kYellow, "無限");
   if (l.question_on_grid) {
     screen.SetTextColour(kWhiteText);

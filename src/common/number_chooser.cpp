@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/framed_box.hpp"
 #include "platform/line_input.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
@@ -24,8 +25,6 @@ constexpr int kBottom = 406;
 constexpr int kRowOrigin = 196;
 constexpr int kPromptColumn = 29;
 
-constexpr int kWhite = 15;
-constexpr int kGrey = 1;
 constexpr int kYellow = 13;
 
 void DrawGrid(Game& game, int lowest, int highest) {
@@ -35,8 +34,7 @@ void DrawGrid(Game& game, int lowest, int highest) {
     const int r = n / kColumns;
     const int x = kLeft + kPitch * c;
     const int y = kTop + kPitch * r;
-    screen.Box(x, y, x + 30, y + 24, kWhite);
-    screen.FillBox(x + 1, y + 1, x + 29, y + 23, kGrey);
+    DrawFramedBox(screen, x, y, x + 30, y + 24);
     const int shift = n < 10 ? 4 : (n == 100 ? -4 : 0);
     screen.DrawText(x + shift, y + 3, 1, 1, kYellow, JoinedNumberText(n));
   }
