@@ -56,6 +56,9 @@ struct GameState {
   BattleMembers battle_members;       // BattleMembers
   SavedPartyOrder saved_party_order{};  // SavedPartyOrder
   ExpPool exp_pool{};                 // ExpPool
+  // ViewSlots: elements 0-19 the wall classes of the view edges, 20-39 the codes of the
+  // squares behind them.
+  std::array<Number, 40> view_slots{};
 };
 
 }  // namespace tavro
