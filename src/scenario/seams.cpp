@@ -17,8 +17,7 @@ Place LoadScenarioForPlay(Game&) { return Place::kFirstMenu; }
 Place RunLoadConversions(Game&) {
   throw std::logic_error("the load-time conversions are not built yet");
 }
-Place EnterTownPlace(Game&) { throw std::logic_error("the town is not built yet"); }
-Place EnterLabyrinthPlace(Game&) { throw std::logic_error("the labyrinth is not built yet"); }
+void TRAIN(Game&) {}
 
 // Reached only through stage values that the loader and the labyrinth set.
 Place ResumeAtLoadingRecoveryPoint(Game&, RecoveryPoint) {

@@ -19,9 +19,8 @@ Place LoadScenarioForPlay(Game& game);
 
 // The load-time conversions and the floor files of a test play (not built yet).
 Place RunLoadConversions(Game& game);
-// The town and the labyrinth (not built yet).
-Place EnterTownPlace(Game& game);
-Place EnterLabyrinthPlace(Game& game);
+// TRAIN, the training grounds (not built yet): for now the player leaves them at once.
+void TRAIN(Game& game);
 
 // The recovery points of the main error trap that belong to the loader, the floor loader
 // and the labyrinth's squares (not built yet).

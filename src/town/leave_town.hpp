@@ -18,7 +18,4 @@ Place SaveAndEnd(Game& game);
 // Choice "#": closes the town music and ends the program.
 Place EndWithoutSaving(Game& game);
 
-// The days every member ages at a new descent, from the four stored digits of DescentAging.
-int DescentAgingDays(int stored_digits);
-
 }  // namespace tavro

@@ -1,0 +1,28 @@
+// How the square loop goes on after a square event: the event names the entry, the loop
+// jumps there.
+#include "labyrinth/square_event_jumps.hpp"
+
+#include "labyrinth/encounter_test.hpp"
+#include "labyrinth/transfers.hpp"
+#include "scenario/game.hpp"
+
+namespace tavro {
+
+SquareAt SquareOf(const Game& game) {
+  const auto& s = game.state.main.labyrinth;
+  return {s.active_slot, s.party_x, s.party_y, s.square_feature, s.current_floor};
+}
+
+Place JumpAfterSquareEvent(Game& game, AfterSquareEvent after) {
+  switch (after) {
+    case AfterSquareEvent::kFinishSquareEvents: return Place::kFinishSquareEvents;
+    case AfterSquareEvent::kTransferParty: return TransferParty(game);
+    case AfterSquareEvent::kEncounterTestStepped: return TestRandomEncounter(game);
+    case AfterSquareEvent::kResumeSquareLoop: return Place::kResumeLabyrinth;
+    case AfterSquareEvent::kDrainKeysAndArrive: return Place::kProcessSquareArrival;
+    case AfterSquareEvent::kPartyWipe: return Place::kHandlePartyWipe;
+  }
+  return Place::kFinishSquareEvents;
+}
+
+}  // namespace tavro

@@ -1,0 +1,17 @@
+// How the square loop goes on after a square event: the event names the entry, the loop
+// jumps there.
+#pragma once
+
+#include "labyrinth/square_events.hpp"
+#include "scenario/place.hpp"
+
+namespace tavro {
+
+struct Game;
+
+// The square being processed, as the events read it.
+SquareAt SquareOf(const Game& game);
+// The next routine of the square loop after an event that ended with `after`.
+Place JumpAfterSquareEvent(Game& game, AfterSquareEvent after);
+
+}  // namespace tavro
