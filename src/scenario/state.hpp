@@ -5,6 +5,7 @@
 #include <string>
 
 #include "scenario/control_array.hpp"
+#include "scenario/load_state.hpp"
 #include "scenario/numbers.hpp"
 #include "scenario/tables.hpp"
 
@@ -12,6 +13,9 @@ namespace tavro {
 
 inline constexpr int kSlotCount = 36;
 inline constexpr int kTermCount = 93;
+
+// Which entry of the main program's error trap is installed.
+enum class ErrorTrap { kOff, kMain, kMainNoScan };
 
 // The scalars shared by the parts of the main program.
 struct MainScalars {
@@ -22,6 +26,9 @@ struct MainScalars {
   Number map_display_level = 0;  // MapDisplayLevel
   Number prompt_blink_counter = 0;  // PromptBlinkCounter
   int wait_prompt_row = 0;          // WaitPromptRow
+  ErrorTrap installed_trap = ErrorTrap::kOff;
+  // Set once the unrecoverable-error screen is up: the run can only end from there.
+  bool unrecoverable_error_shown = false;
 };
 
 // Built-in name and sound tables, filled at start-up.
@@ -46,6 +53,7 @@ struct GameState {
   std::array<std::string, kTermCount> terms;  // Terms
   Number scenario_pin = 0;                    // ScenarioPin
   ScenarioTables tables;
+  LoadState load;
 };
 
 }  // namespace tavro
