@@ -73,12 +73,6 @@ int main(int argc, char** argv) {
     return 0;
   } catch (const tavro::ProgramExit& exit) {
     return exit.code;
-  } catch (const tavro::UnrecoverableErrorShown&) {
-    headless->input().TakeShot("end");
-    return 3;
-  } catch (const tavro::GameError& e) {
-    std::cerr << "tavro-headless: fatal error " << e.number() << " at " << e.file() << ":" << e.line() << "\n";
-    return 1;
   } catch (const std::exception& e) {
     std::cerr << "tavro-headless: " << e.what() << "\n";
     return 1;

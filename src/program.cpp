@@ -1,22 +1,91 @@
-// PLACEHOLDER so the platform builds on its own: draws a test picture and waits for one key.
-// The real main program replaces this file.
+// The main program's loop: runs one place after another and holds the main error trap.
 #include "program.hpp"
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "platform/error.hpp"
+#include "scenario/error_trap.hpp"
+#include "scenario/first_menu.hpp"
+#include "scenario/game.hpp"
+#include "scenario/place.hpp"
+#include "scenario/program_end.hpp"
+#include "scenario/seams.hpp"
+#include "scenario/startup.hpp"
 
 namespace tavro {
 
+namespace {
+
+// An error that no trap handles, or that arose while the trap was handling another.
+struct FatalError {
+  std::string message;
+};
+
+FatalError Fatal(const GameError& error) {
+  const std::string module = std::filesystem::path(error.file()).filename().string();
+  return {module + " [" + std::to_string(error.line()) + "行]:エラー[" +
+          std::to_string(error.number()) + "]"};
+}
+
+Place Dispatch(Game& game, Place place) {
+  switch (place) {
+    case Place::kStartProgram: return StartProgram(game);
+    case Place::kRestartProgram: return RestartProgram(game);
+    case Place::kFirstMenu: return ShowFirstMenu(game);
+    case Place::kChooseScenarioSlot: return ChooseScenarioSlot(game);
+    case Place::kEnterScenarioEditor: return EnterScenarioEditor(game);
+    case Place::kLoadScenario: return LoadScenarioForPlay(game);
+    case Place::kLoadConversions: return RunLoadConversions(game);
+    case Place::kEnterTown: return EnterTownPlace(game);
+    case Place::kEnterLabyrinth: return EnterLabyrinthPlace(game);
+    case Place::kEndProgram: return EndProgram(game);
+    case Place::kTerminateProgram: TerminateProgram(game);
+  }
+  throw std::logic_error("unknown place");
+}
+
+// Runs one place under the installed entry of the main error trap: a trapped error
+// abandons the place and the program goes on at the trap's recovery point.
+Place RunTrapped(Game& game, Place place) {
+  try {
+    return Dispatch(game, place);
+  } catch (const GameError& error) {
+    const ErrorTrap trap = game.state.main.installed_trap;
+    if (trap == ErrorTrap::kOff) throw Fatal(error);
+    const RecoveryPoint point = MainErrorTrap(game.state, error.number(), trap);
+    try {
+      return ResumeAtRecoveryPoint(game, point, error.number(), place);
+    } catch (const GameError& during_handling) {
+      throw Fatal(during_handling);
+    }
+  }
+}
+
+}  // namespace
+
 int RunProgram(platform::Platform& platform) {
-  platform::Screen& screen = platform.screen;
-  screen.Clear();
-  screen.FillBox(100, 100, 539, 331, 1);
-  screen.Box(100, 100, 539, 331, 15);
-  const platform::Point triangle[] = {{320, 140}, {220, 300}, {420, 300}};
-  screen.Polygon(triangle, 13, 3);
-  screen.DrawText(200, 20, 2, 2, 14, "tavro テスト");
-  screen.Locate(0, 23);
-  screen.SetTextColour(6);
-  screen.Print("キーを押してください (press a key)");
-  while (platform.input.PollKey().empty()) platform.input.IdleWhileWaiting();
-  return 0;
+  auto game = std::make_unique<Game>(platform);
+  Place place = Place::kStartProgram;
+  try {
+    for (;;) place = RunTrapped(*game, place);
+  } catch (const ProgramExit& exit) {
+    return exit.code;
+  } catch (const FatalError& fatal) {
+    std::cerr << fatal.message << '\n';
+    return kExitFatalError;
+  } catch (...) {
+    // The unrecoverable-error screen is left only by the end of the run: the window is
+    // closed, or a headless script is used up.
+    if (game->state.main.unrecoverable_error_shown) return kExitUnrecoverableError;
+    try {
+      throw;
+    } catch (const WindowClosed&) {
+      return 0;
+    }
+  }
 }
 
 }  // namespace tavro

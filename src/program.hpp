@@ -5,8 +5,15 @@
 
 namespace tavro {
 
+// Exit codes besides 0 (a normal end, or the window closed).
+inline constexpr int kExitFatalError = 1;         // an error no trap handles
+inline constexpr int kExitUnrecoverableError = 3;  // ended on the unrecoverable-error screen
+
 // Runs the whole program on the given platform until it ends; returns the exit code.
-// WindowClosed ends it with 0.
+// WindowClosed ends it with 0. Whatever ends the run on the unrecoverable-error screen
+// (the window closed, a headless script used up) gives kExitUnrecoverableError. An error
+// no trap handles writes "%s [%u行]:エラー[%d]" (source file, line, error number) to
+// standard error and gives kExitFatalError.
 int RunProgram(platform::Platform& platform);
 
 }  // namespace tavro

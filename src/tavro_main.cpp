@@ -7,18 +7,6 @@
 #include "platform/sdl.hpp"
 #include "program.hpp"
 
-namespace {
-
-// After the unrecoverable-error message the window stays until a key or its closing.
-void WaitForAcknowledgement(tavro::platform::Input& input) {
-  try {
-    while (input.PollKey().empty()) input.IdleWhileWaiting();
-  } catch (const tavro::WindowClosed&) {
-  }
-}
-
-}  // namespace
-
 int main() {
   std::optional<tavro::platform::Font> font;
   try {
@@ -36,12 +24,6 @@ int main() {
       return 0;
     } catch (const tavro::ProgramExit& exit) {
       return exit.code;
-    } catch (const tavro::UnrecoverableErrorShown&) {
-      WaitForAcknowledgement(sdl.platform().input);
-      return 3;
-    } catch (const tavro::GameError& e) {
-      std::cerr << "tavro: fatal error " << e.number() << " at " << e.file() << ":" << e.line() << "\n";
-      return 1;
     }
   } catch (const std::exception& e) {
     std::cerr << "tavro: " << e.what() << "\n";

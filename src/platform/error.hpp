@@ -42,10 +42,6 @@ class GameError : public std::runtime_error {
 // Thrown when the user closes the window: ends the program at once from any screen.
 struct WindowClosed {};
 
-// Thrown once the unrecoverable-error message is on the screen: the run ends with code 3
-// after the user has seen it.
-struct UnrecoverableErrorShown {};
-
 // Thrown when the program ends itself; main returns the code.
 struct ProgramExit {
   int code = 0;

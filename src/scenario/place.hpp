@@ -1,0 +1,22 @@
+// The main program's places: each is a function that returns the next place.
+#pragma once
+
+namespace tavro {
+
+// The numbers are fixed: the unrecoverable-error screen shows the place where an error
+// arose as its step number.
+enum class Place {
+  kStartProgram = 1,        // seeds the generator once, then restarts
+  kRestartProgram = 2,      // RestartProgram: title, slot scan, built-in tables
+  kFirstMenu = 3,           // ShowFirstMenu
+  kChooseScenarioSlot = 4,  // ChooseScenarioSlot
+  kEnterScenarioEditor = 5, // EnterScenarioEditor: the maker and its result
+  kLoadScenario = 6,        // ReadSystemFile: the load of the chosen scenario for play
+  kLoadConversions = 7,     // the load-time conversions and the floor files (test play)
+  kEnterTown = 8,           // EnterTown
+  kEnterLabyrinth = 9,      // EnterLabyrinth
+  kEndProgram = 10,         // EndProgram: the closing notice
+  kTerminateProgram = 11,   // TerminateProgram
+};
+
+}  // namespace tavro

@@ -1,0 +1,33 @@
+// Stand-ins for the parts of the program that are not built yet; each one is where its
+// real routine or table is wired in when it lands.
+#pragma once
+
+#include "scenario/error_trap.hpp"
+#include "scenario/place.hpp"
+
+namespace tavro {
+
+struct Game;
+
+// The maker (not built yet): takes the mode in ControlArray element 32 and leaves its
+// result there; for now it always goes back to the first menu (code 4).
+void DIVAVEV(Game& game);
+
+// ReadSystemFile, the load of the chosen scenario for play (not built yet): for now the
+// load goes back to the first menu.
+Place LoadScenarioForPlay(Game& game);
+
+// The load-time conversions and the floor files of a test play (not built yet).
+Place RunLoadConversions(Game& game);
+// The town and the labyrinth (not built yet).
+Place EnterTownPlace(Game& game);
+Place EnterLabyrinthPlace(Game& game);
+
+// The recovery points of the main error trap that belong to the loader, the floor loader
+// and the labyrinth's squares (not built yet).
+Place ResumeAtLoadingRecoveryPoint(Game& game, RecoveryPoint point);
+
+// CHWRT, the character-file saver (not built yet).
+void CHWRT(Game& game);
+
+}  // namespace tavro

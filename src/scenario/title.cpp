@@ -1,0 +1,18 @@
+// TITLE: the title banner across the top of the window.
+#include "scenario/title.hpp"
+
+#include "scenario/game.hpp"
+
+namespace tavro {
+
+void TITLE(Game& game) {
+  auto& screen = game.screen();
+  // 13 full-width characters at double size: 416 units wide from x 40, within the plane.
+  screen.DrawText(40, 5, 2, 2, 5, "ダンジョンＲＰＧ作成キット");
+  screen.DrawText(104, 45, 2, 2, 5, "ＴＡＶＲＯ");
+  screen.DrawText(290, 95, 1, 1, 13, "for WINDOWS (９５以降)");
+  screen.DrawText(536, 95, 1, 1, 11, "Ver. 7.5");
+  screen.DrawText(560, 125, 1, 1, 7, "by  Tresk.");
+}
+
+}  // namespace tavro

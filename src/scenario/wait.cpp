@@ -1,0 +1,85 @@
+// The waits for a key or a left click, and the left-click handler they arm.
+#include "scenario/wait.hpp"
+
+#include <algorithm>
+
+#include "platform/cp932.hpp"
+#include "scenario/control_array.hpp"
+#include "scenario/game.hpp"
+
+namespace tavro {
+
+namespace {
+
+constexpr int kTermClickPrompt = 91;
+constexpr int kTermKeyPrompt = 92;
+constexpr int kPromptClearColumn = 24;
+constexpr int kPromptClearWidth = 30;
+constexpr int kPromptCentreColumn = 39;
+constexpr int kBlinkPeriod = 100;
+
+bool ClickArrived(Game& game) { return game.control(ca::kClickFlag) == ca::kClickArrived; }
+
+// Only columns 24-53 are blanked: a prompt term longer than 30 bytes leaves its outer
+// characters behind when the other one replaces it, as the game always did.
+void ShowPrompt(Game& game, int term) {
+  auto& screen = game.screen();
+  const int row = game.state.main.wait_prompt_row;
+  screen.Locate(kPromptClearColumn, row);
+  screen.Print(std::string(kPromptClearWidth, ' '));
+  const std::string& text = game.state.terms[term];
+  screen.Locate(std::max(0, kPromptCentreColumn - platform::Cp932Length(text) / 2), row);
+  screen.Print(text);
+}
+
+}  // namespace
+
+WaitOutcome WaitKeyOrClick(Game& game, WaitFor what) {
+  auto& input = game.input();
+  game.control(ca::kClickFlag) = ca::kClickArmed;
+  input.EnableClick(true);
+  for (;;) {
+    std::string key = input.PollKey();
+    // A wait for a click only reads keys to drop them.
+    if (what == WaitFor::kClickOnly) key.clear();
+    game.state.main.key_string = key;
+    // The click is tested first: a key that came in the same poll is dropped.
+    if (ClickArrived(game)) return {true, {}};
+    if (!key.empty()) {
+      input.EnableClick(false);
+      return {false, key};
+    }
+    input.IdleWhileWaiting();
+  }
+}
+
+void HandleLeftClick(Game& game, int x, int y) {
+  game.control(ca::kClickX) = static_cast<Number>(x);
+  game.control(ca::kClickY) = static_cast<Number>(y);
+  game.control(ca::kClickFlag) = ca::kClickArrived;
+}
+
+void InstallLeftClickHandler(Game& game) {
+  game.input().SetClickHandler([&game](int x, int y) { HandleLeftClick(game, x, y); });
+}
+
+void WaitClickOrKeyAtRow(Game& game) {
+  auto& input = game.input();
+  auto& main = game.state.main;
+  for (;;) {
+    main.key_string = input.PollKey();
+    if (!main.key_string.empty() || ClickArrived(game)) return;
+    // The counter is shared with the picture square's prompt and is not reset here, so
+    // the first prompt may come up to half a second late, and may be either term.
+    main.prompt_blink_counter += 1;
+    input.IdleWhileWaiting();
+    if (main.prompt_blink_counter > kBlinkPeriod) main.prompt_blink_counter = 0;
+    if (main.prompt_blink_counter == 1) {
+      ShowPrompt(game, kTermClickPrompt);
+    } else if (main.prompt_blink_counter == kBlinkPeriod / 2 + 1) {
+      ShowPrompt(game, kTermKeyPrompt);
+    }
+  }
+}
+
+}  // namespace tavro
