@@ -9,6 +9,8 @@
 #include "platform/error.hpp"
 #include "scenario/error_trap.hpp"
 #include "scenario/first_menu.hpp"
+#include "scenario/floor_loading.hpp"
+#include "scenario/load_road.hpp"
 #include "scenario/game.hpp"
 #include "scenario/place.hpp"
 #include "scenario/program_end.hpp"
@@ -43,6 +45,13 @@ Place Dispatch(Game& game, Place place) {
     case Place::kEnterLabyrinth: return EnterLabyrinthPlace(game);
     case Place::kEndProgram: return EndProgram(game);
     case Place::kTerminateProgram: TerminateProgram(game);
+    case Place::kReadSystemFile: return ReadSystemFile(game);
+    case Place::kFinishOldSystemFile: return FinishOldSystemFile(game);
+    case Place::kTryOldCharacterFileName: return TryOldCharacterFileName(game);
+    case Place::kFinishCharacterFile: return FinishCharacterFile(game);
+    case Place::kTryOldFloorFileName: return TryOldFloorFileName(game);
+    case Place::kFinishFloorFile: return FinishFloorFile(game);
+    case Place::kContinueWithNextFloor: return ContinueWithNextFloor(game);
   }
   throw std::logic_error("unknown place");
 }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "scenario/numbers.hpp"
+#include "scenario/load_state.hpp"
 
 namespace tavro {
 
@@ -17,13 +17,6 @@ inline constexpr int kOldCharacterFileItems = 7;
 
 // ScenarioPrefix + "-C2.DAT" in the current layout, + "-C.DAT" in the previous one.
 std::string CharacterFileName(const std::string& prefix, bool current_layout);
-
-// The three words of item 4.
-struct CharacterFileWords {
-  Number key = 0;
-  Number identity = 0;   // keyed
-  Number state_sum = 0;  // keyed
-};
 
 // One item of the file, as stored (numbers raised, names in the clear).
 void ReadCharacterItem(GameState& state, ItemReader& reader, int item, CharacterFileWords& words);

@@ -15,12 +15,12 @@ bool UnscrambleAndCheckLoadedFiles(GameState& state) {
   RebuildClassExpFactor(t, scenario_key);
   ScrambleScenarioTables(t, scenario_key, ScrambleStep::kLowerByRule);
 
-  const Number character_key = load.character_file_key;
+  const Number character_key = load.character_file.key;
   ScrambleCharacterTables(t, character_key, ScrambleStep::kLowerByRule);
-  const Number identity = Lower(load.character_file_identity,
+  const Number identity = Lower(load.character_file.identity,
                                 ScrambleOffset(Scrambled::kCharacterIdentityWord, character_key),
                                 ZeroRule::kLowerAlways);
-  const Number state_sum = Lower(load.character_file_state_sum,
+  const Number state_sum = Lower(load.character_file.state_sum,
                                  ScrambleOffset(Scrambled::kStateCheckSumWord, character_key),
                                  ZeroRule::kLowerAlways);
   if (identity != t.check_words[0]) return false;

@@ -6,11 +6,16 @@
 
 namespace tavro {
 
+// The three words of the character file's item 4, as read.
+struct CharacterFileWords {
+  Number key = 0;        // CharacterFileKey, in the clear
+  Number identity = 0;   // CharacterFileIdentity, keyed until the checks
+  Number state_sum = 0;  // CharacterFileStateSum, keyed until the checks
+};
+
 struct LoadState {
-  Number character_file_key = 0;        // CharacterFileKey, in the clear
-  Number character_file_identity = 0;   // CharacterFileIdentity, keyed until the checks
-  Number character_file_state_sum = 0;  // CharacterFileStateSum, keyed until the checks
-  int floor_being_loaded = 0;           // the floor loader's loop counter (floor - 1)
+  CharacterFileWords character_file;
+  int floor_being_loaded = 0;  // the floor loader's loop counter (floor - 1)
 };
 
 }  // namespace tavro

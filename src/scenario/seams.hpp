@@ -13,21 +13,20 @@ struct Game;
 // result there; for now it always goes back to the first menu (code 4).
 void DIVAVEV(Game& game);
 
-// ReadSystemFile, the load of the chosen scenario for play (not built yet): for now the
-// load goes back to the first menu.
-Place LoadScenarioForPlay(Game& game);
-
-// The load-time conversions and the floor files of a test play (not built yet).
-Place RunLoadConversions(Game& game);
 // The town and the labyrinth (not built yet).
 Place EnterTownPlace(Game& game);
 Place EnterLabyrinthPlace(Game& game);
 
-// The recovery points of the main error trap that belong to the loader, the floor loader
-// and the labyrinth's squares (not built yet).
-Place ResumeAtLoadingRecoveryPoint(Game& game, RecoveryPoint point);
+// The recovery points of the main error trap that belong to the labyrinth's squares (not
+// built yet).
+Place ResumeAtLabyrinthRecoveryPoint(Game& game, RecoveryPoint point);
 
-// CHWRT, the character-file saver (not built yet).
-void CHWRT(Game& game);
+// WAT, the wait with a blinking prompt on row 23 (common procedures, not built yet): for now
+// the wait of WaitClickOrKeyAtRow on that row, in text colour 4.
+void WAT(Game& game);
+// TMWAIT, the wait after a message by the player's message time (common procedures, not
+// built yet): for now no wait for 0, a key or click for 10000, else INT(time / 20)
+// hundredths of a second.
+void TMWAIT(Game& game);
 
 }  // namespace tavro
