@@ -56,8 +56,8 @@ Place Dispatch(Game& game, Place place) {
   throw std::logic_error("unknown place");
 }
 
-// Runs one place under the installed entry of the main error trap: a trapped error
-// abandons the place and the program goes on at the trap's recovery point.
+}  // namespace
+
 Place RunTrapped(Game& game, Place place) {
   try {
     return Dispatch(game, place);
@@ -72,8 +72,6 @@ Place RunTrapped(Game& game, Place place) {
     }
   }
 }
-
-}  // namespace
 
 int RunProgram(platform::Platform& platform) {
   auto game = std::make_unique<Game>(platform);
