@@ -34,6 +34,16 @@ FloorFileTables StoreRow(ScenarioTables& t, int floor) {
           t.floor_keys.Floor(floor)};
 }
 
+// Nothing of an earlier load stays in a floor's row: a missing floor or a file that ends
+// early leaves zeros, which FLREAD reads as empty where a file may leave a part out.
+void ClearStoreRow(ScenarioTables& t, int floor) {
+  t.dungeon.Floor(floor) = {};
+  t.floor_keys.Floor(floor) = {};
+  t.floor_headers.Floor(floor) = {};
+  t.floor_message_store.Floor(floor) = {};
+  t.floor_file_formats.Floor(floor) = kFloorMissing;
+}
+
 void BlankProgressLine(Game& game) {
   game.screen().Locate(1, kProgressRow);
   game.screen().Print(std::string(78, ' '));
@@ -98,14 +108,7 @@ Place LoadFloorsAfter(Game& game, int floor) {
   const int floors = FloorCountToLoad(game);
   for (int f = floor + 1; f <= floors; ++f) {
     game.state.load.floor_being_loaded = f - 1;
-    // Nothing of an earlier load stays in the row: a missing floor or a file that ends
-    // early leaves zeros, which FLREAD reads as empty.
-    t.dungeon.Floor(f) = {};
-    t.floor_keys.Floor(f) = {};
-    t.floor_headers.Floor(f) = {};
-    t.floor_message_store.Floor(f) = {};
-    t.floor_headers.Floor(f)[kMissingMark] = 0;
-    t.floor_file_formats.Floor(f) = kFloorMissing;
+    ClearStoreRow(t, f);
     game.control(ca::kFileStage) = kFloorFileCurrentName;
     game.state.main.file_command = FloorFileName(game.state.scenario_prefix, f, true);
     ReadOpenedFloor(game, game.files().ReadLines(game.state.main.file_command), true);
@@ -118,6 +121,13 @@ Place LoadFloorsAfter(Game& game, int floor) {
 
 Place LoadFloorFiles(Game& game) {
   game.state.main.load_stage = kFloorsRead;
+  // Floors beyond the scenario's last keep nothing of an earlier load and count as missing,
+  // so that FLREAD never builds a floor from an empty row.
+  ScenarioTables& t = game.state.tables;
+  for (int f = std::max(FloorCountToLoad(game), 0) + 1; f <= kFloorCountMax; ++f) {
+    ClearStoreRow(t, f);
+    t.floor_headers.Floor(f)[kMissingMark] = 1;
+  }
   return LoadFloorsAfter(game, 0);
 }
 

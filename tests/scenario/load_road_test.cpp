@@ -169,5 +169,80 @@ TEST(LoadForPlay, ReportsMissingAndOldFloors) {
   EXPECT_NE(t.dungeon.Floor(5).Cell(0, 0, 0), 0);
 }
 
+// A 1 x 1 BMP of one colour, 24 bits.
+std::string OnePixelBmp(std::uint32_t rgb) {
+  std::string b = "BM";
+  const auto put = [&b](std::uint32_t v, int bytes) {
+    for (int k = 0; k < bytes; ++k) b += static_cast<char>(v >> (8 * k));
+  };
+  put(58, 4), put(0, 4), put(54, 4), put(40, 4), put(1, 4), put(1, 4), put(1, 2), put(24, 2);
+  put(0, 4), put(4, 4), put(2835, 4), put(2835, 4), put(0, 4), put(0, 4);
+  put(rgb, 3), put(0, 1);
+  return b;
+}
+
+TEST(LoadForPlay, TitlePictureStandsInsteadOfTheName) {
+  HeadlessGame run("x");
+  WriteScenario(run, "B", 1);
+  run.temp.Write("B-TITLE.BMP", OnePixelBmp(0x123456));
+  ASSERT_EQ(LoadForPlay(run, "B"), Place::kEnterTown);
+  EXPECT_EQ(run.screen().PlanePixel(70, 5), 0x123456u);
+  EXPECT_EQ(run.screen().PlanePixel(569, 404), 0x123456u);
+  EXPECT_EQ(run.screen().PlanePixel(570, 405), 0u);
+  EXPECT_EQ(run.screen().GridRow(17), "");
+  EXPECT_EQ(run.state().main.load_stage, 98);
+
+  // A picture that cannot be read gives the name screen.
+  HeadlessGame broken("x");
+  WriteScenario(broken, "B", 1);
+  broken.temp.Write("B-TITLE.BMP", "not a picture");
+  ASSERT_EQ(LoadForPlay(broken, "B"), Place::kEnterTown);
+  EXPECT_EQ(broken.screen().GridRow(17), At(27, "シナリオ名   テストの迷宮"));
+}
+
+TEST(LoadForPlay, NothingOfAnEarlierLoadStays) {
+  HeadlessGame run("xx");
+  WriteScenario(run, "A", 2, "ItemTable 200 5 777\nMonsterTable 300 0 -12\nTerms 40 XYZ\nSystemSettings 90 5\n"
+                             "PartyState 25 3\nCharacterRecords 4 44 9");
+  WriteScenario(run, "B", 1);
+  Cut(run, "B-S2.DAT", "B-S.DAT", 8625);
+  Cut(run, "B-C2.DAT", "B-C.DAT", 2283);
+  ASSERT_EQ(LoadForPlay(run, "A"), Place::kEnterTown);
+  ScenarioTables& t = run.state().tables;
+  ASSERT_EQ(t.items.Cell(200, 5), 777);
+  ASSERT_EQ(t.floor_file_formats.Floor(2), 2);
+  ASSERT_EQ(LoadForPlay(run, "B", slot::kPreviousLayout), Place::kEnterTown);
+  EXPECT_EQ(t.items.Cell(200, 5), 0);
+  EXPECT_EQ(t.monsters.Cell(300, 0), 0);
+  EXPECT_EQ(t.settings.Cell(90), 0);
+  EXPECT_EQ(t.party.Cell(25), 0);
+  EXPECT_EQ(t.characters.Cell(4, 44), 0);
+  EXPECT_NE(run.state().terms[40], "XYZ");
+  EXPECT_FALSE(run.state().terms[40].empty());
+  // Floor 2 of the first scenario is not kept either: it counts as missing.
+  EXPECT_EQ(t.dungeon.Floor(2).Cell(0, 0, 0), 0);
+  EXPECT_EQ(t.floor_headers.Floor(2)[4], 1);
+}
+
+TEST(LoadForPlay, TestPlayResumesInTheLabyrinthOnlyFromTheMaker) {
+  // An ordinary play start waits and goes to town, even with the party saved in the labyrinth.
+  HeadlessGame run("x");
+  WriteScenario(run, "B", 2, "PartyState 9 201");
+  EXPECT_EQ(LoadForPlay(run, "B"), Place::kEnterTown);
+  EXPECT_TRUE(run.headless.input().ScriptUsedUp());
+
+  // The maker's test play with floors saved since: the conversions and the floors again on
+  // the tables in memory, then the labyrinth at once, without a key.
+  GameState& state = run.state();
+  state.control[ca::kTestPlay] = 2;
+  state.control[ca::kFloorsCurrent] = 0;
+  EXPECT_EQ(RunTrapped(*run.game, Place::kLoadConversions), Place::kEnterLabyrinth);
+  EXPECT_EQ(state.control[ca::kFloorsCurrent], 1);
+  // With the party in town it waits for a key (the script has none left) before the town.
+  state.tables.party.Cell(party_field::kFloorFacing.cell) = 0;
+  state.control[ca::kFloorsCurrent] = 0;
+  EXPECT_THROW(RunTrapped(*run.game, Place::kLoadConversions), platform::HeadlessScriptEnd);
+}
+
 }  // namespace
 }  // namespace tavro::testing
