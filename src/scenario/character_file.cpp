@@ -4,25 +4,11 @@
 #include "platform/error.hpp"
 #include "scenario/game.hpp"
 #include "scenario/scramble.hpp"
-#include "scenario/value_line.hpp"
+#include "scenario/item_io.hpp"
 
 namespace tavro {
 
 namespace {
-
-struct ItemIn {
-  ItemReader& reader;
-  void Text(std::string& s) { s = reader.Text(); }
-  void Value(Number& n) { n = reader.Number(); }
-  void Whole(std::int32_t& n) { n = reader.Whole(); }
-};
-
-struct ItemOut {
-  ItemWriter& writer;
-  void Text(std::string& s) { writer.Text(s); }
-  void Value(Number& n) { writer.Number(n); }
-  void Whole(std::int32_t& n) { writer.Whole(n); }
-};
 
 template <class Io>
 void Records(Io& io, ScenarioTables& t, int first_field, int last_field) {
@@ -89,12 +75,12 @@ std::string CharacterFileName(const std::string& prefix, bool current_layout) {
 }
 
 void ReadCharacterItem(GameState& state, ItemReader& reader, int item, CharacterFileWords& words) {
-  ItemIn io{reader};
+  ItemsIn io{reader};
   Item(io, state, item, words);
 }
 
 void WriteCharacterItem(GameState& state, ItemWriter& writer, int item, CharacterFileWords& words) {
-  ItemOut io{writer};
+  ItemsOut io{writer};
   Item(io, state, item, words);
 }
 

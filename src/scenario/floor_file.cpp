@@ -4,20 +4,11 @@
 #include "platform/cp932.hpp"
 #include "scenario/game.hpp"
 #include "scenario/scramble.hpp"
-#include "scenario/value_line.hpp"
+#include "scenario/item_io.hpp"
 
 namespace tavro {
 
 namespace {
-
-struct ItemIn {
-  ItemReader& reader;
-  void Value(Number& n) { n = reader.Number(); }
-};
-struct ItemOut {
-  ItemWriter& writer;
-  void Value(Number& n) { writer.Number(n); }
-};
 
 // The four scans of the layers: each layer of slot 1 follows its partner of slot 0.
 enum class Scan { kXDownYUp, kBothDown, kXUpYDown, kBothUp };
@@ -71,12 +62,12 @@ std::string FloorFileName(const std::string& prefix, int floor, bool current_lay
 }
 
 void ReadFloorItem(FloorFileTables floor, ItemReader& reader, int item) {
-  ItemIn io{reader};
+  ItemsIn io{reader};
   Item(io, floor, item);
 }
 
 void WriteFloorItem(FloorFileTables floor, ItemWriter& writer, int item) {
-  ItemOut io{writer};
+  ItemsOut io{writer};
   Item(io, floor, item);
 }
 

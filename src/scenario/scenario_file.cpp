@@ -3,26 +3,11 @@
 
 #include "scenario/game.hpp"
 #include "scenario/scramble.hpp"
-#include "scenario/value_line.hpp"
+#include "scenario/item_io.hpp"
 
 namespace tavro {
 
 namespace {
-
-struct ItemIn {
-  ItemReader& reader;
-  void Text(std::string& s) { s = reader.Text(); }
-  void Value(Number& n) { n = reader.Number(); }
-  void IdentityWord(Number& n) { n = reader.Number(); }
-};
-
-struct ItemOut {
-  ItemWriter& writer;
-  Number identity_word;
-  void Text(std::string& s) { writer.Text(s); }
-  void Value(Number& n) { writer.Number(n); }
-  void IdentityWord(Number&) { writer.Number(identity_word); }
-};
 
 template <class Io>
 void Terms(Io& io, GameState& s, int first, int last) {
@@ -54,8 +39,9 @@ void Elements(Io& io, Record& record, int first, int last) {
   for (int i = first; i <= last; ++i) io.Value(record.Cell(i));
 }
 
+// The identity word is read into ScenarioIdentity and written from its raised copy.
 template <class Io>
-void Item(Io& io, GameState& s, int item) {
+void Item(Io& io, GameState& s, int item, Number& identity_word) {
   ScenarioTables& t = s.tables;
   switch (item) {
     case 1: return Terms(io, s, 0, 12);
@@ -77,7 +63,7 @@ void Item(Io& io, GameState& s, int item) {
     case 12: return Cells(io, t.chest_traps, 0, 14, 0, 1);
     case 13: return Cells(io, t.spells, 0, 80, 0, 5);
     case 14:
-      io.IdentityWord(t.check_words[0]);
+      io.Value(identity_word);
       io.Value(t.check_words[1]);
       io.Value(t.check_words[2]);
       return;
@@ -123,13 +109,13 @@ std::string ScenarioFileName(const std::string& prefix, bool current_layout) {
 }
 
 void ReadScenarioItem(GameState& state, ItemReader& reader, int item) {
-  ItemIn io{reader};
-  Item(io, state, item);
+  ItemsIn io{reader};
+  Item(io, state, item, state.tables.check_words[0]);
 }
 
 void WriteScenarioItem(GameState& state, ItemWriter& writer, int item, Number identity_word) {
-  ItemOut io{writer, identity_word};
-  Item(io, state, item);
+  ItemsOut io{writer};
+  Item(io, state, item, identity_word);
 }
 
 void SaveScenarioFile(Game& game) {
