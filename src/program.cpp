@@ -16,6 +16,7 @@
 #include "scenario/program_end.hpp"
 #include "scenario/seams.hpp"
 #include "scenario/startup.hpp"
+#include "town/load_handover.hpp"
 
 namespace tavro {
 
@@ -52,6 +53,8 @@ Place Dispatch(Game& game, Place place) {
     case Place::kTryOldFloorFileName: return TryOldFloorFileName(game);
     case Place::kFinishFloorFile: return FinishFloorFile(game);
     case Place::kContinueWithNextFloor: return ContinueWithNextFloor(game);
+    case Place::kEnterTownAfterLoad: return EnterTownAfterLoad(game);
+    case Place::kReportDataMismatch: return ReportDataMismatch(game);
   }
   throw std::logic_error("unknown place");
 }

@@ -160,25 +160,6 @@ void SetClassHitPointDice(ClassTable& classes, int slot, const HitPointDice& dic
   classes.Set(slot, kIncreaseTens, dice.increase_faces / 10);
 }
 
-Number ExperienceNeeded(Number level_two, Number factor, int growth_levels, int level) {
-  if (level <= 1) return 0;
-  const auto geometric = [&](int l) -> Number {
-    if (l <= 1) return 0;
-    return level_two * std::pow(factor, static_cast<Number>(l - 2));
-  };
-  const int last_growth = growth_levels + 1;
-  if (level <= last_growth) return geometric(level);
-  const Number top = geometric(last_growth);
-  const Number step = top - geometric(growth_levels);
-  return top + step * static_cast<Number>(level - last_growth);
-}
-
-Number ClassExperienceNeeded(const ScenarioTables& tables, int slot, int level) {
-  const Number base = tables.classes.Cell(slot, class_field::kLevelTwoExperience.cell);
-  const Number factor = tables.class_exp_factor[static_cast<std::size_t>(slot)];
-  return ExperienceNeeded(base, factor, tables.settings.Get(setting::kExpGrowthLevels), level);
-}
-
 int Hands(const ScenarioTables& tables, int race) {
   if (tables.settings.Get(setting::kNoRaces) == 1) return 2;
   return tables.races.Get(RaceIndex(race), race_field::kHoldingPower);

@@ -128,11 +128,6 @@ struct HitPointDice {
 HitPointDice ClassHitPointDice(const ClassTable& classes, int slot);
 void SetClassHitPointDice(ClassTable& classes, int slot, const HitPointDice& dice);
 
-// Experience needed for a level: level_two at level 2, times factor per level up to level
-// growth_levels + 1, then by equal steps; in single precision.
-Number ExperienceNeeded(Number level_two, Number factor, int growth_levels, int level);
-Number ClassExperienceNeeded(const ScenarioTables& tables, int slot, int level);
-
 // Hands for weapons and shields: the race's holding power, or 2 when races are not used.
 int Hands(const ScenarioTables& tables, int race);
 

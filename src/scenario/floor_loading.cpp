@@ -6,7 +6,6 @@
 
 #include "scenario/floor_file.hpp"
 #include "scenario/game.hpp"
-#include "scenario/seams.hpp"
 #include "scenario/value_line.hpp"
 
 namespace tavro {
@@ -98,8 +97,7 @@ Place EndLoading(Game& game) {
   game.control(ca::kFloorsCurrent) = 1;
   const int party_floor = FloorOf(game.state.tables.party.Get(party_field::kFloorFacing));
   if (game.control(ca::kTestPlay) > 1 && party_floor > 0) return Place::kEnterLabyrinth;
-  WAT(game);
-  return Place::kEnterTown;
+  return Place::kEnterTownAfterLoad;
 }
 
 // Floors from the one after the floor being loaded to the last, then the report.

@@ -160,20 +160,13 @@ Place TryOldCharacterFileName(Game& game) { return ReadCharacterFile(game, false
 
 Place FinishCharacterFile(Game& game) {
   game.state.main.load_stage = kCharacterFileRead;
-  if (!UnscrambleAndCheckLoadedFiles(game.state)) return ReportDataMismatch(game);
+  if (!UnscrambleAndCheckLoadedFiles(game.state)) return Place::kReportDataMismatch;
   return RunLoadConversions(game);
 }
 
 Place RunLoadConversions(Game& game) {
   ConvertLoadedData(game.state);
   return LoadFloorFiles(game);
-}
-
-Place ReportDataMismatch(Game& game) {
-  game.screen().Locate(28, 15);
-  game.screen().Print("   ＤＡＴＡが違います");
-  TMWAIT(game);
-  return Place::kRestartProgram;
 }
 
 Place ResumeAtLoadingRecoveryPoint(Game& game, RecoveryPoint point) {

@@ -25,9 +25,6 @@ Place FinishCharacterFile(Game& game);
 // floor files.
 Place RunLoadConversions(Game& game);
 
-// "   ＤＡＴＡが違います" over the screen, the message wait, then a restart.
-Place ReportDataMismatch(Game& game);
-
 // Where the main error trap lets the load go on; the labyrinth's points go to the labyrinth.
 Place ResumeAtLoadingRecoveryPoint(Game& game, RecoveryPoint point);
 

@@ -25,6 +25,9 @@ enum class Place {
   kTryOldFloorFileName = 16,      // the previous-layout file of the floor being loaded
   kFinishFloorFile = 17,          // the floor file ended early: the next floor follows
   kContinueWithNextFloor = 18,    // the floor is missing: the next floor follows
+  // The town's entries at the end of a load.
+  kEnterTownAfterLoad = 19,  // WAT over the load screen, then the town
+  kReportDataMismatch = 20,  // the character file does not belong: a restart
 };
 
 }  // namespace tavro

@@ -6,7 +6,6 @@
 
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "scenario/wait.hpp"
 
 namespace tavro {
 
@@ -20,26 +19,5 @@ Place ResumeAtLabyrinthRecoveryPoint(Game&, RecoveryPoint) {
   throw std::logic_error("the labyrinth's recovery points are not built yet");
 }
 
-void WAT(Game& game) {
-  constexpr int kPromptRow = 23;
-  constexpr int kPromptColour = 4;
-  game.screen().SetTextColour(kPromptColour);
-  game.control(ca::kClickFlag) = ca::kClickArmed;
-  game.input().EnableClick(true);
-  game.state.main.wait_prompt_row = kPromptRow;
-  WaitClickOrKeyAtRow(game);
-  if (game.control(ca::kClickFlag) == ca::kClickArmed) game.input().EnableClick(false);
-}
-
-void TMWAIT(Game& game) {
-  constexpr Number kUntilKeyOrClick = 10000;
-  const Number time = game.control(ca::kMessageWait);
-  if (time == 0) return;
-  if (time == kUntilKeyOrClick) {
-    WaitKeyOrClick(game);
-    return;
-  }
-  game.clock().Sleep(ToInteger(Int(time / 20.0)));
-}
 
 }  // namespace tavro

@@ -21,12 +21,5 @@ Place EnterLabyrinthPlace(Game& game);
 // built yet).
 Place ResumeAtLabyrinthRecoveryPoint(Game& game, RecoveryPoint point);
 
-// WAT, the wait with a blinking prompt on row 23 (common procedures, not built yet): for now
-// the wait of WaitClickOrKeyAtRow on that row, in text colour 4.
-void WAT(Game& game);
-// TMWAIT, the wait after a message by the player's message time (common procedures, not
-// built yet): for now no wait for 0, a key or click for 10000, else INT(time / 20)
-// hundredths of a second.
-void TMWAIT(Game& game);
 
 }  // namespace tavro

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "scenario/battle_members.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/load_state.hpp"
 #include "scenario/numbers.hpp"
@@ -53,6 +54,12 @@ struct GameState {
   std::array<std::string, kTermCount> terms;  // Terms
   Number scenario_pin = 0;                    // ScenarioPin
   ScenarioTables tables;
+  BattleMembers battle_members;       // BattleMembers
+  SavedPartyOrder saved_party_order{};  // SavedPartyOrder
+  ExpPool exp_pool{};                 // ExpPool
+  // ViewSlots: elements 0-19 the wall classes of the view edges, 20-39 the codes of the
+  // squares behind them.
+  std::array<Number, 40> view_slots{};
   LoadState load;
 };
 

@@ -241,7 +241,8 @@ TEST(LoadForPlay, TestPlayResumesInTheLabyrinthOnlyFromTheMaker) {
   // With the party in town it waits for a key (the script has none left) before the town.
   state.tables.party.Cell(party_field::kFloorFacing.cell) = 0;
   state.control[ca::kFloorsCurrent] = 0;
-  EXPECT_THROW(RunTrapped(*run.game, Place::kLoadConversions), platform::HeadlessScriptEnd);
+  EXPECT_EQ(RunTrapped(*run.game, Place::kLoadConversions), Place::kEnterTownAfterLoad);
+  EXPECT_THROW(RunTrapped(*run.game, Place::kEnterTownAfterLoad), platform::HeadlessScriptEnd);
 }
 
 }  // namespace

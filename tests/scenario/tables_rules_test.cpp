@@ -1,6 +1,7 @@
 // The rules the tables carry: class eligibility, ability maxima, spell levels, experience,
 // hands and night vision, item carry, usability and equip rules, miracles, and the refusal of
 // indices and codes that name nothing.
+#include "scenario/experience.hpp"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -79,10 +80,10 @@ TEST(ClassRules, MaximaSpellLevelsExperienceAndRetirement) {
   EXPECT_EQ(LearnableSpellLevel(*t, 5, 1, 40), 4) << "capped by the scenario's top level";
   EXPECT_EQ(LearnableSpellLevel(*t, 5, 0, 40), 0) << "no start level for the holy school";
 
-  EXPECT_EQ(ExperienceNeeded(1000, 2, 15, 2), 1000);
-  EXPECT_EQ(ExperienceNeeded(1000, 2, 15, 3), 2000);
-  EXPECT_EQ(ExperienceNeeded(1000, 2, 15, 16), 16384000);
-  EXPECT_EQ(ExperienceNeeded(1000, 2, 15, 17), 24576000);
+  EXPECT_EQ(ExperienceForLevel(1000, 2, 15, 2), 1000);
+  EXPECT_EQ(ExperienceForLevel(1000, 2, 15, 3), 2000);
+  EXPECT_EQ(ExperienceForLevel(1000, 2, 15, 16), 16384000);
+  EXPECT_EQ(ExperienceForLevel(1000, 2, 15, 17), 24576000);
 
   t->races.Set(1, race_field::kLifeSpan, 40);
   EXPECT_FALSE(RetiresOfAge(*t, static_cast<Number>(-32000 + 25 * 365), 1)) << "aged 40";

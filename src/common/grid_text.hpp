@@ -1,0 +1,20 @@
+// Writing a text at a cell of the text grid.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/screen.hpp"
+
+namespace tavro {
+
+inline void PrintAt(platform::Screen& screen, int column, int row, std::string_view text) {
+  screen.Locate(column, row);
+  screen.Print(text);
+}
+
+inline void PrintBlanksAt(platform::Screen& screen, int column, int row, int count) {
+  PrintAt(screen, column, row, std::string(static_cast<std::size_t>(count), ' '));
+}
+
+}  // namespace tavro

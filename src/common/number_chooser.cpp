@@ -1,0 +1,121 @@
+// SENTAK: the maker's number chooser, a grid of numbered boxes or a typed entry.
+#include "common/number_chooser.hpp"
+
+#include <cctype>
+#include <cstdlib>
+#include <string>
+
+#include "common/framed_box.hpp"
+#include "platform/line_input.hpp"
+#include "scenario/control_array.hpp"
+#include "scenario/game.hpp"
+#include "scenario/wait.hpp"
+
+namespace tavro {
+
+namespace {
+
+constexpr int kColumns = 17;
+constexpr int kPitch = 36;
+constexpr int kLeft = 16;
+constexpr int kTop = 202;
+constexpr int kRight = 622;
+constexpr int kBottom = 406;
+// Rows are counted from 6 pixels above the boxes, so the gap under a row belongs to it.
+constexpr int kRowOrigin = 196;
+constexpr int kPromptColumn = 29;
+
+constexpr int kYellow = 13;
+
+void DrawGrid(Game& game, int lowest, int highest) {
+  auto& screen = game.screen();
+  for (int n = lowest; n <= highest; ++n) {
+    const int c = n % kColumns;
+    const int r = n / kColumns;
+    const int x = kLeft + kPitch * c;
+    const int y = kTop + kPitch * r;
+    DrawFramedBox(screen, x, y, x + 30, y + 24);
+    const int shift = n < 10 ? 4 : (n == 100 ? -4 : 0);
+    screen.DrawText(x + shift, y + 3, 1, 1, kYellow, JoinedNumberText(n));
+  }
+}
+
+// The number of the box that a click falls in, or -1 when it misses every box.
+int BoxAt(int x, int y) {
+  if (x < kLeft || x > kRight || y < kTop || y > kBottom) return -1;
+  const int r = (y - kRowOrigin) / kPitch;
+  for (int c = 0; c < kColumns; ++c) {
+    if (kLeft + kPitch * c < x && x < kLeft + 30 + kPitch * c) return kColumns * r + c;
+  }
+  return -1;
+}
+
+Number ChooseOnGrid(Game& game, int lowest, int highest) {
+  DrawGrid(game, lowest, highest);
+  for (;;) {
+    WaitKeyOrClick(game, WaitFor::kClickOnly);
+    const int n = BoxAt(ToInteger(game.control(ca::kClickX)), ToInteger(game.control(ca::kClickY)));
+    if (n >= 0 && n >= lowest && n <= highest) return static_cast<Number>(n);
+  }
+}
+
+Number ChooseTyped(Game& game, Number lowest, Number highest) {
+  auto& screen = game.screen();
+  const int column = ToInteger(game.control(ca::kTypedEntryColumn));
+  const int row = ToInteger(game.control(ca::kTypedEntryRow));
+  for (;;) {
+    screen.Locate(kPromptColumn, row + 1);
+    screen.Print("Input" + PlainNumberText(lowest) + "-" + PlainNumberText(highest));
+    screen.Locate(column, row);
+    // Compared before it is stored, so that a number too large for any field is refused
+    // like every other number out of range.
+    const double value = TypedNumber(platform::ReadTypedLine(screen, game.input()));
+    if (value >= lowest && value <= highest) return static_cast<Number>(value);
+  }
+}
+
+}  // namespace
+
+double TypedNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  std::string number;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
+  bool digits = false;
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+    number += text[i++];
+    digits = true;
+  }
+  if (i < text.size() && text[i] == '.') {
+    number += text[i++];
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+      number += text[i++];
+      digits = true;
+    }
+  }
+  if (!digits) return 0;
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+    std::string exponent = "e";
+    std::size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
+    const std::size_t first_digit = j;
+    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])))
+      exponent += text[j++];
+    if (j > first_digit) number += exponent;
+  }
+  return std::strtod(number.c_str(), nullptr);
+}
+
+void SENTAK(Game& game) {
+  const Number lowest = game.state.editor[ep::kChooserMinimum];
+  const Number highest = game.state.editor[ep::kChooserMaximum];
+  Number chosen;
+  if (game.control(ca::kClickFlag) == ca::kClickTypedEntry) {
+    chosen = ChooseTyped(game, lowest, highest);
+  } else {
+    chosen = ChooseOnGrid(game, ToInteger(lowest), ToInteger(highest));
+  }
+  game.state.editor[ep::kChooserResult] = chosen;
+}
+
+}  // namespace tavro

@@ -1,1 +1,0 @@
-// Keeps the common library non-empty until its first procedure lands.

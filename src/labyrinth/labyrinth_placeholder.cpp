@@ -1,0 +1,1 @@
+// Keeps the labyrinth library non-empty until its first routine lands.

@@ -1,0 +1,79 @@
+// The experience a class needs for a level.
+#include "scenario/experience.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+
+#include "scenario/tables.hpp"
+
+namespace tavro {
+
+namespace {
+
+constexpr std::int64_t kMostAmount = std::numeric_limits<std::int32_t>::max();
+
+std::int64_t Capped(std::int64_t amount) {
+  if (amount > kMostAmount) return kMostAmount;
+  if (amount < -kMostAmount - 1) return -kMostAmount - 1;
+  return amount;
+}
+
+// R(amount x factor): the exact product rounded half to even. The single-precision factor is
+// a 24-bit whole number times a power of two, so the product is formed in whole numbers.
+std::int64_t GrowOneLevel(std::int64_t amount, Number factor) {
+  int exponent = 0;
+  const double fraction = std::frexp(static_cast<double>(factor), &exponent);
+  constexpr int kMantissaBits = std::numeric_limits<Number>::digits;
+  const auto mantissa = static_cast<std::int64_t>(std::ldexp(fraction, kMantissaBits));
+  exponent -= kMantissaBits;
+  // |amount| < 2^31 and |mantissa| < 2^24: the product fits 64 bits.
+  const std::int64_t product = amount * mantissa;
+  if (exponent >= 0) {
+    if (product == 0) return 0;
+    if (exponent > 31 || std::llabs(product) > (kMostAmount >> exponent)) {
+      return product > 0 ? kMostAmount : -kMostAmount - 1;
+    }
+    return product * (std::int64_t{1} << exponent);
+  }
+  if (exponent < -62) return 0;
+  const std::int64_t divisor = std::int64_t{1} << -exponent;
+  std::int64_t quotient = product / divisor;
+  std::int64_t remainder = product % divisor;
+  if (remainder < 0) {
+    remainder += divisor;
+    quotient -= 1;
+  }
+  if (remainder * 2 > divisor || (remainder * 2 == divisor && quotient % 2 != 0)) quotient += 1;
+  return Capped(quotient);
+}
+
+std::int64_t Grow(std::int64_t amount, Number factor, int times) {
+  for (int i = 0; i < times; ++i) amount = GrowOneLevel(amount, factor);
+  return amount;
+}
+
+}  // namespace
+
+std::int32_t ExperienceForLevel(std::int32_t base, Number factor, int turning, int level) {
+  std::int64_t amount = base;
+  if (level != 2) {
+    if (level < turning + 2) {
+      amount = Grow(base, factor, level - 2);
+    } else {
+      const std::int64_t top = Grow(base, factor, turning - 1);
+      const std::int64_t step = top - Grow(base, factor, turning - 2);
+      amount = Capped(top + step * (level - turning - 1));
+    }
+  }
+  return static_cast<std::int32_t>(amount);
+}
+
+std::int32_t ClassExperienceNeeded(const ScenarioTables& tables, int slot, int level) {
+  return ExperienceForLevel(tables.classes.Get(slot, class_field::kLevelTwoExperience),
+                            tables.class_exp_factor.at(static_cast<std::size_t>(slot)),
+                            tables.settings.Get(setting::kExpGrowthLevels), level);
+}
+
+}  // namespace tavro

@@ -1,0 +1,20 @@
+// The experience a class needs for a level: the one rule behind LVCALC and every table of it.
+#pragma once
+
+#include <cstdint>
+
+#include "scenario/numbers.hpp"
+
+namespace tavro {
+
+struct ScenarioTables;
+
+// The experience for level `level` (2 and up; lower levels give the base): the base at level
+// 2, each level up to turning + 1 the one before times the factor, rounded half to even, then
+// equal steps. Amounts beyond 2,147,483,647 are given as 2,147,483,647.
+std::int32_t ExperienceForLevel(std::int32_t base, Number factor, int turning, int level);
+
+// The same for class slot `slot` of the scenario's tables.
+std::int32_t ClassExperienceNeeded(const ScenarioTables& tables, int slot, int level);
+
+}  // namespace tavro

@@ -1,0 +1,1 @@
+// Keeps the town library non-empty until its first routine lands.
