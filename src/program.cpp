@@ -9,11 +9,14 @@
 #include "platform/error.hpp"
 #include "scenario/error_trap.hpp"
 #include "scenario/first_menu.hpp"
+#include "scenario/floor_loading.hpp"
+#include "scenario/load_road.hpp"
 #include "scenario/game.hpp"
 #include "scenario/place.hpp"
 #include "scenario/program_end.hpp"
 #include "scenario/seams.hpp"
 #include "scenario/startup.hpp"
+#include "town/load_handover.hpp"
 
 namespace tavro {
 
@@ -43,12 +46,21 @@ Place Dispatch(Game& game, Place place) {
     case Place::kEnterLabyrinth: return EnterLabyrinthPlace(game);
     case Place::kEndProgram: return EndProgram(game);
     case Place::kTerminateProgram: TerminateProgram(game);
+    case Place::kReadSystemFile: return ReadSystemFile(game);
+    case Place::kFinishOldSystemFile: return FinishOldSystemFile(game);
+    case Place::kTryOldCharacterFileName: return TryOldCharacterFileName(game);
+    case Place::kFinishCharacterFile: return FinishCharacterFile(game);
+    case Place::kTryOldFloorFileName: return TryOldFloorFileName(game);
+    case Place::kFinishFloorFile: return FinishFloorFile(game);
+    case Place::kContinueWithNextFloor: return ContinueWithNextFloor(game);
+    case Place::kEnterTownAfterLoad: return EnterTownAfterLoad(game);
+    case Place::kReportDataMismatch: return ReportDataMismatch(game);
   }
   throw std::logic_error("unknown place");
 }
 
-// Runs one place under the installed entry of the main error trap: a trapped error
-// abandons the place and the program goes on at the trap's recovery point.
+}  // namespace
+
 Place RunTrapped(Game& game, Place place) {
   try {
     return Dispatch(game, place);
@@ -63,8 +75,6 @@ Place RunTrapped(Game& game, Place place) {
     }
   }
 }
-
-}  // namespace
 
 int RunProgram(platform::Platform& platform) {
   auto game = std::make_unique<Game>(platform);
