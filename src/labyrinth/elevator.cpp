@@ -31,7 +31,7 @@ struct FloorRange {
 };
 
 FloorRange ElevatorRange(const Game& game) {
-  const auto& s = game.state.main.labyrinth;
+  const auto& s = game.state.labyrinth;
   const auto& map = game.state.tables.map_cells;
   const int lowest = FeatureParameter(map, s.party_x, s.party_y, s.active_slot, 1);
   const int highest = FeatureParameter(map, s.party_x, s.party_y, s.active_slot, 2);
@@ -105,7 +105,7 @@ Choice KeyChoice(const std::string& key, int current_floor) {
 }  // namespace
 
 Place UseElevator(Game& game) {
-  auto& s = game.state.main.labyrinth;
+  auto& s = game.state.labyrinth;
   const FloorRange range = ElevatorRange(game);
   DrawElevator(game, range);
   Choice choice;

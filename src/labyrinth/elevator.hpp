@@ -1,13 +1,13 @@
 // The elevator: a button for each floor it serves, and the move to the same x and y there.
 #pragma once
 
-#include "scenario/place.hpp"
+#include "labyrinth/labyrinth_loop.hpp"
 
 namespace tavro {
 
 struct Game;
 
 // The elevator of the active slot (code 2).
-Place UseElevator(Game& game);
+LabyrinthNext UseElevator(Game& game);
 
 }  // namespace tavro

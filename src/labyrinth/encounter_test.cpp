@@ -18,13 +18,13 @@ constexpr int kUnsteppedInRoom = 2490;
 constexpr int kUnsteppedOutside = 2930;
 
 bool InRoom(const Game& game) {
-  const auto& s = game.state.main.labyrinth;
+  const auto& s = game.state.labyrinth;
   return Mod(game.state.tables.room_map.Cell(s.party_x, s.party_y), 100) > 0;
 }
 
 // The draw: a battle when r x (E - 10 x floor) is below the wandering-monster setting.
 bool RandomBattleDrawn(Game& game, int rate_base) {
-  const int floor = game.state.main.labyrinth.current_floor;
+  const int floor = game.state.labyrinth.current_floor;
   const Number r = game.random().Next();
   const Number divisor = static_cast<Number>(rate_base - 10 * floor);
   return r * divisor < static_cast<Number>(game.state.tables.settings.Get(setting::kEncounterRate));
@@ -33,7 +33,7 @@ bool RandomBattleDrawn(Game& game, int rate_base) {
 }  // namespace
 
 Place TestRandomEncounter(Game& game) {
-  auto& s = game.state.main.labyrinth;
+  auto& s = game.state.labyrinth;
   if (game.control(ca::kArrivalSkip) > 0) return Place::kFinishSquareEvents;
   const int rate = game.state.tables.settings.Get(setting::kEncounterRate);
   if (RoomStateAt(game.state.tables.map_cells, s.party_x, s.party_y) == room::kGuarded &&
@@ -48,7 +48,7 @@ Place TestRandomEncounter(Game& game) {
 }
 
 Place TestRandomEncounterUnstepped(Game& game) {
-  auto& s = game.state.main.labyrinth;
+  auto& s = game.state.labyrinth;
   if (s.walk_on_state == 2) s.walk_on_state = 1;
   if (RandomBattleDrawn(game, InRoom(game) ? kUnsteppedInRoom : kUnsteppedOutside)) {
     return StartRandomBattle(game);

@@ -177,7 +177,7 @@ void PlaceFreshDescent(Game& game, Square start) {
 }  // namespace
 
 Place EnterLabyrinth(Game& game) {
-  auto& s = game.state.main.labyrinth;
+  auto& s = game.state.labyrinth;
   s.current_floor = FloorOf(game.state.tables.party.Get(party_field::kFloorFacing));
   s.labyrinth_resume = 1;
   return EnterLabyrinthAtStart(game);
@@ -185,7 +185,7 @@ Place EnterLabyrinth(Game& game) {
 
 Place EnterLabyrinthAtStart(Game& game) {
   auto& screen = game.screen();
-  auto& s = game.state.main.labyrinth;
+  auto& s = game.state.labyrinth;
   auto& party = game.state.tables.party;
   screen.Clear();
   if (!TestPlay(game)) {

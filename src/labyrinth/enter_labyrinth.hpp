@@ -2,6 +2,7 @@
 // the camp, the map and the altar.
 #pragma once
 
+#include "labyrinth/labyrinth_loop.hpp"
 #include "scenario/place.hpp"
 
 namespace tavro {
@@ -14,9 +15,9 @@ Place EnterLabyrinth(Game& game);
 // camp, then the square loop.
 Place EnterLabyrinthAtStart(Game& game);
 // After a battle fought from a square's first slot: clears the window, then ResumeLabyrinth.
-Place ClearAndResumeLabyrinth(Game& game);
+LabyrinthNext ClearAndResumeLabyrinth(Game& game);
 // After the camp, the map and the altar: party panel, labyrinth music, the square loop with
 // ActiveSlot as the caller left it.
-Place ResumeLabyrinth(Game& game);
+LabyrinthNext ResumeLabyrinth(Game& game);
 
 }  // namespace tavro

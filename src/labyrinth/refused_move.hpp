@@ -1,7 +1,7 @@
 // Moves to a floor or a square that does not exist: the test and the refusal.
 #pragma once
 
-#include "scenario/place.hpp"
+#include "labyrinth/labyrinth_loop.hpp"
 
 namespace tavro {
 
@@ -11,6 +11,6 @@ struct Game;
 bool MoveTargetExists(const Game& game, int floor, int x, int y);
 // The party stays: the bump message "通れません ！" (Terms 90) on its line, the message wait,
 // the line blanked again; then the square's remaining events.
-Place RefuseMove(Game& game);
+LabyrinthNext RefuseMove(Game& game);
 
 }  // namespace tavro

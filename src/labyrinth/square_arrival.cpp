@@ -32,14 +32,14 @@ constexpr int kTrapColour = 6;
 constexpr int kPitTerm = 65;
 constexpr int kNoMonstersAtAll = -2;
 
-LabyrinthScalars& Scalars(Game& game) { return game.state.main.labyrinth; }
+LabyrinthScalars& Scalars(Game& game) { return game.state.labyrinth; }
 
 bool Floating(const Game& game) {
   return game.state.tables.party.Get(party_field::kFloating) != 0;
 }
 
 int SlotLayer(const Game& game, int offset) {
-  const auto& s = game.state.main.labyrinth;
+  const auto& s = game.state.labyrinth;
   return ToInteger(game.state.tables.map_cells.Cell(s.party_x, s.party_y, s.active_slot * 4 + offset));
 }
 

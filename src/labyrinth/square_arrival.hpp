@@ -2,7 +2,7 @@
 // the hand-over of the active feature slot to its event or to the encounter test.
 #pragma once
 
-#include "scenario/place.hpp"
+#include "labyrinth/labyrinth_loop.hpp"
 
 namespace tavro {
 
@@ -10,9 +10,9 @@ struct Game;
 
 // The whole arrival on the party's square: discards typed-ahead keys, then processes the slot
 // that ActiveSlot names. Every way out is the next routine of the square loop or of the game.
-Place ProcessSquareArrival(Game& game);
+LabyrinthNext ProcessSquareArrival(Game& game);
 // The same without the key flush: FinishSquareEvents enters it for the second slot.
-Place ProcessFeatureSlot(Game& game);
+LabyrinthNext ProcessFeatureSlot(Game& game);
 
 // The most transfers one arrival chain may take before the party stays where it is.
 inline constexpr int kTransferChainLimit = 32;

@@ -9,7 +9,7 @@
 namespace tavro {
 
 SquareAt SquareOf(const Game& game) {
-  const auto& s = game.state.main.labyrinth;
+  const auto& s = game.state.labyrinth;
   return {s.active_slot, s.party_x, s.party_y, s.square_feature, s.current_floor};
 }
 

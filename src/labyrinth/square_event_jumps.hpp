@@ -3,7 +3,7 @@
 #pragma once
 
 #include "labyrinth/square_events.hpp"
-#include "scenario/place.hpp"
+#include "labyrinth/labyrinth_loop.hpp"
 
 namespace tavro {
 
@@ -12,6 +12,6 @@ struct Game;
 // The square being processed, as the events read it.
 SquareAt SquareOf(const Game& game);
 // The next routine of the square loop after an event that ended with `after`.
-Place JumpAfterSquareEvent(Game& game, AfterSquareEvent after);
+LabyrinthNext JumpAfterSquareEvent(Game& game, AfterSquareEvent after);
 
 }  // namespace tavro

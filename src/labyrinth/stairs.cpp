@@ -68,7 +68,7 @@ std::optional<Place> ConfirmStairs(Game& game, const std::string& direction) {
 // third parameters, on the new floor, facing as before. A floor or square that does not exist
 // leaves the party where it is.
 Place ChangeFloorByStairs(Game& game, int new_floor) {
-  auto& s = game.state.main.labyrinth;
+  auto& s = game.state.labyrinth;
   auto& party = game.state.tables.party;
   const int x = FeatureParameter(game.state.tables.map_cells, s.party_x, s.party_y, s.active_slot, 2);
   const int y = FeatureParameter(game.state.tables.map_cells, s.party_x, s.party_y, s.active_slot, 3);
@@ -88,7 +88,7 @@ Place ChangeFloorByStairs(Game& game, int new_floor) {
 
 Place ClimbStairs(Game& game) {
   if (auto stay = ConfirmStairs(game, "登り")) return *stay;
-  const int floor = game.state.main.labyrinth.current_floor;
+  const int floor = game.state.labyrinth.current_floor;
   if (floor == 1) {
     // The labyrinth music stops whatever the music setting.
     CloseMusic(game);
@@ -100,7 +100,7 @@ Place ClimbStairs(Game& game) {
 
 Place DescendStairs(Game& game) {
   if (auto stay = ConfirmStairs(game, "下り")) return *stay;
-  return ChangeFloorByStairs(game, game.state.main.labyrinth.current_floor + 1);
+  return ChangeFloorByStairs(game, game.state.labyrinth.current_floor + 1);
 }
 
 }  // namespace tavro

@@ -35,18 +35,8 @@ enum class Place {
   kEnterInn = 43,           // EnterInn
   kEnterTemple = 44,        // EnterTemple
   kEnterCastle = 45,        // EnterCastle
-  kEnterGuild = 46,         // EnterGuild
-  // The labyrinth: every routine of the square loop that is reached by a plain jump from
-  // more than one other routine, so that the loop runs without nesting calls.
-  kEnterLabyrinthAtStart = 50,    // EnterLabyrinthAtStart: a fresh descent
-  kClearAndResumeLabyrinth = 51,  // ClearAndResumeLabyrinth: after a first-slot battle
-  kResumeLabyrinth = 52,          // ResumeLabyrinth: after the camp, the map and the altar
-  kProcessSquareArrival = 53,     // ProcessSquareArrival: the arrival with its key flush
-  kProcessFeatureSlot = 54,       // ProcessFeatureSlot: the arrival of the second slot
-  kFinishSquareEvents = 55,       // FinishSquareEvents
-  kReadLabyrinthCommand = 56,     // ReadLabyrinthCommand
-  kHandlePartyWipe = 57,          // HandlePartyWipe
-  kHandleStuckInRock = 58,        // HandleStuckInRock
+  // A fresh descent into the labyrinth (town choice 7).
+  kEnterLabyrinthAtStart = 50,  // EnterLabyrinthAtStart
 };
 
 }  // namespace tavro

@@ -18,21 +18,6 @@ inline constexpr int kTermCount = 93;
 // Which entry of the main program's error trap is installed.
 enum class ErrorTrap { kOff, kMain, kMainNoScan };
 
-// The labyrinth's own scalars of the main program, shared by its entry, the square loop,
-// the command input, the events, the stairs and the elevator.
-struct LabyrinthScalars {
-  int current_floor = 0;      // CurrentFloor: 1-30, kept equal to the floor of PartyState 9
-  int labyrinth_resume = 0;   // LabyrinthResume: 0 fresh descent, 1 resume
-  int active_slot = 0;        // ActiveSlot: the feature slot being processed, 0 or 1
-  int square_feature = 0;     // SquareFeature: the active slot's code, 0-99
-  int party_x = 0;            // PartyX
-  int party_y = 0;            // PartyY
-  int arrived_by_step = 0;    // ArrivedByStep: 1 = the square counts as freshly stepped on
-  int walk_on_state = 0;      // WalkOnState: 0 off, 1 the walk goes on, 2 a walk step runs
-  int picture_on_screen = 0;  // PictureOnScreen
-  int transfers_in_arrival = 0;  // transfers since the party last moved by its own step
-};
-
 // The scalars shared by the parts of the main program.
 struct MainScalars {
   std::string key_string;    // KeyString
@@ -42,7 +27,6 @@ struct MainScalars {
   Number map_display_level = 0;  // MapDisplayLevel
   Number prompt_blink_counter = 0;  // PromptBlinkCounter
   int wait_prompt_row = 0;          // WaitPromptRow
-  LabyrinthScalars labyrinth;
   ErrorTrap installed_trap = ErrorTrap::kOff;
   // Set once the unrecoverable-error screen is up: the run can only end from there.
   bool unrecoverable_error_shown = false;

@@ -43,7 +43,7 @@ Place LeaveTown(Game& game, int choice) {
 }
 
 Place StartNewDescent(Game& game) {
-  auto& labyrinth = game.state.main.labyrinth;
+  auto& labyrinth = game.state.labyrinth;
   labyrinth.labyrinth_resume = 0;
   labyrinth.current_floor = 1;
   auto& tables = game.state.tables;
