@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "labyrinth/enter_labyrinth.hpp"
 #include "platform/error.hpp"
 #include "scenario/error_trap.hpp"
 #include "scenario/first_menu.hpp"
@@ -16,6 +17,8 @@
 #include "scenario/program_end.hpp"
 #include "scenario/seams.hpp"
 #include "scenario/startup.hpp"
+#include "town/facility_seams.hpp"
+#include "town/town_menu.hpp"
 #include "town/load_handover.hpp"
 
 namespace tavro {
@@ -42,8 +45,15 @@ Place Dispatch(Game& game, Place place) {
     case Place::kEnterScenarioEditor: return EnterScenarioEditor(game);
     case Place::kLoadScenario: return LoadScenarioForPlay(game);
     case Place::kLoadConversions: return RunLoadConversions(game);
-    case Place::kEnterTown: return EnterTownPlace(game);
-    case Place::kEnterLabyrinth: return EnterLabyrinthPlace(game);
+    case Place::kEnterTown: return EnterTown(game);
+    case Place::kShowTownMenu: return ShowTownMenu(game);
+    case Place::kEnterTavern: return EnterTavern(game);
+    case Place::kEnterShop: return EnterShop(game);
+    case Place::kEnterInn: return EnterInn(game);
+    case Place::kEnterTemple: return EnterTemple(game);
+    case Place::kEnterCastle: return EnterCastle(game);
+    case Place::kEnterLabyrinth: return EnterLabyrinth(game);
+    case Place::kEnterLabyrinthAtStart: return EnterLabyrinthAtStart(game);
     case Place::kEndProgram: return EndProgram(game);
     case Place::kTerminateProgram: TerminateProgram(game);
     case Place::kReadSystemFile: return ReadSystemFile(game);

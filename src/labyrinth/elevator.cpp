@@ -1,6 +1,7 @@
 // The elevator: a button for each floor it serves, and the move to the same x and y there.
 #include "labyrinth/elevator.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "common/framed_box.hpp"
@@ -104,7 +105,7 @@ Choice KeyChoice(const std::string& key, int current_floor) {
 
 }  // namespace
 
-Place UseElevator(Game& game) {
+LabyrinthNext UseElevator(Game& game) {
   auto& s = game.state.labyrinth;
   const FloorRange range = ElevatorRange(game);
   DrawElevator(game, range);
@@ -118,8 +119,8 @@ Place UseElevator(Game& game) {
     if (choice.floor != kNoFloor && range.Offers(choice.floor)) break;
   }
   CloseMessageBox(game);
-  if (auto wiped = RedrawLabyrinthScreen(game)) return *wiped;
-  if (choice.floor == s.current_floor) return Place::kFinishSquareEvents;
+  if (!RedrawLabyrinthScreen(game)) return LabyrinthNext::kPartyWipe;
+  if (choice.floor == s.current_floor) return LabyrinthNext::kFinishSquareEvents;
 
   auto& party = game.state.tables.party;
   game.control(ca::kArrivalSkip) = 1;
@@ -128,8 +129,8 @@ Place UseElevator(Game& game) {
   s.current_floor = choice.floor;
   party.Set(party_field::kFloorFacing,
             FloorFacing(choice.floor, FacingOf(party.Get(party_field::kFloorFacing))));
-  if (auto home = LoadFloorWithAlignmentRule(game)) return *home;
-  return Place::kProcessSquareArrival;
+  if (!LoadFloorWithAlignmentRule(game)) return LabyrinthNext::kEnterTown;
+  return LabyrinthNext::kProcessSquareArrival;
 }
 
 }  // namespace tavro

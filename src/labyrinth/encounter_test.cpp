@@ -32,28 +32,28 @@ bool RandomBattleDrawn(Game& game, int rate_base) {
 
 }  // namespace
 
-Place TestRandomEncounter(Game& game) {
+LabyrinthNext TestRandomEncounter(Game& game) {
   auto& s = game.state.labyrinth;
-  if (game.control(ca::kArrivalSkip) > 0) return Place::kFinishSquareEvents;
+  if (game.control(ca::kArrivalSkip) > 0) return LabyrinthNext::kFinishSquareEvents;
   const int rate = game.state.tables.settings.Get(setting::kEncounterRate);
   if (RoomStateAt(game.state.tables.map_cells, s.party_x, s.party_y) == room::kGuarded &&
       rate > kOnlyPlacedMonsters) {
-    return StartTriggeredBattle(game);
+    return StartBattle(game, BattleEntry::kSetOffBySquare);
   }
   if (RandomBattleDrawn(game, InRoom(game) ? kSteppedInRoom : kSteppedOutside)) {
-    return StartRandomBattle(game);
+    return StartBattle(game, BattleEntry::kRandom);
   }
   if (s.walk_on_state == 2) s.walk_on_state = 1;
-  return Place::kFinishSquareEvents;
+  return LabyrinthNext::kFinishSquareEvents;
 }
 
-Place TestRandomEncounterUnstepped(Game& game) {
+LabyrinthNext TestRandomEncounterUnstepped(Game& game) {
   auto& s = game.state.labyrinth;
   if (s.walk_on_state == 2) s.walk_on_state = 1;
   if (RandomBattleDrawn(game, InRoom(game) ? kUnsteppedInRoom : kUnsteppedOutside)) {
-    return StartRandomBattle(game);
+    return StartBattle(game, BattleEntry::kRandom);
   }
-  return Place::kFinishSquareEvents;
+  return LabyrinthNext::kFinishSquareEvents;
 }
 
 }  // namespace tavro

@@ -3,6 +3,7 @@
 #include "labyrinth/enter_labyrinth.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "common/framed_box.hpp"
@@ -10,12 +11,13 @@
 #include "common/message_time.hpp"
 #include "common/party_lines.hpp"
 #include "labyrinth/labyrinth_loop.hpp"
+#include "labyrinth/later_seams.hpp"
 #include "labyrinth/transfers.hpp"
 #include "platform/cp932.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/music.hpp"
-#include "scenario/seams.hpp"
+#include "scenario/character_file.hpp"
 #include "scenario/wait.hpp"
 
 namespace tavro {
@@ -37,6 +39,7 @@ constexpr int kPanelRow = 15;
 constexpr int kGraphicsFirst = 2;
 constexpr int kMusicOffValue = 1;
 constexpr int kUpStairs = feature::kUpStairs;
+constexpr const char* kLabyrinthScene = "DUNGEO";
 
 bool TestPlay(Game& game) {
   const Number mode = game.control(ca::kTestPlay);
@@ -174,6 +177,17 @@ void PlaceFreshDescent(Game& game, Square start) {
   }
 }
 
+// Where play goes when the camp of the entry leaves the labyrinth for good.
+LabyrinthNext AwayFromCamp(CampExit exit) {
+  switch (exit) {
+    case CampExit::kTown: return LabyrinthNext::kEnterTown;
+    case CampExit::kPartyWipe: return LabyrinthNext::kPartyWipe;
+    case CampExit::kStuckInRock: return LabyrinthNext::kStuckInRock;
+    case CampExit::kMaker: return LabyrinthNext::kBackToMaker;
+    default: return LabyrinthNext::kEndProgram;
+  }
+}
+
 }  // namespace
 
 Place EnterLabyrinth(Game& game) {
@@ -205,35 +219,36 @@ Place EnterLabyrinthAtStart(Game& game) {
   game.control(ca::kArrivalSkip) = 0;
 
   game.control(ca::kCurrentCharacter) = ca::kNoCurrentCharacter;
-  if (auto home = LoadFloorWithAlignmentRule(game)) return *home;
+  if (!LoadFloorWithAlignmentRule(game)) return Place::kEnterTown;
   game.control(ca::kCurrentCharacter) = 1;
 
   if (!TestPlay(game) && s.labyrinth_resume == 0) {
     const auto start = FindStartSquare(game);
-    if (!start) return ReportDataMismatch(game);
+    if (!start) return Place::kReportDataMismatch;
     PlaceFreshDescent(game, *start);
     CHWRT(game);
   }
-  RunCamp(game);
+  const CampExit camp = RunCamp(game);
+  if (camp != CampExit::kBackToLabyrinth) return RunSquareLoop(game, AwayFromCamp(camp));
   s.active_slot = 0;
-  return ClearAndResumeLabyrinth(game);
+  return RunSquareLoop(game, LabyrinthNext::kClearAndResumeLabyrinth);
 }
 
-Place ClearAndResumeLabyrinth(Game& game) {
+LabyrinthNext ClearAndResumeLabyrinth(Game& game) {
   game.screen().Clear();
   return ResumeLabyrinth(game);
 }
 
-Place ResumeLabyrinth(Game& game) {
+LabyrinthNext ResumeLabyrinth(Game& game) {
   if (game.control(ca::kDisplayMode) < kGraphicsFirst && game.control(ca::kTestPlay) != kTestPlayMap) {
     game.control(ca::kPartyListRow) = kPanelRow;
     HYOJI(game);
   }
   if (game.control(ca::kMusicOff) != kMusicOffValue) {
-    OpenMusic(game, "DUNGEO");
+    OpenMusic(game, kLabyrinthScene);
     PlayMusic(game);
   }
-  return Place::kProcessSquareArrival;
+  return LabyrinthNext::kProcessSquareArrival;
 }
 
 }  // namespace tavro

@@ -9,6 +9,7 @@
 #include "labyrinth/elevator.hpp"
 #include "labyrinth/encounter_test.hpp"
 #include "labyrinth/labyrinth_screen.hpp"
+#include "labyrinth/later_seams.hpp"
 #include "labyrinth/square_event_jumps.hpp"
 #include "labyrinth/square_events.hpp"
 #include "labyrinth/stairs.hpp"
@@ -66,10 +67,8 @@ void MarkArrival(Game& game) {
 }
 
 // Step 10: the transfer features of a square stepped on. The first rule that matches takes
-// the step flag away and hands the square over. A chain of transfers that never comes back
-// to the command input is cut after kTransferChainLimit moves: the party then stays on the
-// square it has reached.
-std::optional<Place> TransferFeature(Game& game) {
+// the step flag away and hands the square over.
+std::optional<LabyrinthNext> TransferFeature(Game& game) {
   auto& s = Scalars(game);
   if (s.arrived_by_step != 1) return std::nullopt;
   const int code = s.square_feature;
@@ -79,8 +78,6 @@ std::optional<Place> TransferFeature(Game& game) {
                         code == feature::kWarpForFee || code == feature::kWarpByHighestLevel ||
                         code == feature::kWarpByLowestLevel;
   if (!transfer) return std::nullopt;
-  if (s.transfers_in_arrival >= kTransferChainLimit) return std::nullopt;
-  ++s.transfers_in_arrival;
   s.arrived_by_step = 0;
   switch (code) {
     case feature::kWarpWithoutItem:
@@ -93,7 +90,7 @@ std::optional<Place> TransferFeature(Game& game) {
 }
 
 // Step 12: the message features, whatever the step flag holds.
-std::optional<Place> MessageFeature(Game& game) {
+std::optional<LabyrinthNext> MessageFeature(Game& game) {
   const int code = Scalars(game).square_feature;
   if (code == feature::kMessage || code == feature::kRiddle || code == feature::kMessageFile) {
     return JumpAfterSquareEvent(game, ShowSquareText(game, SquareOf(game)));
@@ -109,7 +106,7 @@ std::optional<Place> MessageFeature(Game& game) {
 
 // The start of the trap event: the message box, yellow text at column 34 of row 9 and, for a
 // pit, its title there.
-Place SpringSquareTrap(Game& game) {
+LabyrinthNext SpringSquareTrap(Game& game) {
   OpenMessageBox(game);
   auto& screen = game.screen();
   screen.SetTextColour(kTrapColour);
@@ -119,12 +116,12 @@ Place SpringSquareTrap(Game& game) {
 }
 
 // Step 14: the feature dispatch of a slot processed as stepped on.
-Place DispatchFeature(Game& game) {
+LabyrinthNext DispatchFeature(Game& game) {
   const int code = Scalars(game).square_feature;
   const bool floating = Floating(game);
   switch (code) {
     case feature::kFloor: return TestRandomEncounter(game);
-    case feature::kRock: return Place::kHandleStuckInRock;
+    case feature::kRock: return LabyrinthNext::kStuckInRock;
     case feature::kElevator: return UseElevator(game);
     case feature::kPit:
     case feature::kPoisonPool:
@@ -153,13 +150,13 @@ Place DispatchFeature(Game& game) {
   switch (code) {
     case feature::kMonsterOnSearch: return SearchMonsterSquare(game);
     case feature::kMonsterOnArrival:
-    case feature::kMonsterUntilLeft: return StartCellMonsterBattle(game);
+    case feature::kMonsterUntilLeft: return StartBattle(game, BattleEntry::kOwnMonster);
     case feature::kRandomEncounter:
-    case feature::kAlarm: return StartTriggeredBattle(game);
+    case feature::kAlarm: return StartBattle(game, BattleEntry::kSetOffBySquare);
     case feature::kMonsterOnce:
       // Floors without a flag (21-30) read it as never set: their monster fights each time.
       if (!OnceOnlyMonsterBeaten(game.state.tables.characters, Scalars(game).current_floor)) {
-        return StartCellMonsterBattle(game);
+        return StartBattle(game, BattleEntry::kOwnMonster);
       }
       return TestRandomEncounter(game);
     case feature::kMonsterWithoutItem:
@@ -170,13 +167,13 @@ Place DispatchFeature(Game& game) {
 
 }  // namespace
 
-Place ProcessSquareArrival(Game& game) {
+LabyrinthNext ProcessSquareArrival(Game& game) {
   while (!game.input().PollKey().empty()) {
   }
   return ProcessFeatureSlot(game);
 }
 
-Place ProcessFeatureSlot(Game& game) {
+LabyrinthNext ProcessFeatureSlot(Game& game) {
   auto& s = Scalars(game);
   PrintBlanksAt(game.screen(), kBumpLineColumn, kBumpLineRow, kBumpLineWidth);
   const int square = game.state.tables.party.Get(party_field::kSquare);
@@ -187,7 +184,7 @@ Place ProcessFeatureSlot(Game& game) {
   if (auto transfer = TransferFeature(game)) return *transfer;
 
   if (s.picture_on_screen == 0) {
-    if (auto wiped = RedrawLabyrinthScreen(game)) return *wiped;
+    if (!RedrawLabyrinthScreen(game)) return LabyrinthNext::kPartyWipe;
   }
   if (auto message = MessageFeature(game)) return *message;
 

@@ -14,7 +14,4 @@ LabyrinthNext ProcessSquareArrival(Game& game);
 // The same without the key flush: FinishSquareEvents enters it for the second slot.
 LabyrinthNext ProcessFeatureSlot(Game& game);
 
-// The most transfers one arrival chain may take before the party stays where it is.
-inline constexpr int kTransferChainLimit = 32;
-
 }  // namespace tavro

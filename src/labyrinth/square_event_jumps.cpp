@@ -13,16 +13,16 @@ SquareAt SquareOf(const Game& game) {
   return {s.active_slot, s.party_x, s.party_y, s.square_feature, s.current_floor};
 }
 
-Place JumpAfterSquareEvent(Game& game, AfterSquareEvent after) {
+LabyrinthNext JumpAfterSquareEvent(Game& game, AfterSquareEvent after) {
   switch (after) {
-    case AfterSquareEvent::kFinishSquareEvents: return Place::kFinishSquareEvents;
+    case AfterSquareEvent::kFinishSquareEvents: return LabyrinthNext::kFinishSquareEvents;
     case AfterSquareEvent::kTransferParty: return TransferParty(game);
     case AfterSquareEvent::kEncounterTestStepped: return TestRandomEncounter(game);
-    case AfterSquareEvent::kResumeSquareLoop: return Place::kResumeLabyrinth;
-    case AfterSquareEvent::kDrainKeysAndArrive: return Place::kProcessSquareArrival;
-    case AfterSquareEvent::kPartyWipe: return Place::kHandlePartyWipe;
+    case AfterSquareEvent::kResumeSquareLoop: return LabyrinthNext::kResumeLabyrinth;
+    case AfterSquareEvent::kDrainKeysAndArrive: return LabyrinthNext::kProcessSquareArrival;
+    case AfterSquareEvent::kPartyWipe: return LabyrinthNext::kPartyWipe;
   }
-  return Place::kFinishSquareEvents;
+  return LabyrinthNext::kFinishSquareEvents;
 }
 
 }  // namespace tavro

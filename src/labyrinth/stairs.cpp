@@ -1,13 +1,15 @@
 // The up and down stairs: the yes/no dialog and the floor change onto the named square.
 #include "labyrinth/stairs.hpp"
 
+#include <optional>
 #include <string>
 
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/return_to_town.hpp"
 #include "labyrinth/labyrinth_screen.hpp"
-#include "labyrinth/refused_move.hpp"
+#include "labyrinth/floor_targets.hpp"
+#include "labyrinth/refusal.hpp"
 #include "labyrinth/transfers.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
@@ -39,7 +41,7 @@ Answer KeyAnswer(const std::string& key) {
 
 // ConfirmStairs: asks whether to take the stairs named by the direction word; closes the box
 // and redraws on either answer. Empty when the answer is yes; otherwise where play goes on.
-std::optional<Place> ConfirmStairs(Game& game, const std::string& direction) {
+std::optional<LabyrinthNext> ConfirmStairs(Game& game, const std::string& direction) {
   auto& screen = game.screen();
   OpenMessageBox(game);
   screen.SetTextColour(kTitleColour);
@@ -59,20 +61,23 @@ std::optional<Place> ConfirmStairs(Game& game, const std::string& direction) {
                        : KeyAnswer(got.key);
   }
   CloseMessageBox(game);
-  if (auto wiped = RedrawLabyrinthScreen(game)) return *wiped;
-  if (answer == Answer::kNo) return Place::kFinishSquareEvents;
+  if (!RedrawLabyrinthScreen(game)) return LabyrinthNext::kPartyWipe;
+  if (answer == Answer::kNo) return LabyrinthNext::kFinishSquareEvents;
   return std::nullopt;
 }
 
 // The floor change shared by both staircases: onto the square of the staircase's second and
 // third parameters, on the new floor, facing as before. A floor or square that does not exist
 // leaves the party where it is.
-Place ChangeFloorByStairs(Game& game, int new_floor) {
+LabyrinthNext ChangeFloorByStairs(Game& game, int new_floor) {
   auto& s = game.state.labyrinth;
   auto& party = game.state.tables.party;
   const int x = FeatureParameter(game.state.tables.map_cells, s.party_x, s.party_y, s.active_slot, 2);
   const int y = FeatureParameter(game.state.tables.map_cells, s.party_x, s.party_y, s.active_slot, 3);
-  if (!MoveTargetExists(game, new_floor, x, y)) return RefuseMove(game);
+  if (!FloorAndSquareExist(game, new_floor, x, y)) {
+    ShowRefusal(game);
+    return LabyrinthNext::kFinishSquareEvents;
+  }
   s.current_floor = new_floor;
   game.control(ca::kArrivalSkip) = 1;
   party.Set(party_field::kPreviousSquare, party.Get(party_field::kSquare));
@@ -80,25 +85,25 @@ Place ChangeFloorByStairs(Game& game, int new_floor) {
   party.Set(party_field::kSquare, SquareCode(x, y));
   party.Set(party_field::kFloorFacing,
             FloorFacing(new_floor, FacingOf(party.Get(party_field::kFloorFacing))));
-  if (auto home = LoadFloorWithAlignmentRule(game)) return *home;
-  return Place::kProcessSquareArrival;
+  if (!LoadFloorWithAlignmentRule(game)) return LabyrinthNext::kEnterTown;
+  return LabyrinthNext::kProcessSquareArrival;
 }
 
 }  // namespace
 
-Place ClimbStairs(Game& game) {
+LabyrinthNext ClimbStairs(Game& game) {
   if (auto stay = ConfirmStairs(game, "登り")) return *stay;
   const int floor = game.state.labyrinth.current_floor;
   if (floor == 1) {
     // The labyrinth music stops whatever the music setting.
     CloseMusic(game);
     KIKAN(game);
-    return Place::kEnterTown;
+    return LabyrinthNext::kEnterTown;
   }
   return ChangeFloorByStairs(game, floor - 1);
 }
 
-Place DescendStairs(Game& game) {
+LabyrinthNext DescendStairs(Game& game) {
   if (auto stay = ConfirmStairs(game, "下り")) return *stay;
   return ChangeFloorByStairs(game, game.state.labyrinth.current_floor + 1);
 }

@@ -2,6 +2,7 @@
 #include "town/leave_town.hpp"
 
 #include "scenario/control_array.hpp"
+#include "scenario/character_file.hpp"
 #include "scenario/game.hpp"
 #include "scenario/seams.hpp"
 #include "scenario/treasure.hpp"
