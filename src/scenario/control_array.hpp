@@ -37,6 +37,9 @@ inline constexpr int kSpellCode = 11;
 inline constexpr int kSpellOutcome = 11;
 inline constexpr int kBreakingItemSlot = 11;
 inline constexpr int kLearnLevel = 11;
+// Out of FIGHT: 2500 when the party has been sent to town during the battle.
+inline constexpr int kBattleOutcome = 11;
+inline constexpr int kBattleOutcomeInTown = 2500;
 inline constexpr int kSpellToPay = 11;
 inline constexpr int kSpellCasterTarget = 12;
 inline constexpr int kPriceListMode = 13;
@@ -59,6 +62,7 @@ inline constexpr int kRecountOnly = 20;
 inline constexpr int kFileStage = 21;
 inline constexpr int kMessageWait = 22;
 inline constexpr int kReferenceAbility = 23;
+// The door flag: 1 after the door key and for the square's own monster; FIGHT reads it.
 inline constexpr int kGuardedBattle = 24;
 inline constexpr int kAlarmFlag = 26;
 inline constexpr int kMonsterPictures = 27;

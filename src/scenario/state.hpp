@@ -31,6 +31,21 @@ struct MainScalars {
   bool unrecoverable_error_shown = false;
 };
 
+// The labyrinth's scalars, shared by its square loop and events, the town and the camp.
+struct LabyrinthScalars {
+  int active_slot = 0;        // ActiveSlot: the feature slot being processed, 0 or 1
+  int arrived_by_step = 0;    // ArrivedByStep: 1 = the coming arrival counts as a step
+  int walk_on_state = 0;      // WalkOnState: 0 off, 1 walking on, 2 arrived during a walk
+  int picture_on_screen = 0;  // PictureOnScreen
+  int square_feature = 0;     // SquareFeature: the active slot's feature code
+  int party_x = 0;            // PartyX
+  int party_y = 0;            // PartyY
+  int current_floor = 0;      // CurrentFloor, 1-30
+  int labyrinth_resume = 0;   // LabyrinthResume: 0 fresh descent, 1 resume
+  // Transfers made since the player's last command; a chain stops at a bound.
+  int transfers_in_arrival = 0;
+};
+
 // Built-in name and sound tables, filled at start-up.
 struct BuiltInNames {
   std::array<std::string, 4> direction_names;      // DirectionNames
@@ -46,6 +61,7 @@ struct GameState {
   ControlArray control{};      // ControlArray
   EditorParams editor{};       // EditorParams
   MainScalars main;
+  LabyrinthScalars labyrinth;
   std::array<Number, kSlotCount> scenario_slots{};  // ScenarioSlots
   std::string scenario_prefix;  // FilePrefixes element 1
   std::string music_prefix;     // FilePrefixes element 2

@@ -1,1 +1,0 @@
-// Keeps the labyrinth library non-empty until its first routine lands.
