@@ -10,7 +10,6 @@
 #include "labyrinth/encounter_test.hpp"
 #include "labyrinth/labyrinth_screen.hpp"
 #include "labyrinth/later_seams.hpp"
-#include "labyrinth/square_event_jumps.hpp"
 #include "labyrinth/square_events.hpp"
 #include "labyrinth/stairs.hpp"
 #include "labyrinth/transfers.hpp"
@@ -82,7 +81,7 @@ std::optional<LabyrinthNext> TransferFeature(Game& game) {
   switch (code) {
     case feature::kWarpWithoutItem:
     case feature::kWarpWithItem: return CheckKeyItem(game);
-    case feature::kWarpForFee: return JumpAfterSquareEvent(game, RunFeeSquare(game, SquareOf(game)));
+    case feature::kWarpForFee: return RunFeeSquare(game);
     case feature::kWarpByHighestLevel:
     case feature::kWarpByLowestLevel: return CheckLevelGate(game);
     default: return TransferParty(game);
@@ -93,14 +92,9 @@ std::optional<LabyrinthNext> TransferFeature(Game& game) {
 std::optional<LabyrinthNext> MessageFeature(Game& game) {
   const int code = Scalars(game).square_feature;
   if (code == feature::kMessage || code == feature::kRiddle || code == feature::kMessageFile) {
-    return JumpAfterSquareEvent(game, ShowSquareText(game, SquareOf(game)));
+    return ShowSquareText(game);
   }
-  if (code == feature::kPicture) {
-    bool picture_on_screen = Scalars(game).picture_on_screen == 1;
-    const AfterSquareEvent after = ShowSquarePicture(game, SquareOf(game), picture_on_screen);
-    Scalars(game).picture_on_screen = picture_on_screen ? 1 : 0;
-    return JumpAfterSquareEvent(game, after);
-  }
+  if (code == feature::kPicture) return ShowSquarePicture(game);
   return std::nullopt;
 }
 
@@ -112,7 +106,7 @@ LabyrinthNext SpringSquareTrap(Game& game) {
   screen.SetTextColour(kTrapColour);
   screen.Locate(kTrapColumn, kTrapRow);
   if (Scalars(game).square_feature == feature::kPit) screen.Print(game.state.terms[kPitTerm]);
-  return JumpAfterSquareEvent(game, ApplyTrapDamage(game, SquareOf(game)));
+  return ApplyTrapDamage(game);
 }
 
 // Step 14: the feature dispatch of a slot processed as stepped on.
@@ -132,14 +126,14 @@ LabyrinthNext DispatchFeature(Game& game) {
       return TestRandomEncounter(game);
     case feature::kUpStairs: return ClimbStairs(game);
     case feature::kDownStairs: return DescendStairs(game);
-    case feature::kItem: return JumpAfterSquareEvent(game, SearchItemSquare(game, SquareOf(game)));
-    case feature::kAltar: return JumpAfterSquareEvent(game, RunAltarSquare(game, SquareOf(game)));
+    case feature::kItem: return SearchItemSquare(game);
+    case feature::kAltar: return RunAltarSquare(game);
     case feature::kFountain:
-      return JumpAfterSquareEvent(game, RunFountainSquare(game, SquareOf(game)));
+      return RunFountainSquare(game);
     case feature::kItemForSaleHidden:
     case feature::kItemForSaleNamed:
     case feature::kItemForSaleUnidentified:
-      return JumpAfterSquareEvent(game, RunMerchantSquare(game, SquareOf(game)));
+      return RunMerchantSquare(game);
     case feature::kCaveIn:
     case feature::kPoisonFog: return SpringSquareTrap(game);
     default: break;
