@@ -64,7 +64,7 @@ Place Dispatch(Game& game, Place place) {
     case Place::kFinishFloorFile: return FinishFloorFile(game);
     case Place::kContinueWithNextFloor: return ContinueWithNextFloor(game);
     case Place::kEnterTownAfterLoad: return EnterTownAfterLoad(game);
-    case Place::kReportDataMismatch: return ReportDataMismatch(game);
+    case Place::kReportDataMismatch: return ReportDataMismatch(game, MismatchWait::kKeyOrClick);
   }
   throw std::logic_error("unknown place");
 }

@@ -19,6 +19,7 @@
 #include "scenario/music.hpp"
 #include "scenario/character_file.hpp"
 #include "scenario/wait.hpp"
+#include "town/load_handover.hpp"
 
 namespace tavro {
 
@@ -224,7 +225,7 @@ Place EnterLabyrinthAtStart(Game& game) {
 
   if (!TestPlay(game) && s.labyrinth_resume == 0) {
     const auto start = FindStartSquare(game);
-    if (!start) return Place::kReportDataMismatch;
+    if (!start) return ReportDataMismatch(game, MismatchWait::kMessageTime);
     PlaceFreshDescent(game, *start);
     CHWRT(game);
   }

@@ -3,6 +3,7 @@
 
 #include "common/waits.hpp"
 #include "scenario/game.hpp"
+#include "scenario/wait.hpp"
 
 namespace tavro {
 
@@ -11,10 +12,14 @@ Place EnterTownAfterLoad(Game& game) {
   return Place::kEnterTown;
 }
 
-Place ReportDataMismatch(Game& game) {
+Place ReportDataMismatch(Game& game, MismatchWait wait) {
   game.screen().Locate(28, 15);
   game.screen().Print("   ＤＡＴＡが違います");
-  TMWAIT(game);
+  if (wait == MismatchWait::kKeyOrClick) {
+    WaitKeyOrClick(game);
+  } else {
+    TMWAIT(game);
+  }
   return Place::kRestartProgram;
 }
 

@@ -138,11 +138,23 @@ TEST(LoadForPlay, MissingScenarioDataRestarts) {
 }
 
 TEST(LoadForPlay, ForeignCharacterFileIsReportedAndRestarts) {
-  HeadlessGame run("");
+  HeadlessGame run("x");
   WriteScenario(run, "B", 1);
   WriteScenario(run, "Z", 1);
   std::filesystem::rename(run.folder / "Z-C2.DAT", run.folder / "B-C2.DAT");
   EXPECT_EQ(LoadForPlay(run, "B"), Place::kRestartProgram);
+  EXPECT_EQ(run.screen().GridRow(15), At(28, "   ＤＡＴＡが違います"));
+}
+
+// At the first load of a run the message time is 0, yet the notice stays until a key or a
+// click: the player sees why the load ends.
+TEST(LoadForPlay, TheMismatchNoticeWaitsForAKeyOrClickAtTheFirstLoad) {
+  HeadlessGame run("");
+  WriteScenario(run, "B", 1);
+  WriteScenario(run, "Z", 1);
+  std::filesystem::rename(run.folder / "Z-C2.DAT", run.folder / "B-C2.DAT");
+  ASSERT_EQ(run.state().control[ca::kMessageWait], 0);
+  EXPECT_THROW(LoadForPlay(run, "B"), platform::HeadlessScriptEnd);
   EXPECT_EQ(run.screen().GridRow(15), At(28, "   ＤＡＴＡが違います"));
 }
 

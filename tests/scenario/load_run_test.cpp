@@ -20,7 +20,7 @@ std::vector<std::string> ShotRows(HeadlessGame& run, const char* name) {
 }
 
 TEST(LoadRun, ForeignCharacterFileShowsTheMismatchAndRestarts) {
-  HeadlessGame run("1B{Shot menu_again}0{Click 300 420}");
+  HeadlessGame run("1Bx{Shot menu_again}0{Click 300 420}");
   WriteScenario(run, "B", 1);
   WriteScenario(run, "Z", 1);
   std::filesystem::rename(run.folder / "Z-C2.DAT", run.folder / "B-C2.DAT");
