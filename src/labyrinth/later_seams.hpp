@@ -1,6 +1,8 @@
-// Stand-ins for the battle, the camp, the party's two ends and the floor change, each
-// where its real routine is wired in when it lands.
+// Stand-ins for the battle, the camp and the party's two ends, each where its real routine
+// is wired in when it lands.
 #pragma once
+
+#include "scenario/place.hpp"
 
 namespace tavro {
 
@@ -15,11 +17,9 @@ enum class CampExit { kBackToLabyrinth, kTown, kPartyWipe, kStuckInRock, kMaker,
 // RunCamp (not built yet): leaves the camp at once, as its choice 0 does.
 CampExit RunCamp(Game& game);
 
-// HandlePartyWipe and HandleStuckInRock (not built yet): go to the town menu.
-void HandlePartyWipe(Game& game);
-void HandleStuckInRock(Game& game);
-
-// The floor change (the real one is FLREAD): the working floor from the dungeon store.
-void ChangeFloor(Game& game);
+// HandlePartyWipe and HandleStuckInRock (not built yet): the window is cleared and the town
+// menu takes over; the party is left as it is.
+Place HandlePartyWipe(Game& game);
+Place HandleStuckInRock(Game& game);
 
 }  // namespace tavro

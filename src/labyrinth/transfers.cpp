@@ -3,13 +3,13 @@
 
 #include "common/return_to_town.hpp"
 #include "labyrinth/battle_handoff.hpp"
+#include "labyrinth/floor_targets.hpp"
 #include "labyrinth/labyrinth_screen.hpp"
-#include "labyrinth/later_seams.hpp"
 #include "labyrinth/refusal.hpp"
 #include "scenario/control_array.hpp"
+#include "scenario/floor_change.hpp"
 #include "scenario/game.hpp"
 #include "scenario/music.hpp"
-#include "scenario/settings.hpp"
 
 namespace tavro {
 
@@ -26,14 +26,10 @@ int SlotParameter(Game& game, int parameter) {
                           parameter);
 }
 
-bool InGrid(int coordinate) { return coordinate >= 0 && coordinate < kGridSize; }
-
-// A target that no floor editor writes: a floor the scenario does not have, or a square off
-// the grid (the town needs no square).
+// A target that no floor editor writes, a floor the scenario does not have or a square off
+// the grid, is refused; the town needs no square.
 bool TargetExists(Game& game, int floor, int x, int y) {
-  if (floor == kTown) return true;
-  if (floor < 1 || floor > FloorCount(game.state.tables.settings)) return false;
-  return InGrid(x) && InGrid(y);
+  return floor == kTown || FloorAndSquareExist(game, floor, x, y);
 }
 
 void GoHome(Game& game) {
@@ -151,7 +147,7 @@ LabyrinthNext CheckLevelGate(Game& game) {
 }
 
 bool LoadFloorWithAlignmentRule(Game& game) {
-  ChangeFloor(game);
+  FLREAD(game);
   const ScenarioTables& t = game.state.tables;
   const int rule = ToInteger(t.floor_settings[floor_setting::kAlignmentRule]);
   if (rule == 0) return true;
