@@ -27,9 +27,10 @@ int SlotParameter(Game& game, int parameter) {
 }
 
 // A target that no floor editor writes, a floor the scenario does not have or a square off
-// the grid, is refused; the town needs no square.
+// the grid, is refused; a way home is refused for a square off the grid too.
 bool TargetExists(Game& game, int floor, int x, int y) {
-  return floor == kTown || FloorAndSquareExist(game, floor, x, y);
+  if (floor == kTown) return x >= 0 && x < kGridSize && y >= 0 && y < kGridSize;
+  return FloorAndSquareExist(game, floor, x, y);
 }
 
 void GoHome(Game& game) {
