@@ -1,0 +1,73 @@
+// A party standing in the labyrinth of a small scenario held in memory, for the labyrinth's
+// routines one at a time.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "../common/common_fixture.hpp"
+#include "labyrinth/labyrinth_loop.hpp"
+#include "platform/cp932.hpp"
+#include "scenario/scramble.hpp"
+#include "scenario/slots.hpp"
+
+namespace tavro::test {
+
+struct LabyrinthGame : CommonGame {
+  // Floors 1 to `floors`, all open and empty; one member; the party on floor 1 at (5, 5),
+  // facing north, its square counted as stepped on; no wandering monsters.
+  explicit LabyrinthGame(const std::string& script = "", int floors = 3) : CommonGame(script) {
+    tables().settings.Set(setting::kFloors, floors);
+    tables().settings.Set(setting::kPartySize, 6);
+    control(ca::kFileLayout) = slot::kCurrentLayout;
+    AddMember(1, 0);
+    for (int f = 1; f <= floors; ++f) StoreFloor(f, MapCells{});
+    PlaceParty(1, 5, 5, kNorth);
+    tables().map_cells = MapCells{};
+    lab().arrived_by_step = 1;
+  }
+
+  LabyrinthScalars& lab() { return game->state.labyrinth; }
+  MapCells& cells() { return tables().map_cells; }
+
+  // Puts a floor into the dungeon store the way the loader keeps it, scrambled.
+  void StoreFloor(int floor, MapCells cells, FloorSettings settings = {}) {
+    FloorMessageCodes messages;
+    ScrambleFloor({cells, settings.data(), messages}, 0, ScrambleStep::kRaise);
+    tables().dungeon.Floor(floor) = cells;
+    auto& headers = tables().floor_headers.Floor(floor);
+    for (std::size_t i = 0; i < settings.size(); ++i) headers[i] = settings[i];
+    tables().floor_message_store.Floor(floor) = messages;
+    tables().floor_keys.Floor(floor)[0] = 0;
+  }
+
+  void PlaceParty(int floor, int x, int y, int facing) {
+    tables().party.Set(party_field::kFloorFacing, FloorFacing(floor, facing));
+    tables().party.Set(party_field::kSquare, SquareCode(x, y));
+    lab().current_floor = floor;
+    lab().party_x = x;
+    lab().party_y = y;
+  }
+
+  int FloorFacingNow() const { return game->state.tables.party.Get(party_field::kFloorFacing); }
+  int SquareNow() const { return game->state.tables.party.Get(party_field::kSquare); }
+
+  // The text of a grid row from a column on, as long as `expected` in cp932 bytes.
+  std::string TextAt(int column, int row, const std::string& expected) {
+    std::string cp = platform::ToCp932(screen().GridRow(row));
+    const auto bytes = static_cast<std::size_t>(platform::Cp932Length(expected));
+    cp.resize(std::max(cp.size(), static_cast<std::size_t>(column) + bytes), ' ');
+    return platform::FromCp932(cp.substr(static_cast<std::size_t>(column), bytes));
+  }
+
+  bool Drawn(int x, int y, int colour, const std::string& text) {
+    for (const auto& t : screen().PlaneTexts()) {
+      if (t.x == x && t.y == y && t.colour == colour && t.text == text) return true;
+    }
+    return false;
+  }
+
+  const std::vector<std::string>& MediaLog() { return headless.media().Log(); }
+};
+
+}  // namespace tavro::test
