@@ -2,6 +2,7 @@
 // routines one at a time.
 #pragma once
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,16 @@ struct LabyrinthGame : CommonGame {
   bool Drawn(int x, int y, int colour, const std::string& text) {
     for (const auto& t : screen().PlaneTexts()) {
       if (t.x == x && t.y == y && t.colour == colour && t.text == text) return true;
+    }
+    return false;
+  }
+
+  // Whether a shot taken with {Shot name} holds a line: a grid row, or a pixel text as
+  // "x y mx my colour text".
+  bool ShotHas(const std::string& name, const std::string& line) {
+    std::ifstream in(ShotFolder() / (name + ".txt"));
+    for (std::string l; std::getline(in, l);) {
+      if (l == line) return true;
     }
     return false;
   }
