@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "labyrinth/battle_handoff.hpp"
-#include "labyrinth_fixture.hpp"
+#include "labyrinth_test.hpp"
 
 namespace tavro::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "labyrinth/labyrinth_loop.hpp"
-#include "labyrinth_fixture.hpp"
+#include "labyrinth_test.hpp"
 
 namespace tavro::test {
 namespace {

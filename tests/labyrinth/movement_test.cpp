@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "labyrinth/movement.hpp"
-#include "labyrinth_fixture.hpp"
+#include "labyrinth_test.hpp"
 
 namespace tavro::test {
 namespace {

@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "labyrinth/transfers.hpp"
-#include "labyrinth_fixture.hpp"
-#include "scenario/scramble.hpp"
+#include "labyrinth_test.hpp"
 
 namespace tavro::test {
 namespace {
@@ -19,13 +18,7 @@ class TransferTest : public LabyrinthTest {
     PlaceFeature(floor, 3, 4, 0, feature::kSpinner, {0, 0, 0, 0});
     FloorSettings settings{};
     settings[floor_setting::kAlignmentRule] = static_cast<Number>(alignment_rule);
-    FloorMessageCodes messages;
-    constexpr Number kKey = 1234;
-    ScrambleFloor({floor, settings.data(), messages}, kKey, ScrambleStep::kRaise);
-    tables().dungeon.Floor(2) = floor;
-    for (std::size_t i = 0; i < settings.size(); ++i) tables().floor_headers.Floor(2)[i] = settings[i];
-    tables().floor_message_store.Floor(2) = messages;
-    tables().floor_keys.Floor(2)[0] = kKey;
+    run_->StoreFloor(2, floor, settings);
   }
   void SetAlignment(int record, int alignment) {
     tables().characters.Set(record, character_field::kAlignment, alignment);
