@@ -134,6 +134,10 @@ TEST_F(LabyrinthTest, AStepLowersTheArrivalSkipCountAndRecordsThePlaceLeft) {
   EXPECT_EQ(tables().party.Get(party_field::kPreviousFloorFacing), FloorFacing(1, 0));
   StepForward(game());
   EXPECT_EQ(control(ca::kArrivalSkip), 0);
+  // A value that no change of floor leaves behind is a stray one from the shared work band.
+  control(ca::kArrivalSkip) = 7;
+  StepForward(game());
+  EXPECT_EQ(control(ca::kArrivalSkip), 0);
 }
 
 TEST_F(LabyrinthTest, TimedEffectsCountDownByOneAndEndAtZero) {
