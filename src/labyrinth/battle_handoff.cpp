@@ -4,13 +4,11 @@
 #include <string>
 
 #include "common/combat_values.hpp"
-#include "common/party_lines.hpp"
 #include "labyrinth/labyrinth_screen.hpp"
 #include "labyrinth/later_seams.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/music.hpp"
-#include "view/views.hpp"
 
 namespace tavro {
 
@@ -75,11 +73,7 @@ LabyrinthNext StartBattle(Game& game, BattleEntry entry) {
     lab.active_slot = 1;
     return LabyrinthNext::kClearAndResumeLabyrinth;
   }
-  game.screen().Clear();
-  MAP3D(game);
-  game.screen().Box(5, 17, 635, 413, 15);
-  game.control(ca::kPartyListRow) = 15;
-  HYOJI(game);
+  DrawViewAndPartyPanel(game);
   return LabyrinthNext::kFinishSquareEvents;
 }
 

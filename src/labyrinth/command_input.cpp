@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "common/party_lines.hpp"
 #include "labyrinth/labyrinth_screen.hpp"
 #include "labyrinth/later_seams.hpp"
 #include "labyrinth/movement.hpp"
@@ -81,15 +80,12 @@ void ShowLabel(Game& game, int x, std::string_view label, int ticks) {
 
 // The test play's redraw after a switch of view or a direct move.
 LabyrinthNext RedrawTestPlayView(Game& game) {
-  game.screen().Clear();
   if (InMapTestView(game)) {
+    game.screen().Clear();
     XMAP(game);
     XMAP2(game);
   } else {
-    MAP3D(game);
-    game.screen().Box(5, 17, 635, 413, 15);
-    game.control(ca::kPartyListRow) = 15;
-    HYOJI(game);
+    DrawViewAndPartyPanel(game);
   }
   return LabyrinthNext::kFinishSquareEvents;
 }
@@ -241,27 +237,13 @@ bool LeaveForCamp(Game& game, LabyrinthNext& away) {
     if (party.Cell(effect.cell) < 3) party.Cell(effect.cell) = 0;
   }
   if (game.control(ca::kMapMode) == 1) game.control(ca::kMapMode) = 0;
-  switch (RunCamp(game)) {
-    case CampExit::kBackToLabyrinth:
-      game.screen().Clear();
-      return true;
-    case CampExit::kTown:
-      away = LabyrinthNext::kEnterTown;
-      break;
-    case CampExit::kPartyWipe:
-      away = LabyrinthNext::kPartyWipe;
-      break;
-    case CampExit::kStuckInRock:
-      away = LabyrinthNext::kStuckInRock;
-      break;
-    case CampExit::kMaker:
-      away = LabyrinthNext::kBackToMaker;
-      break;
-    case CampExit::kEndProgram:
-      away = LabyrinthNext::kEndProgram;
-      break;
+  const CampExit exit = RunCamp(game);
+  if (exit != CampExit::kBackToLabyrinth) {
+    away = AwayFromCamp(exit);
+    return false;
   }
-  return false;
+  game.screen().Clear();
+  return true;
 }
 
 }  // namespace tavro

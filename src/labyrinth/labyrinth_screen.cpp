@@ -125,6 +125,14 @@ bool RedrawLabyrinthScreen(Game& game) {
   return true;
 }
 
+void DrawViewAndPartyPanel(Game& game) {
+  game.screen().Clear();
+  MAP3D(game);
+  game.screen().Box(5, 17, 635, 413, 15);
+  game.control(ca::kPartyListRow) = kPanelRow;
+  HYOJI(game);
+}
+
 void OpenMessageBox(Game& game) {
   game.screen().Box(200, 135, 440, 242, 13);
   game.screen().FillBox(201, 136, 439, 241, 0);
