@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/framed_box.hpp"
+#include "common/grid_text.hpp"
 #include "labyrinth/labyrinth_screen.hpp"
 #include "labyrinth/later_seams.hpp"
 #include "labyrinth/movement.hpp"
@@ -98,15 +100,10 @@ LabyrinthNext ToggleTestView(Game& game) {
 // Puts the party on the square clicked on the map; its events wait for the next arrival.
 LabyrinthNext DirectMove(Game& game) {
   auto& screen = game.screen();
-  for (int row = 18; row <= 23; ++row) {
-    screen.Locate(50, row);
-    screen.Print(std::string(28, ' '));
-  }
+  for (int row = 18; row <= 23; ++row) PrintBlanksAt(screen, 50, row, 28);
   screen.FillBox(362, 46, 434, 78, 0);
-  screen.Locate(50, 20);
-  screen.Print("マップ上の行きたい所を");
-  screen.Locate(50, 21);
-  screen.Print("左クリックしてください");
+  PrintAt(screen, 50, 20, "マップ上の行きたい所を");
+  PrintAt(screen, 50, 21, "左クリックしてください");
   int x = 0;
   int y = 0;
   do {
@@ -207,8 +204,7 @@ LabyrinthNext ReadLabyrinthCommand(Game& game) {
   if (lab.walk_on_state == 1) return RunCommand(game, "8");
   if (game.control(ca::kTestPlay) >= kMapTestView) {
     auto& screen = game.screen();
-    screen.Box(362, 46, 434, 78, 15);
-    screen.FillBox(363, 47, 433, 77, 1);
+    DrawFramedBox(screen, 362, 46, 434, 78);
     screen.DrawText(366, 54, 1, 1, 13, "直接移動");
   }
   for (;;) {
