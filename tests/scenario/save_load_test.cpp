@@ -54,6 +54,8 @@ void FillEverything(GameState& s, test::TestScenario& scenario) {
   fill.Cells(t.classes);
   fill.Cells(t.races);
   fill.Elements(t.settings);
+  // A temple cure at a base chance of 0 % with a fee of 5000: seven digits ending in 0.
+  t.settings.Cell(20) = 1005000;
   fill.Cells(t.floor_encounters);
   fill.Cells(t.chest_traps);
   fill.Cells(t.spells);
