@@ -25,9 +25,9 @@ struct Filler {
   }
   std::int32_t Whole() { return std::uniform_int_distribution<std::int32_t>(-2000000000, 2000000000)(generator); }
   std::string Text() {
-    static const std::string pieces[] = {"剣", "A", "b", "盾の", "7", "ｶﾅ", "x y", "a,b", "c:d", "ー"};
-    std::string text = pieces[generator() % 10];
-    for (int n = static_cast<int>(generator() % 5); n > 0; --n) text += pieces[generator() % 10];
+    static const std::string fragments[] = {"剣", "A", "b", "盾の", "7", "ｶﾅ", "x y", "a,b", "c:d", "ー"};
+    std::string text = fragments[generator() % 10];
+    for (int n = static_cast<int>(generator() % 5); n > 0; --n) text += fragments[generator() % 10];
     return text;
   }
   template <class Table>
