@@ -108,6 +108,24 @@ TEST_F(LabyrinthTest, TurnsAndStepsShowTheirLabelsOnlyOutsideMapMode) {
   EXPECT_EQ(Position(), kAhead);
 }
 
+TEST_F(LabyrinthTest, InMapModeTheMapKeysDoNothingAndTurnsKeepTheirUpkeep) {
+  for (const char* key : {"3", "V", "v"}) {
+    Start(std::string("{Wait 1}") + key);
+    game().state.main.map_display_level = 2;
+    control(ca::kMapMode) = 2;
+    lab().active_slot = 1;
+    EXPECT_EQ(ReadLabyrinthCommand(game()), LabyrinthNext::kFinishSquareEvents) << key;
+    EXPECT_TRUE(input().ScriptUsedUp()) << key;  // no map wait
+  }
+  Start("{Wait 1}2");
+  control(ca::kMapMode) = 2;
+  tables().party.Set(party_field::kTimedLight, 21005);
+  EXPECT_EQ(ReadLabyrinthCommand(game()), LabyrinthNext::kProcessSquareArrival);
+  EXPECT_EQ(Facing(), 2);
+  EXPECT_EQ(tables().party.Get(party_field::kTimedLight), 21004);
+  EXPECT_FALSE(DrawnText(297, 206, 13, "Around"));
+}
+
 TEST_F(LabyrinthTest, ATurnCountsDownTheTimedEffectsAndRestartsTheSquareFromItsFirstSlot) {
   Start("{Wait 1}4");
   tables().party.Set(party_field::kTimedLight, 21005);
