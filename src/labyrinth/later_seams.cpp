@@ -13,6 +13,8 @@ void FIGHT(Game& game) {
 }
 
 CampExit RunCamp(Game& game) {
+  const int size = PartySize(game.state.tables.party);
+  for (int row = 0; row < size; ++row) game.state.battle_members.At(row, battle_field::kLevelsLost) = 0;
   game.screen().Clear();
   CloseMusic(game);
   return CampExit::kBackToLabyrinth;
