@@ -18,7 +18,23 @@ CampExit RunCamp(Game& game) {
   return CampExit::kBackToLabyrinth;
 }
 
-void HandlePartyWipe(Game&) {}
-void HandleStuckInRock(Game&) {}
+LabyrinthNext AwayFromCamp(CampExit exit) {
+  switch (exit) {
+    case CampExit::kTown: return LabyrinthNext::kEnterTown;
+    case CampExit::kPartyWipe: return LabyrinthNext::kPartyWipe;
+    case CampExit::kStuckInRock: return LabyrinthNext::kStuckInRock;
+    case CampExit::kMaker: return LabyrinthNext::kBackToMaker;
+    case CampExit::kEndProgram: return LabyrinthNext::kEndProgram;
+    case CampExit::kBackToLabyrinth: break;
+  }
+  return LabyrinthNext::kResumeLabyrinth;
+}
+
+Place HandlePartyWipe(Game& game) {
+  game.screen().Clear();
+  return Place::kShowTownMenu;
+}
+
+Place HandleStuckInRock(Game& game) { return HandlePartyWipe(game); }
 
 }  // namespace tavro

@@ -1,10 +1,8 @@
 // Steps, doors, walls and the upkeep after every step and turn.
 #include "labyrinth/movement.hpp"
 
-#include <string>
-
+#include "common/grid_text.hpp"
 #include "common/party_upkeep.hpp"
-#include "common/waits.hpp"
 #include "labyrinth/refusal.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
@@ -35,8 +33,7 @@ bool CountDown(Number& steps) {
 }  // namespace
 
 LabyrinthNext StepForward(Game& game) {
-  game.screen().Locate(29, 12);
-  game.screen().Print(std::string(20, ' '));
+  PrintBlanksAt(game.screen(), 29, 12, 20);
   return EdgeAhead(game) == WallClass::kOpen ? MoveOneSquare(game) : BumpWall(game);
 }
 
@@ -70,7 +67,10 @@ LabyrinthNext MoveOneSquare(Game& game) {
   PartyState& party = game.state.tables.party;
   party.Cell(party_field::kPreviousFloorFacing.cell) = party.Cell(party_field::kFloorFacing.cell);
   party.Cell(party_field::kPreviousSquare.cell) = party.Cell(party_field::kSquare.cell);
+  // Only a change of floor sets the count, always to 1; anything above it was left in the
+  // shared work band by another procedure and must not keep the encounters away.
   Number& arrival_skip = game.control(ca::kArrivalSkip);
+  if (arrival_skip > 1) arrival_skip = 0;
   if (arrival_skip > 0) arrival_skip -= 1;
   AfterTurnUpkeep(game);
   const int code = party.Get(party_field::kSquare);
