@@ -1,0 +1,166 @@
+// Warps, chutes, the key-item and level gates, and the floor load of the labyrinth.
+#include "labyrinth/transfers.hpp"
+
+#include "common/return_to_town.hpp"
+#include "labyrinth/battle_handoff.hpp"
+#include "labyrinth/labyrinth_screen.hpp"
+#include "labyrinth/later_seams.hpp"
+#include "labyrinth/refusal.hpp"
+#include "scenario/control_array.hpp"
+#include "scenario/game.hpp"
+#include "scenario/music.hpp"
+#include "scenario/settings.hpp"
+
+namespace tavro {
+
+namespace {
+
+constexpr int kTown = 0;
+// A hand-made floor can chain transfer squares into a circle; the party stops after this
+// many transfers without a command of the player's.
+constexpr int kMostTransfersInArrival = 16;
+
+int SlotParameter(Game& game, int parameter) {
+  const LabyrinthScalars& lab = game.state.labyrinth;
+  return FeatureParameter(game.state.tables.map_cells, lab.party_x, lab.party_y, lab.active_slot,
+                          parameter);
+}
+
+bool InGrid(int coordinate) { return coordinate >= 0 && coordinate < kGridSize; }
+
+// A target that no floor editor writes: a floor the scenario does not have, or a square off
+// the grid (the town needs no square).
+bool TargetExists(Game& game, int floor, int x, int y) {
+  if (floor == kTown) return true;
+  if (floor < 1 || floor > FloorCount(game.state.tables.settings)) return false;
+  return InGrid(x) && InGrid(y);
+}
+
+void GoHome(Game& game) {
+  CloseMusic(game);
+  KIKAN(game);
+}
+
+// Whether every member (false) or some member (true) meets a level test.
+template <class Test>
+bool AnyMember(Game& game, Test test) {
+  const ScenarioTables& t = game.state.tables;
+  const int size = PartySize(t.party);
+  for (int i = 1; i <= size; ++i) {
+    if (test(MemberRecord(t.party, i))) return true;
+  }
+  return false;
+}
+
+bool KeyItemCarried(Game& game, int key_item) {
+  const ScenarioTables& t = game.state.tables;
+  const int slots = t.settings.Get(setting::kItemSlots);
+  return AnyMember(game, [&](int record) {
+    for (int slot = 1; slot <= slots; ++slot) {
+      if (Mod(t.characters.Cell(record, character_field::ItemSlot(slot).cell), 1000) == key_item) {
+        return true;
+      }
+    }
+    return false;
+  });
+}
+
+int LevelOf(Game& game, int record) {
+  return game.state.tables.characters.Get(record, character_field::kLevel);
+}
+
+// Whether an alignment rule bars an alignment; marks other than 1-3 are never barred.
+bool Barred(int rule, int alignment) {
+  switch (rule) {
+    case 1: return alignment == 2 || alignment == 3;
+    case 2: return alignment == 1 || alignment == 3;
+    case 3: return alignment == 1 || alignment == 2;
+    case 4: return alignment == 3;
+    case 5: return alignment == 1;
+    case 6: return alignment == 2;
+    default: return false;
+  }
+}
+
+LabyrinthNext StayOnSquare(Game& game) {
+  CloseMessageBox(game);
+  return RedrawAndFinishSquareEvents(game);
+}
+
+}  // namespace
+
+LabyrinthNext TransferParty(Game& game) {
+  LabyrinthScalars& lab = game.state.labyrinth;
+  PartyState& party = game.state.tables.party;
+  const int floor = SlotParameter(game, 1);
+  const int x = SlotParameter(game, 2);
+  const int y = SlotParameter(game, 3);
+  if (lab.transfers_in_arrival >= kMostTransfersInArrival) return RedrawAndFinishSquareEvents(game);
+  if (!TargetExists(game, floor, x, y)) {
+    if (!RedrawLabyrinthScreen(game)) return LabyrinthNext::kPartyWipe;
+    ShowRefusal(game);
+    return FinishSquareEvents(game);
+  }
+  ++lab.transfers_in_arrival;
+  party.Cell(party_field::kPreviousSquare.cell) = party.Cell(party_field::kSquare.cell);
+  party.Cell(party_field::kPreviousFloorFacing.cell) = party.Cell(party_field::kFloorFacing.cell);
+  party.Set(party_field::kSquare, SquareCode(x, y));
+  if (floor == lab.current_floor) return LabyrinthNext::kProcessSquareArrival;
+  if (!RedrawLabyrinthScreen(game)) return LabyrinthNext::kPartyWipe;
+  if (floor == kTown) {
+    GoHome(game);
+    return LabyrinthNext::kEnterTown;
+  }
+  game.control(ca::kArrivalSkip) = 1;
+  lab.current_floor = floor;
+  party.Set(party_field::kFloorFacing, FloorFacing(floor, FacingOf(party.Get(party_field::kFloorFacing))));
+  if (!LoadFloorWithAlignmentRule(game)) return LabyrinthNext::kEnterTown;
+  return LabyrinthNext::kProcessSquareArrival;
+}
+
+LabyrinthNext CheckKeyItem(Game& game) {
+  const bool carried = KeyItemCarried(game, SlotParameter(game, 4));
+  switch (game.state.labyrinth.square_feature) {
+    case feature::kWarpWithoutItem:
+      if (!carried) return TransferParty(game);
+      break;
+    case feature::kWarpWithItem:
+      if (carried) return TransferParty(game);
+      break;
+    case feature::kMonsterWithoutItem:
+      if (!carried) return StartBattle(game, BattleEntry::kOwnMonster);
+      break;
+    case feature::kMonsterWithItem:
+      if (carried) return StartBattle(game, BattleEntry::kOwnMonster);
+      break;
+    default:
+      break;
+  }
+  return RedrawAndFinishSquareEvents(game);
+}
+
+LabyrinthNext CheckLevelGate(Game& game) {
+  const int limit = SlotParameter(game, 4);
+  bool move = false;
+  if (game.state.labyrinth.square_feature == feature::kWarpByHighestLevel) {
+    move = !AnyMember(game, [&](int record) { return LevelOf(game, record) >= limit; });
+  } else {
+    move = AnyMember(game, [&](int record) { return LevelOf(game, record) < limit; });
+  }
+  return move ? TransferParty(game) : StayOnSquare(game);
+}
+
+bool LoadFloorWithAlignmentRule(Game& game) {
+  ChangeFloor(game);
+  const ScenarioTables& t = game.state.tables;
+  const int rule = ToInteger(t.floor_settings[floor_setting::kAlignmentRule]);
+  if (rule == 0) return true;
+  const bool barred = AnyMember(game, [&](int record) {
+    return Barred(rule, t.characters.Get(record, character_field::kAlignment));
+  });
+  if (!barred) return true;
+  GoHome(game);
+  return false;
+}
+
+}  // namespace tavro
