@@ -6,14 +6,20 @@
 #include <memory>
 #include <string>
 
+#include "labyrinth/enter_labyrinth.hpp"
 #include "platform/error.hpp"
 #include "scenario/error_trap.hpp"
 #include "scenario/first_menu.hpp"
+#include "scenario/floor_loading.hpp"
+#include "scenario/load_road.hpp"
 #include "scenario/game.hpp"
 #include "scenario/place.hpp"
 #include "scenario/program_end.hpp"
 #include "scenario/seams.hpp"
 #include "scenario/startup.hpp"
+#include "town/facility_seams.hpp"
+#include "town/town_menu.hpp"
+#include "town/load_handover.hpp"
 
 namespace tavro {
 
@@ -39,16 +45,32 @@ Place Dispatch(Game& game, Place place) {
     case Place::kEnterScenarioEditor: return EnterScenarioEditor(game);
     case Place::kLoadScenario: return LoadScenarioForPlay(game);
     case Place::kLoadConversions: return RunLoadConversions(game);
-    case Place::kEnterTown: return EnterTownPlace(game);
-    case Place::kEnterLabyrinth: return EnterLabyrinthPlace(game);
+    case Place::kEnterTown: return EnterTown(game);
+    case Place::kShowTownMenu: return ShowTownMenu(game);
+    case Place::kEnterTavern: return EnterTavern(game);
+    case Place::kEnterShop: return EnterShop(game);
+    case Place::kEnterInn: return EnterInn(game);
+    case Place::kEnterTemple: return EnterTemple(game);
+    case Place::kEnterCastle: return EnterCastle(game);
+    case Place::kEnterLabyrinth: return EnterLabyrinth(game);
+    case Place::kEnterLabyrinthAtStart: return EnterLabyrinthAtStart(game);
     case Place::kEndProgram: return EndProgram(game);
     case Place::kTerminateProgram: TerminateProgram(game);
+    case Place::kReadSystemFile: return ReadSystemFile(game);
+    case Place::kFinishOldSystemFile: return FinishOldSystemFile(game);
+    case Place::kTryOldCharacterFileName: return TryOldCharacterFileName(game);
+    case Place::kFinishCharacterFile: return FinishCharacterFile(game);
+    case Place::kTryOldFloorFileName: return TryOldFloorFileName(game);
+    case Place::kFinishFloorFile: return FinishFloorFile(game);
+    case Place::kContinueWithNextFloor: return ContinueWithNextFloor(game);
+    case Place::kEnterTownAfterLoad: return EnterTownAfterLoad(game);
+    case Place::kReportDataMismatch: return ReportDataMismatch(game, MismatchWait::kKeyOrClick);
   }
   throw std::logic_error("unknown place");
 }
 
-// Runs one place under the installed entry of the main error trap: a trapped error
-// abandons the place and the program goes on at the trap's recovery point.
+}  // namespace
+
 Place RunTrapped(Game& game, Place place) {
   try {
     return Dispatch(game, place);
@@ -63,8 +85,6 @@ Place RunTrapped(Game& game, Place place) {
     }
   }
 }
-
-}  // namespace
 
 int RunProgram(platform::Platform& platform) {
   auto game = std::make_unique<Game>(platform);

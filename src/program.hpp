@@ -9,6 +9,14 @@ namespace tavro {
 inline constexpr int kExitFatalError = 1;         // an error no trap handles
 inline constexpr int kExitUnrecoverableError = 3;  // ended on the unrecoverable-error screen
 
+struct Game;
+enum class Place;
+
+// Runs one place under the installed entry of the main error trap: a trapped error
+// abandons the place and the program goes on at the trap's recovery point, whose place is
+// returned. An error no trap handles throws; it ends the run in RunProgram.
+Place RunTrapped(Game& game, Place place);
+
 // Runs the whole program on the given platform until it ends; returns the exit code.
 // WindowClosed ends it with 0. Whatever ends the run on the unrecoverable-error screen
 // (the window closed, a headless script used up) gives kExitUnrecoverableError. An error

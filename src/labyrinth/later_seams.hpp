@@ -1,4 +1,4 @@
-// Stand-ins for the battle, the camp, the party's two ends and the floor change, each
+// Stand-ins for the battle, the camp and the party's two ends, each
 // where its real routine is wired in when it lands.
 #pragma once
 
@@ -18,8 +18,5 @@ CampExit RunCamp(Game& game);
 // HandlePartyWipe and HandleStuckInRock (not built yet): go to the town menu.
 void HandlePartyWipe(Game& game);
 void HandleStuckInRock(Game& game);
-
-// The floor change (the real one is FLREAD): the working floor from the dungeon store.
-void ChangeFloor(Game& game);
 
 }  // namespace tavro

@@ -7,6 +7,7 @@
 #include "labyrinth/later_seams.hpp"
 #include "labyrinth/refusal.hpp"
 #include "scenario/control_array.hpp"
+#include "scenario/floor_change.hpp"
 #include "scenario/game.hpp"
 #include "scenario/music.hpp"
 #include "scenario/settings.hpp"
@@ -151,7 +152,7 @@ LabyrinthNext CheckLevelGate(Game& game) {
 }
 
 bool LoadFloorWithAlignmentRule(Game& game) {
-  ChangeFloor(game);
+  FLREAD(game);
   const ScenarioTables& t = game.state.tables;
   const int rule = ToInteger(t.floor_settings[floor_setting::kAlignmentRule]);
   if (rule == 0) return true;

@@ -35,6 +35,9 @@ struct ClassNames : NameTable<ClassTag, kClassCount> {};
 struct RaceNames : NameTable<RaceTag, kRaceCount> {};
 // The ratio between the experience of successive levels, 1 to 3.
 using ClassExpFactor = std::array<Number, kClassCount>;
+// Its file form: per class the factor x 1,000,000 split into thousands (part 0) and the rest
+// (part 1), each keyed; the parts stay keyed in memory.
+using ClassExpFactorParts = std::array<std::array<Number, 2>, kClassCount>;
 
 namespace class_field {
 inline constexpr ClassField kInUse = MakeField<ClassTag>(0, 0, 1);

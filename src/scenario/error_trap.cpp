@@ -6,6 +6,7 @@
 #include "platform/error.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
+#include "scenario/load_road.hpp"
 #include "scenario/program_end.hpp"
 #include "scenario/seams.hpp"
 #include "scenario/slots.hpp"

@@ -3,6 +3,7 @@
 #include "scenario/program_end.hpp"
 
 #include "platform/error.hpp"
+#include "scenario/character_file.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/music.hpp"

@@ -13,21 +13,11 @@ struct Game;
 // result there; for now it always goes back to the first menu (code 4).
 void DIVAVEV(Game& game);
 
-// ReadSystemFile, the load of the chosen scenario for play (not built yet): for now the
-// load goes back to the first menu.
-Place LoadScenarioForPlay(Game& game);
+// TRAIN, the training grounds (not built yet): for now the player leaves them at once.
+void TRAIN(Game& game);
 
-// The load-time conversions and the floor files of a test play (not built yet).
-Place RunLoadConversions(Game& game);
-// The town and the labyrinth (not built yet).
-Place EnterTownPlace(Game& game);
-Place EnterLabyrinthPlace(Game& game);
-
-// The recovery points of the main error trap that belong to the loader, the floor loader
-// and the labyrinth's squares (not built yet).
-Place ResumeAtLoadingRecoveryPoint(Game& game, RecoveryPoint point);
-
-// CHWRT, the character-file saver (not built yet).
-void CHWRT(Game& game);
+// The recovery points of the main error trap that belong to the labyrinth's squares (not
+// built yet).
+Place ResumeAtLabyrinthRecoveryPoint(Game& game, RecoveryPoint point);
 
 }  // namespace tavro

@@ -6,6 +6,7 @@
 
 #include "scenario/battle_members.hpp"
 #include "scenario/control_array.hpp"
+#include "scenario/load_state.hpp"
 #include "scenario/numbers.hpp"
 #include "scenario/tables.hpp"
 
@@ -75,6 +76,7 @@ struct GameState {
   // ViewSlots: elements 0-19 the wall classes of the view edges, 20-39 the codes of the
   // squares behind them.
   std::array<Number, 40> view_slots{};
+  LoadState load;
 };
 
 }  // namespace tavro

@@ -20,6 +20,7 @@ struct ScenarioTables {
   ClassTable classes;
   ClassNames class_names;
   ClassExpFactor class_exp_factor{};
+  ClassExpFactorParts class_exp_factor_parts{};
   RaceTable races;
   RaceNames race_names;
 

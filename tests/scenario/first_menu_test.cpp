@@ -1,11 +1,13 @@
 // The first menu and the scenario slot grid: their boxes, keys and clicks.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 
 #include "headless_game.hpp"
+#include "load_fixture.hpp"
 #include "platform/cp932.hpp"
 #include "program.hpp"
 #include "scenario/control_array.hpp"
@@ -131,9 +133,11 @@ TEST(FirstMenu, WholeRunDrawsTheMenu) {
 }
 
 TEST(FirstMenu, WholeRunComesBackFromTheMakerTheGridAndTheLoad) {
-  // The maker and the load of a chosen slot are stand-ins for now: both lead back here.
-  HeadlessGame run("2{Shot after_maker}1{Shot grid}c{Shot after_load}0{Click 300 420}");
-  run.AddFile("C-S2.DAT");
+  // The maker is a stand-in for now; the chosen scenario has no character file, so the load
+  // reports the missing data and the program restarts.
+  HeadlessGame run("2{Shot after_maker}1{Shot grid}c{Shot missing}x{Shot after_load}0{Click 300 420}");
+  WriteScenario(run, "C", 1);
+  std::filesystem::remove(run.folder / "C-C2.DAT");
   EXPECT_EQ(RunProgram(run.headless.platform()), 0);
   const auto shot = [&](const char* name) {
     std::ifstream in(run.folder / "shots" / (std::string(name) + ".txt"));
@@ -141,6 +145,7 @@ TEST(FirstMenu, WholeRunComesBackFromTheMakerTheGridAndTheLoad) {
   };
   EXPECT_NE(shot("after_maker").find("264 145 1 1 15 どれにしますか ?"), std::string::npos);
   EXPECT_NE(shot("grid").find("プレイするシナリオは ?"), std::string::npos);
+  EXPECT_NE(shot("missing").find("シナリオデータがありません"), std::string::npos);
   EXPECT_NE(shot("after_load").find("264 145 1 1 15 どれにしますか ?"), std::string::npos);
 }
 

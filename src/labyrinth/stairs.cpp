@@ -1,0 +1,111 @@
+// The up and down stairs: the yes/no dialog and the floor change onto the named square.
+#include "labyrinth/stairs.hpp"
+
+#include <optional>
+#include <string>
+
+#include "common/framed_box.hpp"
+#include "common/grid_text.hpp"
+#include "common/return_to_town.hpp"
+#include "labyrinth/labyrinth_screen.hpp"
+#include "labyrinth/floor_targets.hpp"
+#include "labyrinth/refusal.hpp"
+#include "labyrinth/transfers.hpp"
+#include "scenario/control_array.hpp"
+#include "scenario/game.hpp"
+#include "scenario/music.hpp"
+#include "scenario/wait.hpp"
+
+namespace tavro {
+
+namespace {
+
+constexpr int kTitleColour = 6;
+constexpr int kQuestionColour = 7;
+constexpr int kLabelColour = 13;
+
+enum class Answer { kYes, kNo, kNone };
+
+Answer ClickAnswer(int x, int y) {
+  if (x < 240 || x > 400 || y < 210 || y > 238) return Answer::kNone;
+  if (x < 309) return Answer::kYes;
+  if (x > 331) return Answer::kNo;
+  return Answer::kNone;
+}
+
+Answer KeyAnswer(const std::string& key) {
+  if (key == "5" || key == "+" || key == "Y" || key == "y") return Answer::kYes;
+  if (key == "0" || key == "-" || key == "N" || key == "n") return Answer::kNo;
+  return Answer::kNone;
+}
+
+// ConfirmStairs: asks whether to take the stairs named by the direction word; closes the box
+// and redraws on either answer. Empty when the answer is yes; otherwise where play goes on.
+std::optional<LabyrinthNext> ConfirmStairs(Game& game, const std::string& direction) {
+  auto& screen = game.screen();
+  OpenMessageBox(game);
+  screen.SetTextColour(kTitleColour);
+  PrintAt(screen, 32, 8, direction + "階段があります");
+  screen.SetTextColour(kQuestionColour);
+  PrintAt(screen, 34, 10, direction + "ますか ?");
+  DrawFramedBox(screen, 240, 210, 308, 238);
+  screen.DrawText(250, 215, 1, 1, kLabelColour, "ＹＥＳ");
+  DrawFramedBox(screen, 332, 210, 400, 238);
+  screen.DrawText(350, 215, 1, 1, kLabelColour, "ＮＯ");
+
+  Answer answer = Answer::kNone;
+  while (answer == Answer::kNone) {
+    const WaitOutcome got = WaitKeyOrClick(game);
+    answer = got.click ? ClickAnswer(ToInteger(game.control(ca::kClickX)),
+                                     ToInteger(game.control(ca::kClickY)))
+                       : KeyAnswer(got.key);
+  }
+  CloseMessageBox(game);
+  if (!RedrawLabyrinthScreen(game)) return LabyrinthNext::kPartyWipe;
+  if (answer == Answer::kNo) return LabyrinthNext::kFinishSquareEvents;
+  return std::nullopt;
+}
+
+// The floor change shared by both staircases: onto the square of the staircase's second and
+// third parameters, on the new floor, facing as before. A floor or square that does not exist
+// leaves the party where it is.
+LabyrinthNext ChangeFloorByStairs(Game& game, int new_floor) {
+  auto& s = game.state.labyrinth;
+  auto& party = game.state.tables.party;
+  const int x = FeatureParameter(game.state.tables.map_cells, s.party_x, s.party_y, s.active_slot, 2);
+  const int y = FeatureParameter(game.state.tables.map_cells, s.party_x, s.party_y, s.active_slot, 3);
+  if (!FloorAndSquareExist(game, new_floor, x, y)) {
+    ShowRefusal(game);
+    return LabyrinthNext::kFinishSquareEvents;
+  }
+  s.current_floor = new_floor;
+  game.control(ca::kArrivalSkip) = 1;
+  party.Set(party_field::kPreviousSquare, party.Get(party_field::kSquare));
+  party.Set(party_field::kPreviousFloorFacing, party.Get(party_field::kFloorFacing));
+  party.Set(party_field::kSquare, SquareCode(x, y));
+  party.Set(party_field::kFloorFacing,
+            FloorFacing(new_floor, FacingOf(party.Get(party_field::kFloorFacing))));
+  if (!LoadFloorWithAlignmentRule(game)) return LabyrinthNext::kEnterTown;
+  return LabyrinthNext::kProcessSquareArrival;
+}
+
+}  // namespace
+
+LabyrinthNext ClimbStairs(Game& game) {
+  if (auto stay = ConfirmStairs(game, "登り")) return *stay;
+  const int floor = game.state.labyrinth.current_floor;
+  if (floor == 1) {
+    // The labyrinth music stops whatever the music setting.
+    CloseMusic(game);
+    KIKAN(game);
+    return LabyrinthNext::kEnterTown;
+  }
+  return ChangeFloorByStairs(game, floor - 1);
+}
+
+LabyrinthNext DescendStairs(Game& game) {
+  if (auto stay = ConfirmStairs(game, "下り")) return *stay;
+  return ChangeFloorByStairs(game, game.state.labyrinth.current_floor + 1);
+}
+
+}  // namespace tavro

@@ -1,0 +1,39 @@
+// The character file, which is also the saved game: its name, its 11 items, and the save.
+#pragma once
+
+#include <string>
+
+#include "scenario/load_state.hpp"
+
+namespace tavro {
+
+struct Game;
+struct GameState;
+class ItemReader;
+class ItemWriter;
+
+inline constexpr int kCharacterFileItems = 11;
+inline constexpr int kOldCharacterFileItems = 7;
+
+// ScenarioPrefix + "-C2.DAT" in the current layout, + "-C.DAT" in the previous one.
+std::string CharacterFileName(const std::string& prefix, bool current_layout);
+
+// One item of the file, as stored (numbers raised, names in the clear).
+void ReadCharacterItem(GameState& state, ItemReader& reader, int item, CharacterFileWords& words);
+void WriteCharacterItem(GameState& state, ItemWriter& writer, int item, CharacterFileWords& words);
+
+// Writes the tables as memory holds them to ScenarioPrefix + "-C2.DAT", all 11 items: draws a
+// fresh key, clears the MemberCheckDigits, forms the StateCheckSum, raises the tables, builds
+// the file, lowers exactly what it raised and writes. Returns the key.
+Number SaveCharacterFile(Game& game);
+
+// CHWRT: the character save of play. Packs the player's options into their spare elements,
+// saves as above, and unpacks them again. It always writes the current layout under the
+// current name, which the loader reads first, so an old-layout slot keeps its newer fields.
+// Any error ends the program at once; the file written last before stays whole.
+void CHWRT(Game& game);
+
+// The exit code of a run that a failed character save ended.
+inline constexpr int kExitSaveFailed = 4;
+
+}  // namespace tavro

@@ -1,0 +1,235 @@
+// The scramble of the data files: offsets, check words, and whole tables raised and lowered.
+#include "scenario/scramble.hpp"
+
+#include "platform/error.hpp"
+#include "platform/random.hpp"
+#include "scenario/state.hpp"
+
+namespace tavro {
+
+namespace {
+
+// The offset's parts: a floor every offset stays above, a constant of the table, the key
+// reduced modulo a number that grows with the first index, and a product of the indices
+// reduced modulo a number of the table. Their sum stays below 78,000.
+constexpr int kOffsetFloor = 32768;
+constexpr int kTableStep = 577;
+constexpr int kKeyModulusBase = 12007;
+constexpr int kKeyModulusStep = 131;
+constexpr int kKeyModulusPerIndex = 7;
+constexpr int kIndexModulusBase = 4001;
+constexpr int kIndexModulusStep = 97;
+
+// StateCheckSum's reductions.
+constexpr int kVisitedModulus = 7;
+constexpr int kStockModulus = 11;
+constexpr int kSummedVisitedLayers = 3;
+constexpr int kSummedStockItems = 120;
+
+constexpr int kKeyLimit = 999999;
+constexpr int kIdentityLimit = 899999;
+
+Number DrawWhole(platform::Random& random, int limit) {
+  const int value = static_cast<int>(random.Next() * static_cast<float>(limit)) + 1;
+  return static_cast<Number>(value > limit ? limit : value);
+}
+
+ZeroRule RuleFor(ScrambleStep step, ZeroRule table_rule) {
+  return step == ScrambleStep::kLowerByRule ? table_rule : ZeroRule::kLowerAlways;
+}
+
+void Apply(Number& cell, Scrambled what, Number key, ScrambleStep step, ZeroRule table_rule,
+           int i, int j = 0, int k = 0) {
+  const std::int32_t offset = ScrambleOffset(what, key, i, j, k);
+  cell = step == ScrambleStep::kRaise ? Raise(cell, offset)
+                                      : Lower(cell, offset, RuleFor(step, table_rule));
+}
+
+template <class Table>
+void ApplyTable(Table& table, Scrambled what, Number key, ScrambleStep step, ZeroRule rule) {
+  for (int row = 0; row < Table::kRows; ++row) {
+    for (int col = 0; col < Table::kCols; ++col) {
+      Apply(table.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)], what, key,
+            step, rule, row, col);
+    }
+  }
+}
+
+template <class Record>
+void ApplyRecord(Record& record, int first, Scrambled what, Number key, ScrambleStep step,
+                 ZeroRule rule) {
+  for (int i = first; i < Record::kSize; ++i) {
+    Apply(record.cells[static_cast<std::size_t>(i)], what, key, step, rule, i);
+  }
+}
+
+// The four digits of a number 0-9999 in reverse order.
+int ReverseDigits(int n) {
+  int reversed = 0;
+  for (int d = 0; d < 4; ++d) {
+    reversed = reversed * 10 + n % 10;
+    n /= 10;
+  }
+  return reversed;
+}
+
+}  // namespace
+
+Scrambled FloorLayer(int layer) {
+  return static_cast<Scrambled>(static_cast<int>(Scrambled::kFloorLayer0) + layer);
+}
+
+Number DrawScrambleKey(platform::Random& random) { return DrawWhole(random, kKeyLimit); }
+Number DrawScenarioIdentity(platform::Random& random) { return DrawWhole(random, kIdentityLimit); }
+
+std::int32_t ScrambleOffset(Scrambled what, Number key, int i, int j, int k) {
+  const int t = static_cast<int>(what);
+  const int key_part = Mod(key, kKeyModulusBase + kKeyModulusStep * t + kKeyModulusPerIndex * i);
+  const int index_part = ((i + 1) * (j + 3) * (k + 5) + (t + 11) * (i + 2 * j + 3 * k)) %
+                         (kIndexModulusBase + kIndexModulusStep * t);
+  return kOffsetFloor + kTableStep * t + key_part + index_part;
+}
+
+Number Raise(Number value, std::int32_t offset) {
+  return Checked(static_cast<double>(value) + offset);
+}
+
+Number Lower(Number stored, std::int32_t offset, ZeroRule rule) {
+  if (rule == ZeroRule::kUnlessZero && stored == 0) return 0;
+  return Checked(static_cast<double>(stored) - offset);
+}
+
+namespace {
+std::int32_t CheckedWhole(std::int64_t value) {
+  if (value < INT32_MIN || value > INT32_MAX) throw GameError(err::kOverflow);
+  return static_cast<std::int32_t>(value);
+}
+}  // namespace
+
+std::int32_t RaiseWhole(std::int32_t value, std::int32_t offset) {
+  return CheckedWhole(static_cast<std::int64_t>(value) + offset);
+}
+std::int32_t LowerWhole(std::int32_t stored, std::int32_t offset) {
+  return CheckedWhole(static_cast<std::int64_t>(stored) - offset);
+}
+
+void ScrambleScenarioTables(ScenarioTables& t, Number key, ScrambleStep step) {
+  using enum ZeroRule;
+  ApplyTable(t.classes, Scrambled::kClassTable, key, step, kUnlessZero);
+  ApplyTable(t.races, Scrambled::kRaceTable, key, step, kUnlessZero);
+  ApplyRecord(t.settings, 1, Scrambled::kSystemSettings, key, step, kUnlessZero);
+  ApplyTable(t.floor_encounters, Scrambled::kFloorEncounters, key, step, kUnlessZero);
+  ApplyTable(t.chest_traps, Scrambled::kChestTraps, key, step, kLowerAlways);
+  ApplyTable(t.spells, Scrambled::kSpellTable, key, step, kUnlessZero);
+  ApplyTable(t.treasure_ranks, Scrambled::kTreasureRanks, key, step, kLowerAlways);
+  ApplyTable(t.floor_access_rules, Scrambled::kFloorAccessRules, key, step, kUnlessZero);
+  ApplyTable(t.items, Scrambled::kItemTable, key, step, kUnlessZero);
+  ApplyTable(t.monsters, Scrambled::kMonsterTable, key, step, kUnlessZero);
+  ApplyRecord(t.initial_shop_stock, 0, Scrambled::kInitialShopStock, key, step, kUnlessZero);
+}
+
+void ScrambleCharacterTables(ScenarioTables& t, Number key, ScrambleStep step) {
+  using enum ZeroRule;
+  ApplyTable(t.characters, Scrambled::kCharacterRecords, key, step, kUnlessZero);
+  for (int r = 0; r < kCharacterCount; ++r) {
+    for (int e = 0; e < 6; ++e) {
+      std::int32_t& cell = t.purse.At(r, e);
+      const std::int32_t offset = ScrambleOffset(Scrambled::kCharacterPurse, key, r, e);
+      cell = step == ScrambleStep::kRaise ? RaiseWhole(cell, offset) : LowerWhole(cell, offset);
+    }
+  }
+  for (int x = 0; x < kGridSize; ++x) {
+    for (int y = 0; y < kGridSize; ++y) {
+      for (int layer = 0; layer < 6; ++layer) {
+        Apply(t.visited.Cell(x, y, layer), Scrambled::kVisitedMap, key, step, kUnlessZero, x, y,
+              layer);
+      }
+    }
+  }
+  ApplyRecord(t.party, 0, Scrambled::kPartyState, key, step, kUnlessZero);
+  for (int item = 0; item <= kLastItem; ++item) {
+    Apply(t.shop_stock.At(item), Scrambled::kShopStock, key, step, kUnlessZero, item);
+  }
+}
+
+void FormClassExpFactorParts(ScenarioTables& t, Number key) {
+  for (int k = 0; k < kClassCount; ++k) {
+    const Number v = Checked(static_cast<double>(t.class_exp_factor[static_cast<std::size_t>(k)]) *
+                             1000000.0);
+    auto& parts = t.class_exp_factor_parts[static_cast<std::size_t>(k)];
+    parts[0] = Raise(Int(static_cast<double>(v) / 1000.0),
+                     ScrambleOffset(Scrambled::kClassExpFactorPart0, key, k));
+    parts[1] = Raise(static_cast<Number>(Mod(v, 1000)),
+                     ScrambleOffset(Scrambled::kClassExpFactorPart1, key, k));
+  }
+}
+
+void RebuildClassExpFactor(ScenarioTables& t, Number key) {
+  for (int k = 0; k < kClassCount; ++k) {
+    const auto& parts = t.class_exp_factor_parts[static_cast<std::size_t>(k)];
+    const Number p0 = Lower(parts[0], ScrambleOffset(Scrambled::kClassExpFactorPart0, key, k),
+                            ZeroRule::kLowerAlways);
+    const Number p1 = Lower(parts[1], ScrambleOffset(Scrambled::kClassExpFactorPart1, key, k),
+                            ZeroRule::kLowerAlways);
+    t.class_exp_factor[static_cast<std::size_t>(k)] =
+        Divide(Checked(static_cast<double>(p0) * 1000.0 + p1), 1000000.0);
+  }
+}
+
+void FormPinWords(ScenarioTables& t, Number pin) {
+  const int whole = ToInteger(pin);
+  t.check_words[1] = static_cast<Number>(ReverseDigits(whole / 10000 % 10000));
+  t.check_words[2] = static_cast<Number>(ReverseDigits(whole % 10000));
+}
+
+Number PinFromWords(Number word1, Number word2) {
+  return static_cast<Number>(ReverseDigits(Mod(word1, 10000)) * 10000 +
+                             ReverseDigits(Mod(word2, 10000)));
+}
+
+Number StateCheckSum(const ScenarioTables& t) {
+  std::int64_t sum = 0;
+  for (int x = 0; x < kGridSize; ++x) {
+    for (int y = 0; y < kGridSize; ++y) {
+      for (int layer = 0; layer < kSummedVisitedLayers; ++layer) {
+        sum += Mod(t.visited.Cell(x, y, layer), kVisitedModulus);
+      }
+    }
+  }
+  for (int item = 1; item <= kSummedStockItems; ++item) sum += Mod(t.shop_stock.At(item), kStockModulus);
+  return static_cast<Number>(sum);
+}
+
+void WRTCAL(GameState& state) {
+  ScenarioTables& t = state.tables;
+  const Number scenario_key = t.settings.Cell(0);
+  for (int w = 1; w <= 2; ++w) {
+    t.check_words[static_cast<std::size_t>(w)] =
+        Lower(t.check_words[static_cast<std::size_t>(w)],
+              ScrambleOffset(Scrambled::kScenarioCheckWords, scenario_key, w), ZeroRule::kLowerAlways);
+  }
+  ScrambleScenarioTables(t, scenario_key, ScrambleStep::kLowerByRule);
+  ScrambleCharacterTables(t, state.editor[ep::kArgument], ScrambleStep::kLowerByRule);
+}
+
+void ScrambleFloor(FloorTables floor, Number key, ScrambleStep step) {
+  for (int x = 0; x < kGridSize; ++x) {
+    for (int y = 0; y < kGridSize; ++y) {
+      for (int layer = 0; layer < kLayerCount; ++layer) {
+        const ZeroRule rule = layer < 4 ? ZeroRule::kLowerAlways : ZeroRule::kUnlessZero;
+        Apply(floor.cells.Cell(x, y, layer), FloorLayer(layer), key, step, rule, x, y);
+      }
+    }
+  }
+  for (int i = 0; i < 4; ++i) {
+    Apply(floor.settings[i], Scrambled::kFloorSettings, key, step, ZeroRule::kLowerAlways, i);
+  }
+  for (int m = 0; m < kFloorMessageCount; ++m) {
+    for (int p = 1; p <= kFloorMessageBytes; ++p) {
+      Apply(floor.messages.At(m, p), Scrambled::kFloorMessages, key, step, ZeroRule::kUnlessZero, m,
+            p);
+    }
+  }
+}
+
+}  // namespace tavro

@@ -1,1 +1,0 @@
-// Keeps the town library non-empty until its first routine lands.

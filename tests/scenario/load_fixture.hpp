@@ -1,0 +1,65 @@
+// For the load's tests: test scenarios written into a run's folder, and the load for play run
+// place by place under the main error trap, as the program's loop runs it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "headless_game.hpp"
+#include "platform/headless.hpp"
+#include "program.hpp"
+#include "scenario/builtin_names.hpp"
+#include "scenario/control_array.hpp"
+#include "scenario/game.hpp"
+#include "scenario/place.hpp"
+#include "scenario/slots.hpp"
+#include "test_scenario.hpp"
+
+namespace tavro::testing {
+
+// Writes a test scenario into the run's folder through a game of its own, so that the run's
+// game starts as at program start.
+inline test::TestScenario WriteScenario(HeadlessGame& run, const std::string& prefix, int floors,
+                                        const std::string& overlay = "") {
+  auto writer = std::make_unique<Game>(run.headless.platform());
+  auto scenario = test::BuildTestScenario(*writer, prefix, floors);
+  test::ApplyOverlay(*writer, scenario, overlay);
+  test::WriteTestScenario(*writer, scenario);
+  return scenario;
+}
+
+// The slot grid's choice to play a prefix in a layout, then the load, until it hands over to
+// the town, the labyrinth or a restart. An unrecoverable error ends in
+// platform::HeadlessScriptEnd once the script is used up.
+inline Place LoadForPlay(HeadlessGame& run, const std::string& prefix,
+                         int layout = slot::kCurrentLayout) {
+  Game& game = *run.game;
+  FillBuiltInTables(game);
+  game.state.main.installed_trap = ErrorTrap::kMainNoScan;
+  game.state.scenario_prefix = prefix;
+  game.control(ca::kFileLayout) = static_cast<Number>(layout);
+  Place place = Place::kLoadScenario;
+  while (place != Place::kEnterTown && place != Place::kEnterLabyrinth &&
+         place != Place::kRestartProgram) {
+    place = RunTrapped(game, place);
+  }
+  return place;
+}
+
+// How a load ended.
+enum class LoadEnd { kTown, kLabyrinth, kRestart, kUnrecoverable };
+inline LoadEnd LoadOutcome(HeadlessGame& run, const std::string& prefix,
+                           int layout = slot::kCurrentLayout) {
+  try {
+    switch (LoadForPlay(run, prefix, layout)) {
+      case Place::kEnterTown: return LoadEnd::kTown;
+      case Place::kEnterLabyrinth: return LoadEnd::kLabyrinth;
+      default: return LoadEnd::kRestart;
+    }
+  } catch (const platform::HeadlessScriptEnd&) {
+    if (run.state().main.unrecoverable_error_shown) return LoadEnd::kUnrecoverable;
+    throw;
+  }
+}
+
+}  // namespace tavro::testing
