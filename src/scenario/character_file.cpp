@@ -62,12 +62,6 @@ void Item(Io& io, GameState& s, int item, CharacterFileWords& words) {
   }
 }
 
-// Spare places of the saved tables that carry the player's options.
-constexpr int kOptionRecordMusicOff = 18;
-constexpr int kOptionRecordMusicKind = 19;
-constexpr int kOptionField = 13;
-constexpr int kOptionFieldScale = 10000;
-
 }  // namespace
 
 std::string CharacterFileName(const std::string& prefix, bool current_layout) {
@@ -103,20 +97,21 @@ Number SaveCharacterFile(Game& game) {
 }
 
 void CHWRT(Game& game) {
+  using namespace saved_option;
   ScenarioTables& t = game.state.tables;
   try {
     t.shop_stock.At(0) = game.control(ca::kMessageWait);
-    t.party.Cell(party_field::kFloating.cell) =
+    t.party.Cell(kPartyElement) =
         Checked(static_cast<double>(game.control(ca::kMonsterPictures)) +
                 10.0 * game.control(ca::kOptionDigit) + 100.0 * game.control(ca::kDisplayMode));
-    Number& music_off = t.characters.Cell(kOptionRecordMusicOff, kOptionField);
-    Number& music_kind = t.characters.Cell(kOptionRecordMusicKind, kOptionField);
-    music_off = Checked(music_off + static_cast<double>(kOptionFieldScale) * game.control(ca::kMusicOff));
-    music_kind = Checked(music_kind + static_cast<double>(kOptionFieldScale) * game.control(ca::kMusicKind));
+    Number& music_off = t.characters.Cell(kMusicOffRecord, kRecordField);
+    Number& music_kind = t.characters.Cell(kMusicKindRecord, kRecordField);
+    music_off = Checked(music_off + static_cast<double>(kRecordFieldScale) * game.control(ca::kMusicOff));
+    music_kind = Checked(music_kind + static_cast<double>(kRecordFieldScale) * game.control(ca::kMusicKind));
     SaveCharacterFile(game);
-    t.party.Cell(party_field::kFloating.cell) = 0;
-    music_off = static_cast<Number>(Mod(music_off, kOptionFieldScale));
-    music_kind = static_cast<Number>(Mod(music_kind, kOptionFieldScale));
+    t.party.Cell(kPartyElement) = 0;
+    music_off = static_cast<Number>(Mod(music_off, kRecordFieldScale));
+    music_kind = static_cast<Number>(Mod(music_kind, kRecordFieldScale));
   } catch (const GameError&) {
     // The save's own trap: the program ends at once, without a message.
     throw ProgramExit{kExitSaveFailed};

@@ -18,6 +18,17 @@ inline constexpr int kOldCharacterFileItems = 7;
 // ScenarioPrefix + "-C2.DAT" in the current layout, + "-C.DAT" in the previous one.
 std::string CharacterFileName(const std::string& prefix, bool current_layout);
 
+// Where the saved game carries the player's options: the message time in ShopStock element 0,
+// the picture, spare and display digits in PartyState element 16, and the music switch and
+// kind in digits 4 and up of field 13 of two records.
+namespace saved_option {
+inline constexpr int kPartyElement = 16;
+inline constexpr int kMusicOffRecord = 18;
+inline constexpr int kMusicKindRecord = 19;
+inline constexpr int kRecordField = 13;
+inline constexpr int kRecordFieldScale = 10000;
+}  // namespace saved_option
+
 // One item of the file, as stored (numbers raised, names in the clear).
 void ReadCharacterItem(GameState& state, ItemReader& reader, int item, CharacterFileWords& words);
 void WriteCharacterItem(GameState& state, ItemWriter& writer, int item, CharacterFileWords& words);

@@ -3,16 +3,15 @@
 
 #include <algorithm>
 
+#include "scenario/character_file.hpp"
 #include "scenario/state.hpp"
 
 namespace tavro {
 
 namespace {
 
-constexpr int kOptionField = 13;
-constexpr int kMusicOffRecord = 18;
-constexpr int kMusicKindRecord = 19;
-constexpr int kOptionScale = 10000;
+constexpr int kOptionScale = saved_option::kRecordFieldScale;
+constexpr int kFloorFlagFieldKeeps = 10000;  // a damaged field 10 keeps its four low digits
 constexpr int kLongestMessageWait = 10000;
 constexpr Number kDamagedMessageWait = 777;
 constexpr int kFloorFlagField = 10;
@@ -52,7 +51,7 @@ void RepairRecord(ScenarioTables& t, int record) {
   const Number most = t.characters.Cell(record, character_field::kMaxHitPoints.cell);
   if (hit_points > most) hit_points = most;
   Number& floor_flag = t.characters.Cell(record, kFloorFlagField);
-  if (floor_flag > kLargestFloorFlagField) floor_flag = static_cast<Number>(Mod(floor_flag, kOptionScale));
+  if (floor_flag > kLargestFloorFlagField) floor_flag = static_cast<Number>(Mod(floor_flag, kFloorFlagFieldKeeps));
   ClampAbilities(t, record);
 }
 
@@ -81,8 +80,9 @@ void ConvertLoadedData(GameState& state) {
   ScenarioTables& t = state.tables;
   ControlArray& c = state.control;
 
-  c[ca::kMusicOff] = TakeOption(t.characters.Cell(kMusicOffRecord, kOptionField));
-  c[ca::kMusicKind] = TakeOption(t.characters.Cell(kMusicKindRecord, kOptionField));
+  using namespace saved_option;
+  c[ca::kMusicOff] = TakeOption(t.characters.Cell(kMusicOffRecord, kRecordField));
+  c[ca::kMusicKind] = TakeOption(t.characters.Cell(kMusicKindRecord, kRecordField));
 
   for (int r = 0; r < kCharacterCount; ++r) RepairRecord(t, r);
 
@@ -107,7 +107,7 @@ void ConvertLoadedData(GameState& state) {
   c[ca::kFirstSchoolSpells] = static_cast<Number>(CountSpellsInUse(t.spells, 0));
   c[ca::kSecondSchoolSpells] = static_cast<Number>(CountSpellsInUse(t.spells, 1));
 
-  Number& options = t.party.Cell(party_field::kFloating.cell);
+  Number& options = t.party.Cell(kPartyElement);
   c[ca::kMonsterPictures] = static_cast<Number>(DigitField(options, 0, 1));
   c[ca::kOptionDigit] = static_cast<Number>(DigitField(options, 1, 1));
   c[ca::kDisplayMode] = static_cast<Number>(DigitField(options, 2, 1));

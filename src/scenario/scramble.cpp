@@ -9,16 +9,19 @@ namespace tavro {
 
 namespace {
 
-// The offset's parts: a floor every offset stays above, a constant of the table, the key
-// reduced modulo a number that grows with the first index, and a product of the indices
-// reduced modulo a number of the table. Their sum stays below 78,000.
-constexpr int kOffsetFloor = 32768;
-constexpr int kTableStep = 577;
-constexpr int kKeyModulusBase = 12007;
-constexpr int kKeyModulusStep = 131;
-constexpr int kKeyModulusPerIndex = 7;
-constexpr int kIndexModulusBase = 4001;
-constexpr int kIndexModulusStep = 97;
+// The offset's parts: a floor every offset stays above, then in steps of ten a constant of the
+// table, the key reduced modulo a number that grows with the first index, and a product of
+// the indices reduced modulo a number of the table. The sum stays below 75,000. Steps of ten
+// keep a value of seven digits that ends in 0 (a temple cure at a chance of 0 %) within the
+// six significant digits of the file when raised.
+constexpr int kOffsetFloor = 32770;
+constexpr int kOffsetStep = 10;
+constexpr int kTableStep = 37;
+constexpr int kKeyModulusBase = 1009;
+constexpr int kKeyModulusStep = 7;
+constexpr int kKeyModulusPerIndex = 3;
+constexpr int kIndexModulusBase = 401;
+constexpr int kIndexModulusStep = 7;
 
 // StateCheckSum's reductions.
 constexpr int kVisitedModulus = 7;
@@ -87,7 +90,7 @@ std::int32_t ScrambleOffset(Scrambled what, Number key, int i, int j, int k) {
   const int key_part = Mod(key, kKeyModulusBase + kKeyModulusStep * t + kKeyModulusPerIndex * i);
   const int index_part = ((i + 1) * (j + 3) * (k + 5) + (t + 11) * (i + 2 * j + 3 * k)) %
                          (kIndexModulusBase + kIndexModulusStep * t);
-  return kOffsetFloor + kTableStep * t + key_part + index_part;
+  return kOffsetFloor + kOffsetStep * (kTableStep * t + key_part + index_part);
 }
 
 Number Raise(Number value, std::int32_t offset) {

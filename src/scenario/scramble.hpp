@@ -53,11 +53,11 @@ Number DrawScrambleKey(platform::Random& random);
 // six digits with its offset.
 Number DrawScenarioIdentity(platform::Random& random);
 
-// The offset of element (i, j, k) under a key. Every offset lies between 32,768 and 90,000:
-// above the lowest plain value of any table (an age of -32000, a monster's experience of
-// -30000), so that no plain value is ever written as 0, and small enough that the table
-// values, which stay below 900,000, keep six significant digits when raised. A key beyond
-// the 32-bit range raises error 6.
+// The offset of element (i, j, k) under a key: a multiple of ten from 32,770 to 75,000.
+// It lies above the lowest plain value of any table (an age of -32000, a monster's experience
+// of -30000), so that no plain value is ever written as 0; it is small enough that the table
+// values, which stay below 900,000, keep six significant digits when raised; and a value of
+// seven digits that ends in 0 still does. A key beyond the 32-bit range raises error 6.
 std::int32_t ScrambleOffset(Scrambled what, Number key, int i = 0, int j = 0, int k = 0);
 
 // Raises a value by its offset, and lowers it again. Lowering "unless 0" leaves a stored 0 at 0.

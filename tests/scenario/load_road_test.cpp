@@ -64,6 +64,7 @@ TEST(LoadForPlay, ShortEmptyForeignAndDamagedFiles) {
       {"previous-layout character file", [](HeadlessGame& r) { Cut(r, "B-C2.DAT", "B-C.DAT", 2283); }, 2, LoadEnd::kTown},
       {"character file ends after item 7", [](HeadlessGame& r) { Cut(r, "B-C2.DAT", "B-C2.DAT", 2283); }, 2, LoadEnd::kTown},
       {"character file ends inside item 9", [](HeadlessGame& r) { Cut(r, "B-C2.DAT", "B-C2.DAT", 2510); }, 2, LoadEnd::kTown},
+      {"empty character file", [](HeadlessGame& r) { Cut(r, "B-C2.DAT", "B-C2.DAT", 0); }, 2, LoadEnd::kRestart},
       {"character file ends before its check words", [](HeadlessGame& r) { Cut(r, "B-C2.DAT", "B-C2.DAT", 900); }, 2, LoadEnd::kRestart},
       {"previous-layout character file ends inside item 7", [](HeadlessGame& r) { Cut(r, "B-C2.DAT", "B-C.DAT", 2200); }, 2, LoadEnd::kUnrecoverable},
       {"character file of another scenario", [](HeadlessGame& r) {

@@ -25,9 +25,9 @@ struct Filler {
   }
   std::int32_t Whole() { return std::uniform_int_distribution<std::int32_t>(-2000000000, 2000000000)(generator); }
   std::string Text() {
-    static const std::string pieces[] = {"剣", "A", "b", "盾の", "7", "ｶﾅ", "x y", "a,b", "c:d", "ー"};
-    std::string text = pieces[generator() % 10];
-    for (int n = static_cast<int>(generator() % 5); n > 0; --n) text += pieces[generator() % 10];
+    static const std::string fragments[] = {"剣", "A", "b", "盾の", "7", "ｶﾅ", "x y", "a,b", "c:d", "ー"};
+    std::string text = fragments[generator() % 10];
+    for (int n = static_cast<int>(generator() % 5); n > 0; --n) text += fragments[generator() % 10];
     return text;
   }
   template <class Table>
@@ -54,6 +54,8 @@ void FillEverything(GameState& s, test::TestScenario& scenario) {
   fill.Cells(t.classes);
   fill.Cells(t.races);
   fill.Elements(t.settings);
+  // A temple cure at a base chance of 0 % with a fee of 5000: seven digits ending in 0.
+  t.settings.Cell(20) = 1005000;
   fill.Cells(t.floor_encounters);
   fill.Cells(t.chest_traps);
   fill.Cells(t.spells);

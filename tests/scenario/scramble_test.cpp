@@ -12,7 +12,8 @@ namespace {
 
 TEST(Scramble, EveryOffsetStaysWithinItsBounds) {
   // Above the lowest plain value (-32000) so nothing is written as 0; low enough that a table
-  // value below 900,000 keeps six significant digits raised.
+  // value below 900,000 keeps six significant digits raised; steps of ten, so that a seven-digit
+  // value ending in 0 does too.
   for (Number key : {1.0f, 2.0f, 77777.0f, 999999.0f}) {
     for (int what = 0; what <= static_cast<int>(Scrambled::kFloorNumberWord); ++what) {
       for (int i : {0, 1, 19, 29, 100, 359, 360}) {
@@ -20,7 +21,8 @@ TEST(Scramble, EveryOffsetStaysWithinItsBounds) {
           for (int k : {0, 2, 5, 7}) {
             const int offset = ScrambleOffset(static_cast<Scrambled>(what), key, i, j, k);
             ASSERT_GT(offset, 32000) << what << " " << i << " " << j << " " << k;
-            ASSERT_LT(offset, 100000) << what << " " << i << " " << j << " " << k;
+            ASSERT_LT(offset, 75000) << what << " " << i << " " << j << " " << k;
+            ASSERT_EQ(offset % 10, 0) << what << " " << i << " " << j << " " << k;
           }
         }
       }
