@@ -17,6 +17,7 @@ class SquareEventTest : public LabyrinthTest {
   // text as "@ x y mx my colour text".
   Game& StartEvent(const std::string& script = "") {
     Game& g = Start(script);
+    transcript_.clear();
     screen().SetTextListener([this](const std::string& line) { transcript_.push_back(line); });
     return g;
   }
