@@ -18,7 +18,11 @@ CampExit RunCamp(Game& game) {
   return CampExit::kBackToLabyrinth;
 }
 
-void HandlePartyWipe(Game&) {}
-void HandleStuckInRock(Game&) {}
+Place HandlePartyWipe(Game& game) {
+  game.screen().Clear();
+  return Place::kShowTownMenu;
+}
+
+Place HandleStuckInRock(Game& game) { return HandlePartyWipe(game); }
 
 }  // namespace tavro

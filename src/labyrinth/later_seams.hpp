@@ -1,6 +1,8 @@
-// Stand-ins for the battle, the camp and the party's two ends, each
-// where its real routine is wired in when it lands.
+// Stand-ins for the battle, the camp and the party's two ends, each where its real routine
+// is wired in when it lands.
 #pragma once
+
+#include "scenario/place.hpp"
 
 namespace tavro {
 
@@ -15,8 +17,9 @@ enum class CampExit { kBackToLabyrinth, kTown, kPartyWipe, kStuckInRock, kMaker,
 // RunCamp (not built yet): leaves the camp at once, as its choice 0 does.
 CampExit RunCamp(Game& game);
 
-// HandlePartyWipe and HandleStuckInRock (not built yet): go to the town menu.
-void HandlePartyWipe(Game& game);
-void HandleStuckInRock(Game& game);
+// HandlePartyWipe and HandleStuckInRock (not built yet): the window is cleared and the town
+// menu takes over; the party is left as it is.
+Place HandlePartyWipe(Game& game);
+Place HandleStuckInRock(Game& game);
 
 }  // namespace tavro

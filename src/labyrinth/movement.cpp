@@ -70,7 +70,10 @@ LabyrinthNext MoveOneSquare(Game& game) {
   PartyState& party = game.state.tables.party;
   party.Cell(party_field::kPreviousFloorFacing.cell) = party.Cell(party_field::kFloorFacing.cell);
   party.Cell(party_field::kPreviousSquare.cell) = party.Cell(party_field::kSquare.cell);
+  // Only a change of floor sets the count, always to 1; anything above it was left in the
+  // shared work band by another procedure and must not keep the encounters away.
   Number& arrival_skip = game.control(ca::kArrivalSkip);
+  if (arrival_skip > 1) arrival_skip = 0;
   if (arrival_skip > 0) arrival_skip -= 1;
   AfterTurnUpkeep(game);
   const int code = party.Get(party_field::kSquare);

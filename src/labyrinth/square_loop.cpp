@@ -35,11 +35,9 @@ Place RunSquareLoop(Game& game, LabyrinthNext next) {
       case LabyrinthNext::kEnterTown:
         return Place::kEnterTown;
       case LabyrinthNext::kPartyWipe:
-        HandlePartyWipe(game);
-        return Place::kEnterTown;
+        return HandlePartyWipe(game);
       case LabyrinthNext::kStuckInRock:
-        HandleStuckInRock(game);
-        return Place::kEnterTown;
+        return HandleStuckInRock(game);
       case LabyrinthNext::kBackToMaker:
         return Place::kEnterScenarioEditor;
       case LabyrinthNext::kEndProgram:

@@ -3,14 +3,13 @@
 
 #include "common/return_to_town.hpp"
 #include "labyrinth/battle_handoff.hpp"
+#include "labyrinth/floor_targets.hpp"
 #include "labyrinth/labyrinth_screen.hpp"
-#include "labyrinth/later_seams.hpp"
 #include "labyrinth/refusal.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/floor_change.hpp"
 #include "scenario/game.hpp"
 #include "scenario/music.hpp"
-#include "scenario/settings.hpp"
 
 namespace tavro {
 
@@ -27,14 +26,11 @@ int SlotParameter(Game& game, int parameter) {
                           parameter);
 }
 
-bool InGrid(int coordinate) { return coordinate >= 0 && coordinate < kGridSize; }
-
-// A target that no floor editor writes: a floor the scenario does not have, or a square off
-// the grid (the town needs no square).
+// A target that no floor editor writes, a floor the scenario does not have or a square off
+// the grid, is refused; a way home is refused for a square off the grid too.
 bool TargetExists(Game& game, int floor, int x, int y) {
-  if (floor == kTown) return true;
-  if (floor < 1 || floor > FloorCount(game.state.tables.settings)) return false;
-  return InGrid(x) && InGrid(y);
+  if (floor == kTown) return x >= 0 && x < kGridSize && y >= 0 && y < kGridSize;
+  return FloorAndSquareExist(game, floor, x, y);
 }
 
 void GoHome(Game& game) {

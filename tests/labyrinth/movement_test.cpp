@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "labyrinth/movement.hpp"
-#include "labyrinth_fixture.hpp"
+#include "labyrinth_test.hpp"
 
 namespace tavro::test {
 namespace {
@@ -132,6 +132,10 @@ TEST_F(LabyrinthTest, AStepLowersTheArrivalSkipCountAndRecordsThePlaceLeft) {
   EXPECT_EQ(control(ca::kArrivalSkip), 0);
   EXPECT_EQ(tables().party.Get(party_field::kPreviousSquare), SquareCode(5, 5));
   EXPECT_EQ(tables().party.Get(party_field::kPreviousFloorFacing), FloorFacing(1, 0));
+  StepForward(game());
+  EXPECT_EQ(control(ca::kArrivalSkip), 0);
+  // A value that no change of floor leaves behind is a stray one from the shared work band.
+  control(ca::kArrivalSkip) = 7;
   StepForward(game());
   EXPECT_EQ(control(ca::kArrivalSkip), 0);
 }

@@ -1,0 +1,96 @@
+// The random encounter test: guarded rooms, the rates, the countdown and the walk.
+#include <gtest/gtest.h>
+
+#include "labyrinth/encounter_test.hpp"
+#include "labyrinth_fixture.hpp"
+
+namespace tavro::test {
+namespace {
+
+constexpr int kNoBattle = 0;
+
+struct Draw {
+  bool stepped;
+  bool in_room;
+  int floor;
+  int setting;
+  float draw;
+  int kind;  // the EncounterKind handed to the battle, kNoBattle for none
+};
+
+// The battle starts when draw x (E - 10 x floor) is below the setting; E is 530 or 490 on a
+// square stepped on, 2930 or 2490 on one not stepped on, outside or inside a room.
+TEST(EncounterTest, DrawsAgainstTheRateOfTheSquareAndTheFloor) {
+  const Draw draws[] = {
+      {true, false, 1, 100, 0.1922f, 1},   {true, false, 1, 100, 0.1924f, kNoBattle},
+      {true, true, 1, 100, 0.2082f, 2},    {true, true, 1, 100, 0.2084f, kNoBattle},
+      {true, false, 30, 100, 0.4347f, 1},  {true, false, 30, 100, 0.4349f, kNoBattle},
+      {false, false, 1, 100, 0.0342f, 1},  {false, false, 1, 100, 0.0343f, kNoBattle},
+      {false, true, 1, 100, 0.0403f, 2},   {false, true, 1, 100, 0.0404f, kNoBattle},
+      {true, false, 1, 0, 0.0001f, kNoBattle}, {false, false, 1, -1, 0.0001f, kNoBattle},
+  };
+  for (const Draw& d : draws) {
+    LabyrinthGame g("", 30);
+    g.PlaceParty(d.floor, 5, 5, kNorth);
+    g.tables().settings.Set(setting::kEncounterRate, d.setting);
+    if (d.in_room) g.tables().room_map.Cell(5, 5) = 1;
+    g.game->random().Script({d.draw});
+    const LabyrinthNext next =
+        d.stepped ? TestRandomEncounter(*g.game) : TestRandomEncounterUnstepped(*g.game);
+    const std::string label = std::string(d.stepped ? "stepped" : "unstepped") +
+                              (d.in_room ? " room" : "") + " floor " + std::to_string(d.floor) +
+                              " draw " + std::to_string(d.draw);
+    if (d.kind == kNoBattle) {
+      EXPECT_EQ(next, LabyrinthNext::kFinishSquareEvents) << label;
+      EXPECT_EQ(g.control(ca::kEncounterKind), 0) << label;
+    } else {
+      EXPECT_NE(next, LabyrinthNext::kFinishSquareEvents) << label;
+      EXPECT_EQ(g.control(ca::kEncounterKind), d.kind) << label;
+    }
+  }
+}
+
+TEST(EncounterTest, AGuardedRoomFightsUnlessOnlyPlacedMonstersAreAllowed) {
+  for (int setting : {0, 50, -1, -2}) {
+    LabyrinthGame g;
+    SetRoomState(g.cells(), 5, 5, room::kGuarded);
+    g.tables().settings.Set(setting::kEncounterRate, setting);
+    g.game->random().Script({0.99f});
+    TestRandomEncounter(*g.game);
+    EXPECT_EQ(g.control(ca::kEncounterKind), setting > -1 ? 3 : 0) << setting;
+  }
+}
+
+// After a floor change the countdown holds back the stepped-on test, guarded rooms included,
+// and leaves a straight-on walk to end.
+TEST(EncounterTest, TheCountdownSkipsTheSteppedOnTestOnly) {
+  LabyrinthGame g;
+  SetRoomState(g.cells(), 5, 5, room::kGuarded);
+  g.tables().settings.Set(setting::kEncounterRate, 100);
+  g.control(ca::kArrivalSkip) = 1;
+  g.lab().walk_on_state = 2;
+  g.game->random().Script({0.0001f});
+  EXPECT_EQ(TestRandomEncounter(*g.game), LabyrinthNext::kFinishSquareEvents);
+  EXPECT_EQ(g.control(ca::kEncounterKind), 0);
+  EXPECT_EQ(g.lab().walk_on_state, 2);
+
+  // The draw scripted above is still the next one: the unstepped test takes it.
+  TestRandomEncounterUnstepped(*g.game);
+  EXPECT_EQ(g.control(ca::kEncounterKind), 1);
+}
+
+TEST(EncounterTest, AWalkGoesOnOnlyAfterATestWithoutABattle) {
+  LabyrinthGame g;
+  g.lab().walk_on_state = 2;
+  g.game->random().Script({0.99f});
+  TestRandomEncounter(*g.game);
+  EXPECT_EQ(g.lab().walk_on_state, 1);
+
+  g.lab().walk_on_state = 2;
+  g.game->random().Script({0.99f});
+  TestRandomEncounterUnstepped(*g.game);
+  EXPECT_EQ(g.lab().walk_on_state, 1);
+}
+
+}  // namespace
+}  // namespace tavro::test
