@@ -55,7 +55,10 @@ struct LabyrinthGame : CommonGame {
 
   // The text of a grid row from a column on, as long as `expected` in cp932 bytes.
   std::string TextAt(int column, int row, const std::string& expected) {
-    std::string cp = platform::ToCp932(screen().GridRow(row));
+    return TextOf(screen().GridRow(row), column, expected);
+  }
+  static std::string TextOf(const std::string& row_text, int column, const std::string& expected) {
+    std::string cp = platform::ToCp932(row_text);
     const auto bytes = static_cast<std::size_t>(platform::Cp932Length(expected));
     cp.resize(std::max(cp.size(), static_cast<std::size_t>(column) + bytes), ' ');
     return platform::FromCp932(cp.substr(static_cast<std::size_t>(column), bytes));
@@ -76,6 +79,15 @@ struct LabyrinthGame : CommonGame {
       if (l == line) return true;
     }
     return false;
+  }
+
+  // Row `row` of a shot's text grid.
+  std::string ShotRow(const std::string& name, int row) {
+    std::ifstream in(ShotFolder() / (name + ".txt"));
+    std::string line;
+    for (int r = 0; r <= row && std::getline(in, line); ++r) {
+    }
+    return line;
   }
 
   const std::vector<std::string>& MediaLog() { return headless.media().Log(); }
