@@ -51,7 +51,7 @@ TEST_P(FountainAbilityTest, ChangesOneAbilityWithinItsMaximum) {
   auto& characters = tables().characters;
   characters.Cell(0, 10 + c.ability / 2) = 10000 + 1212;  // other pair and higher digits stay
   SetAbility(tables(), 0, c.ability, c.before);
-  headless_->random().Script({0.7f});  // a random direction: 1 - 2 x INT(1.4) = -1
+  random().Script({0.7f});  // a random direction: 1 - 2 x INT(1.4) = -1
   RunFountainSquare(game());
   EXPECT_EQ(Ability(0, c.ability), c.after);
   EXPECT_EQ(Ability(0, c.ability ^ 1), 12);
@@ -96,7 +96,7 @@ TEST_F(FountainSquareTest, AgeAlignmentHitPointsSpellsAndCondition) {
   EXPECT_EQ(tables().characters.Get(0, character_field::kAlignment), 3);
 
   Build({11, 0, 2, 0});
-  headless_->random().Script({0.4f});
+  random().Script({0.4f});
   RunFountainSquare(game());
   EXPECT_EQ(tables().characters.Get(0, character_field::kAlignment), 2);
 
@@ -125,7 +125,7 @@ TEST_F(FountainSquareTest, ConditionIsReplacedWhole) {
                        Case{2, 0, 0.4f, 1001}}) {
     Build({14, 0, k.p3, k.p4});
     tables().characters.Set(0, character_field::kStatus, 1001);
-    headless_->random().Script({k.draw});
+    random().Script({k.draw});
     RunFountainSquare(game());
     EXPECT_EQ(Status(0), k.after) << k.p3 << " " << k.p4;
   }
@@ -217,7 +217,7 @@ TEST_F(FountainClassTest, AClassNotInUseChangesNothingAndARandomClassIsDrawnUnti
   EXPECT_TRUE(WroteAnywhere("NAME0 に何かが起こった"));
 
   BuildClassChange({9, 0, 2, 0}, 2);
-  headless_->random().Script({0.5f, 0.1f});  // slot 7 is not in use, slot 1 is
+  random().Script({0.5f, 0.1f});  // slot 7 is not in use, slot 1 is
   RunFountainSquare(game());
   EXPECT_EQ(tables().characters.Get(0, character_field::kClass), kPriest);
 }

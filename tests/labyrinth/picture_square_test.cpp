@@ -14,7 +14,7 @@ class PictureSquareTest : public SquareEventTest {
   void Build(const std::string& script, const std::array<int, 4>& parameters, int slot = 0) {
     StartEvent(script);
     PutFeatureHere(feature::kPicture, parameters, slot);
-    std::filesystem::remove(LabyrinthShotFolder() / "C8G.BMP");
+    std::filesystem::remove(ShotFolder() / "C8G.BMP");
   }
   bool Red(int x, int y) { return screen().PlanePixel(x, y) == kRed; }
 };

@@ -2,12 +2,13 @@
 // text written, and the files a square reads.
 #pragma once
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "labyrinth/square_events.hpp"
-#include "labyrinth_fixture.hpp"
+#include "labyrinth_test.hpp"
 
 namespace tavro::test {
 
@@ -16,6 +17,7 @@ class SquareEventTest : public LabyrinthTest {
   // Starts the game and records every grid text as "row column colour text" and every plane
   // text as "@ x y mx my colour text".
   Game& StartEvent(const std::string& script = "") {
+    std::filesystem::create_directories(ShotFolder());
     Game& g = Start(script);
     transcript_.clear();
     screen().SetTextListener([this](const std::string& line) { transcript_.push_back(line); });
@@ -43,6 +45,7 @@ class SquareEventTest : public LabyrinthTest {
     return false;
   }
 
+  platform::Random& random() { return run_->headless.random(); }
   std::int32_t& Gold(int record) { return tables().purse.At(record, purse::kGold); }
   Number& ItemField(int record, int slot) {
     return tables().characters.Cell(record, character_field::ItemSlot(slot).cell);
@@ -52,7 +55,7 @@ class SquareEventTest : public LabyrinthTest {
 
   // A text file in the game's folder, as cp932 lines ended by CR LF.
   void WriteTextFile(const std::string& name, const std::vector<std::string>& lines) {
-    std::ofstream out(LabyrinthShotFolder() / name, std::ios::binary);
+    std::ofstream out(ShotFolder() / name, std::ios::binary);
     for (const std::string& line : lines) out << platform::ToCp932(line) << "\r\n";
   }
   // A 24-bit BMP of one colour (0xRRGGBB) in the game's folder.
@@ -75,7 +78,7 @@ class SquareEventTest : public LabyrinthTest {
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) put(54 + y * row_bytes + x * 3, rgb, 3);
     }
-    std::ofstream(LabyrinthShotFolder() / name, std::ios::binary) << b;
+    std::ofstream(ShotFolder() / name, std::ios::binary) << b;
   }
 
   std::vector<std::string> transcript_;

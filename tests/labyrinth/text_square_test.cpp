@@ -107,7 +107,7 @@ class MessageFileTest : public TextSquareTest {
  protected:
   void BuildFile(const std::string& script, const std::array<int, 4>& parameters = {10, 0, 0, 0}) {
     Build(script, feature::kMessageFile, parameters);
-    std::filesystem::remove(LabyrinthShotFolder() / "AC.DAT");
+    std::filesystem::remove(ShotFolder() / "AC.DAT");
   }
 };
 
@@ -136,7 +136,7 @@ TEST_F(MessageFileTest, AShortFileEndsItsListing) {
   EXPECT_EQ(rows[3], std::string(9, ' ') + "THREE");
   EXPECT_EQ(rows[4], "");
   EXPECT_EQ(game().state.main.load_stage, 98);  // put back
-  std::filesystem::remove(LabyrinthShotFolder() / "ac.dat");
+  std::filesystem::remove(ShotFolder() / "ac.dat");
 }
 
 TEST_F(MessageFileTest, AMissingFileIsReportedOverTheView) {
@@ -156,9 +156,9 @@ TEST_F(MessageFileTest, AnUnreadableFileIsReportedAndPlayGoesOn) {
   if (geteuid() == 0) GTEST_SKIP() << "a file the owner cannot read needs a user without privileges";
   BuildFile("x");
   WriteTextFile("AC.DAT", {"SECRET"});
-  std::filesystem::permissions(LabyrinthShotFolder() / "AC.DAT", std::filesystem::perms::none);
+  std::filesystem::permissions(ShotFolder() / "AC.DAT", std::filesystem::perms::none);
   EXPECT_EQ(ShowSquareText(game()), LabyrinthNext::kFinishSquareEvents);
-  std::filesystem::permissions(LabyrinthShotFolder() / "AC.DAT", std::filesystem::perms::owner_all);
+  std::filesystem::permissions(ShotFolder() / "AC.DAT", std::filesystem::perms::owner_all);
   EXPECT_TRUE(Wrote(12, 35, 3, "NOT FOUND"));
   EXPECT_FALSE(WroteAnywhere("SECRET"));
 }

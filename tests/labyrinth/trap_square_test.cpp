@@ -14,7 +14,7 @@ class TrapSquareTest : public SquareEventTest {
     tables().settings.Cell(73) = 10;  // damage 10 %
     control(ca::kReferenceAbility) = 10;
     PutFeatureHere(code, {0, 0, 0, 0});
-    headless_->random().Script(draws);
+    random().Script(draws);
     screen().SetTextColour(6);
     screen().Locate(34, 9);
   }
