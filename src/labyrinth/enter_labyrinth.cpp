@@ -14,10 +14,10 @@
 #include "labyrinth/later_seams.hpp"
 #include "labyrinth/transfers.hpp"
 #include "platform/cp932.hpp"
+#include "scenario/character_file.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/music.hpp"
-#include "scenario/character_file.hpp"
 #include "scenario/wait.hpp"
 #include "town/load_handover.hpp"
 
@@ -230,7 +230,8 @@ LabyrinthNext ClearAndResumeLabyrinth(Game& game) {
 }
 
 LabyrinthNext ResumeLabyrinth(Game& game) {
-  if (game.control(ca::kDisplayMode) < kGraphicsFirst && game.control(ca::kTestPlay) != kTestPlayMap) {
+  if (game.control(ca::kDisplayMode) < kGraphicsFirst &&
+      game.control(ca::kTestPlay) != kTestPlayMap) {
     game.control(ca::kPartyListRow) = kPanelRow;
     HYOJI(game);
   }

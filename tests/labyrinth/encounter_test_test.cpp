@@ -1,7 +1,8 @@
 // The random encounter test: guarded rooms, the rates, the countdown and the walk.
+#include "labyrinth/encounter_test.hpp"
+
 #include <gtest/gtest.h>
 
-#include "labyrinth/encounter_test.hpp"
 #include "labyrinth_fixture.hpp"
 
 namespace tavro::test {
@@ -22,11 +23,11 @@ struct Draw {
 // square stepped on, 2930 or 2490 on one not stepped on, outside or inside a room.
 TEST(EncounterTest, DrawsAgainstTheRateOfTheSquareAndTheFloor) {
   const Draw draws[] = {
-      {true, false, 1, 100, 0.1922f, 1},   {true, false, 1, 100, 0.1924f, kNoBattle},
-      {true, true, 1, 100, 0.2082f, 2},    {true, true, 1, 100, 0.2084f, kNoBattle},
-      {true, false, 30, 100, 0.4347f, 1},  {true, false, 30, 100, 0.4349f, kNoBattle},
-      {false, false, 1, 100, 0.0342f, 1},  {false, false, 1, 100, 0.0343f, kNoBattle},
-      {false, true, 1, 100, 0.0403f, 2},   {false, true, 1, 100, 0.0404f, kNoBattle},
+      {true, false, 1, 100, 0.1922f, 1},       {true, false, 1, 100, 0.1924f, kNoBattle},
+      {true, true, 1, 100, 0.2082f, 2},        {true, true, 1, 100, 0.2084f, kNoBattle},
+      {true, false, 30, 100, 0.4347f, 1},      {true, false, 30, 100, 0.4349f, kNoBattle},
+      {false, false, 1, 100, 0.0342f, 1},      {false, false, 1, 100, 0.0343f, kNoBattle},
+      {false, true, 1, 100, 0.0403f, 2},       {false, true, 1, 100, 0.0404f, kNoBattle},
       {true, false, 1, 0, 0.0001f, kNoBattle}, {false, false, 1, -1, 0.0001f, kNoBattle},
   };
   for (const Draw& d : draws) {

@@ -20,7 +20,8 @@ namespace {
 
 struct ProgramRun {
   explicit ProgramRun(const std::string& script)
-      : headless(platform::HeadlessPlatform::Options{temp.path(), temp.path() / "shots", script, 0}) {
+      : headless(
+            platform::HeadlessPlatform::Options{temp.path(), temp.path() / "shots", script, 0}) {
     headless.screen().SetTextListener([this](const std::string& line) { written.push_back(line); });
   }
 
@@ -64,14 +65,14 @@ constexpr const char* kOverlay =
 
 TEST(WalkRun, DownTheStairsAndBackUpToTown) {
   ProgramRun run(
-      "1Bx"      // play slot B; the load's wait
-      "7p"       // a new descent; start play at the key help
-      "n"        // stay on floor 1's up stairs
+      "1Bx"  // play slot B; the load's wait
+      "7p"   // a new descent; start play at the key help
+      "n"    // stay on floor 1's up stairs
       "{Shot start}"
-      "68y"      // turn east, step onto the down stairs, take them
+      "68y"  // turn east, step onto the down stairs, take them
       "{Shot floor2}"
-      "28y"      // about-turn, step west onto floor 2's up stairs, take them
-      "y"        // floor 1's up stairs lead out of the labyrinth
+      "28y"  // about-turn, step west onto floor 2's up stairs, take them
+      "y"    // floor 1's up stairs lead out of the labyrinth
       "{Shot town}");
   run.Scenario("B", 2, kOverlay);
   run.Play();
@@ -87,9 +88,9 @@ TEST(WalkRun, DownTheStairsAndBackUpToTown) {
 TEST(WalkRun, TheDialogsAnswerToClicks) {
   ProgramRun run(
       "1Bx"
-      "{Click 400 117}"  // town entry 7
-      "{Click 400 220}"  // the key help's start button
-      "{Click 350 220}"  // no to floor 1's up stairs
+      "{Click 400 117}"    // town entry 7
+      "{Click 400 220}"    // the key help's start button
+      "{Click 350 220}"    // no to floor 1's up stairs
       "68{Click 250 220}"  // east, onto the down stairs, yes
       "{Shot floor2}");
   run.Scenario("B", 2, kOverlay);
