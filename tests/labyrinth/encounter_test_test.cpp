@@ -1,5 +1,7 @@
 // The random encounter test: guarded rooms, the rates, the countdown and the walk.
 #include "labyrinth/encounter_test.hpp"
+#include "labyrinth/square_arrival.hpp"
+#include "labyrinth/stairs.hpp"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +93,26 @@ TEST(EncounterTest, AWalkGoesOnOnlyAfterATestWithoutABattle) {
   g.game->random().Script({0.99f});
   TestRandomEncounterUnstepped(*g.game);
   EXPECT_EQ(g.lab().walk_on_state, 1);
+}
+
+// Stairs taken from a first slot: the arrival below counts as stepped on, and the countdown
+// keeps even a guarded room quiet. From a second slot the arrival is not stepped on: the
+// unstepped rates apply at once.
+TEST(EncounterTest, AfterStairsTheFirstArrivalIsHeldBackOrTestedUnstepped) {
+  for (int slot : {0, 1}) {
+    LabyrinthGame g("y", 3);
+    PlaceFeature(g.cells(), 5, 5, slot, feature::kDownStairs, {0, 7, 8, 0});
+    g.lab().active_slot = slot;
+    g.lab().arrived_by_step = slot == 0 ? 1 : 0;
+    MapCells below;
+    SetRoomState(below, 7, 8, room::kGuarded);
+    g.StoreFloor(2, below);
+    g.tables().settings.Set(setting::kEncounterRate, 100);
+    ASSERT_EQ(DescendStairs(*g.game), LabyrinthNext::kProcessSquareArrival);
+    g.game->random().Script({0.0001f, 0.0001f});
+    ProcessSquareArrival(*g.game);
+    EXPECT_EQ(g.control(ca::kEncounterKind), slot == 0 ? 0 : 2) << slot;  // 2: in a room
+  }
 }
 
 }  // namespace
