@@ -9,15 +9,16 @@
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/message_time.hpp"
+#include "common/name_elements.hpp"
 #include "common/party_lines.hpp"
 #include "labyrinth/labyrinth_loop.hpp"
 #include "labyrinth/later_seams.hpp"
 #include "labyrinth/transfers.hpp"
 #include "platform/cp932.hpp"
+#include "scenario/character_file.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/music.hpp"
-#include "scenario/character_file.hpp"
 #include "scenario/wait.hpp"
 #include "town/load_handover.hpp"
 
@@ -30,7 +31,6 @@ constexpr int kKeyTitleColour = 4;
 constexpr int kGuideWhite = 15;
 constexpr int kGuideCyan = 11;
 constexpr int kGuideLetters = 13;
-constexpr int kPartyTerm = 18;
 constexpr int kLabyrinthWordTerm = 21;
 constexpr int kCampTerm = 70;
 constexpr int kMapLevelWithKey = 2;
@@ -59,7 +59,7 @@ void DrawKeyHelp(Game& game) {
   const auto& terms = game.state.terms;
   const bool map_key = game.state.main.map_display_level >= kMapLevelWithKey;
   screen.SetTextColour(kHeaderColour);
-  PrintHeader(game, 40 - HalfLength(terms[kPartyTerm]), 1, terms[kPartyTerm] + "は");
+  PrintHeader(game, 40 - HalfLength(terms[term::kParty]), 1, terms[term::kParty] + "は");
   PrintHeader(game, 40 - std::min(HalfLength(terms[0]), 36), 4, terms[0] + " の");
   PrintHeader(game, 34 - HalfLength(terms[kLabyrinthWordTerm]), 7,
               terms[kLabyrinthWordTerm] + " に入っていきます");
@@ -230,7 +230,8 @@ LabyrinthNext ClearAndResumeLabyrinth(Game& game) {
 }
 
 LabyrinthNext ResumeLabyrinth(Game& game) {
-  if (game.control(ca::kDisplayMode) < kGraphicsFirst && game.control(ca::kTestPlay) != kTestPlayMap) {
+  if (game.control(ca::kDisplayMode) < kGraphicsFirst &&
+      game.control(ca::kTestPlay) != kTestPlayMap) {
     game.control(ca::kPartyListRow) = kPanelRow;
     HYOJI(game);
   }

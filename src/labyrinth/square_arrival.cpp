@@ -34,13 +34,12 @@ constexpr int kNoMonstersAtAll = -2;
 
 LabyrinthScalars& Scalars(Game& game) { return game.state.labyrinth; }
 
-bool Floating(const Game& game) {
-  return game.state.tables.party.Get(party_field::kFloating) != 0;
-}
+bool Floating(const Game& game) { return game.state.tables.party.Get(party_field::kFloating) != 0; }
 
 int SlotLayer(const Game& game, int offset) {
   const auto& s = game.state.labyrinth;
-  return ToInteger(game.state.tables.map_cells.Cell(s.party_x, s.party_y, s.active_slot * 4 + offset));
+  return ToInteger(
+      game.state.tables.map_cells.Cell(s.party_x, s.party_y, s.active_slot * 4 + offset));
 }
 
 // Steps 6-9: the walk state, the visited mark, the spinner and the swamp line.
@@ -71,20 +70,25 @@ std::optional<LabyrinthNext> TransferFeature(Game& game) {
   auto& s = Scalars(game);
   if (s.arrived_by_step != 1) return std::nullopt;
   const int code = s.square_feature;
-  const bool transfer = (code == feature::kWarpIfTwoOrMore && PartySize(game.state.tables.party) > 1) ||
-                        code == feature::kWarp || (code == feature::kChute && !Floating(game)) ||
-                        code == feature::kWarpWithoutItem || code == feature::kWarpWithItem ||
-                        code == feature::kWarpForFee || code == feature::kWarpByHighestLevel ||
-                        code == feature::kWarpByLowestLevel;
+  const bool transfer =
+      (code == feature::kWarpIfTwoOrMore && PartySize(game.state.tables.party) > 1) ||
+      code == feature::kWarp || (code == feature::kChute && !Floating(game)) ||
+      code == feature::kWarpWithoutItem || code == feature::kWarpWithItem ||
+      code == feature::kWarpForFee || code == feature::kWarpByHighestLevel ||
+      code == feature::kWarpByLowestLevel;
   if (!transfer) return std::nullopt;
   s.arrived_by_step = 0;
   switch (code) {
     case feature::kWarpWithoutItem:
-    case feature::kWarpWithItem: return CheckKeyItem(game);
-    case feature::kWarpForFee: return RunFeeSquare(game);
+    case feature::kWarpWithItem:
+      return CheckKeyItem(game);
+    case feature::kWarpForFee:
+      return RunFeeSquare(game);
     case feature::kWarpByHighestLevel:
-    case feature::kWarpByLowestLevel: return CheckLevelGate(game);
-    default: return TransferParty(game);
+    case feature::kWarpByLowestLevel:
+      return CheckLevelGate(game);
+    default:
+      return TransferParty(game);
   }
 }
 
@@ -114,9 +118,12 @@ LabyrinthNext DispatchFeature(Game& game) {
   const int code = Scalars(game).square_feature;
   const bool floating = Floating(game);
   switch (code) {
-    case feature::kFloor: return TestRandomEncounter(game);
-    case feature::kRock: return LabyrinthNext::kStuckInRock;
-    case feature::kElevator: return UseElevator(game);
+    case feature::kFloor:
+      return TestRandomEncounter(game);
+    case feature::kRock:
+      return LabyrinthNext::kStuckInRock;
+    case feature::kElevator:
+      return UseElevator(game);
     case feature::kPit:
     case feature::kPoisonPool:
       if (!floating) return SpringSquareTrap(game);
@@ -124,10 +131,14 @@ LabyrinthNext DispatchFeature(Game& game) {
     case feature::kMagicSeal:
       if (SlotLayer(game, 0) < 100) game.state.tables.floor_settings[0] = 1;
       return TestRandomEncounter(game);
-    case feature::kUpStairs: return ClimbStairs(game);
-    case feature::kDownStairs: return DescendStairs(game);
-    case feature::kItem: return SearchItemSquare(game);
-    case feature::kAltar: return RunAltarSquare(game);
+    case feature::kUpStairs:
+      return ClimbStairs(game);
+    case feature::kDownStairs:
+      return DescendStairs(game);
+    case feature::kItem:
+      return SearchItemSquare(game);
+    case feature::kAltar:
+      return RunAltarSquare(game);
     case feature::kFountain:
       return RunFountainSquare(game);
     case feature::kItemForSaleHidden:
@@ -135,18 +146,23 @@ LabyrinthNext DispatchFeature(Game& game) {
     case feature::kItemForSaleUnidentified:
       return RunMerchantSquare(game);
     case feature::kCaveIn:
-    case feature::kPoisonFog: return SpringSquareTrap(game);
-    default: break;
+    case feature::kPoisonFog:
+      return SpringSquareTrap(game);
+    default:
+      break;
   }
   if (game.state.tables.settings.Get(setting::kEncounterRate) == kNoMonstersAtAll) {
     return TestRandomEncounter(game);
   }
   switch (code) {
-    case feature::kMonsterOnSearch: return SearchMonsterSquare(game);
+    case feature::kMonsterOnSearch:
+      return SearchMonsterSquare(game);
     case feature::kMonsterOnArrival:
-    case feature::kMonsterUntilLeft: return StartBattle(game, BattleEntry::kOwnMonster);
+    case feature::kMonsterUntilLeft:
+      return StartBattle(game, BattleEntry::kOwnMonster);
     case feature::kRandomEncounter:
-    case feature::kAlarm: return StartBattle(game, BattleEntry::kSetOffBySquare);
+    case feature::kAlarm:
+      return StartBattle(game, BattleEntry::kSetOffBySquare);
     case feature::kMonsterOnce:
       // Floors without a flag (21-30) read it as never set: their monster fights each time.
       if (!OnceOnlyMonsterBeaten(game.state.tables.characters, Scalars(game).current_floor)) {
@@ -154,8 +170,10 @@ LabyrinthNext DispatchFeature(Game& game) {
       }
       return TestRandomEncounter(game);
     case feature::kMonsterWithoutItem:
-    case feature::kMonsterWithItem: return CheckKeyItem(game);
-    default: return TestRandomEncounter(game);
+    case feature::kMonsterWithItem:
+      return CheckKeyItem(game);
+    default:
+      return TestRandomEncounter(game);
   }
 }
 
@@ -173,7 +191,8 @@ LabyrinthNext ProcessFeatureSlot(Game& game) {
   const int square = game.state.tables.party.Get(party_field::kSquare);
   s.party_x = SquareX(square);
   s.party_y = SquareY(square);
-  s.square_feature = Mod(game.state.tables.map_cells.Cell(s.party_x, s.party_y, s.active_slot * 4), 100);
+  s.square_feature =
+      Mod(game.state.tables.map_cells.Cell(s.party_x, s.party_y, s.active_slot * 4), 100);
   MarkArrival(game);
   if (auto transfer = TransferFeature(game)) return *transfer;
 

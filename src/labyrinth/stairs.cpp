@@ -7,8 +7,8 @@
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/return_to_town.hpp"
-#include "labyrinth/labyrinth_screen.hpp"
 #include "labyrinth/floor_targets.hpp"
+#include "labyrinth/labyrinth_screen.hpp"
 #include "labyrinth/refusal.hpp"
 #include "labyrinth/transfers.hpp"
 #include "scenario/control_array.hpp"
@@ -72,8 +72,10 @@ std::optional<LabyrinthNext> ConfirmStairs(Game& game, const std::string& direct
 LabyrinthNext ChangeFloorByStairs(Game& game, int new_floor) {
   auto& s = game.state.labyrinth;
   auto& party = game.state.tables.party;
-  const int x = FeatureParameter(game.state.tables.map_cells, s.party_x, s.party_y, s.active_slot, 2);
-  const int y = FeatureParameter(game.state.tables.map_cells, s.party_x, s.party_y, s.active_slot, 3);
+  const int x =
+      FeatureParameter(game.state.tables.map_cells, s.party_x, s.party_y, s.active_slot, 2);
+  const int y =
+      FeatureParameter(game.state.tables.map_cells, s.party_x, s.party_y, s.active_slot, 3);
   if (!FloorAndSquareExist(game, new_floor, x, y)) {
     ShowRefusal(game);
     return LabyrinthNext::kFinishSquareEvents;

@@ -56,7 +56,9 @@ RecoveryPoint MainErrorTrap(GameState& state, int error, ErrorTrap entry) {
     main.load_stage = kLoadingOldCharacterFile;
     return RecoveryPoint::kTryOldCharacterFileName;
   }
-  if (not_found && main.load_stage == kLoadingMessageFile) {
+  // A message file that cannot be read for any reason is reported like a missing one: the
+  // square's notice is shown and play goes on, rather than ending without a save.
+  if (!past_end && main.load_stage == kLoadingMessageFile) {
     return RecoveryPoint::kReportMissingMessageFile;
   }
   if (past_end && main.load_stage == kLoadingMessageFile) return RecoveryPoint::kEndMessageFileText;

@@ -1,8 +1,8 @@
 // The ways out of the town menu: the facilities, the guild, the labyrinth and the ends.
 #include "town/leave_town.hpp"
 
-#include "scenario/control_array.hpp"
 #include "scenario/character_file.hpp"
+#include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/seams.hpp"
 #include "scenario/treasure.hpp"
@@ -35,11 +35,16 @@ Place LeaveTown(Game& game, int choice) {
   for (std::size_t e = 0; e < floor_settings.size(); ++e) floor_settings[e] = kTownFloorSettings[e];
   ClearPartyPlace(game, kFirstClearedElement);
   switch (choice) {
-    case 1: return Place::kEnterTavern;
-    case 2: return Place::kEnterShop;
-    case 3: return Place::kEnterInn;
-    case 4: return Place::kEnterTemple;
-    default: return Place::kEnterCastle;
+    case 1:
+      return Place::kEnterTavern;
+    case 2:
+      return Place::kEnterShop;
+    case 3:
+      return Place::kEnterInn;
+    case 4:
+      return Place::kEnterTemple;
+    default:
+      return Place::kEnterCastle;
   }
 }
 

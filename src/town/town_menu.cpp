@@ -88,7 +88,8 @@ void DrawMenu(Game& game, const TownConditions& c) {
   DrawEntry(game, 6, "6   " + terms[kGuildTerm], true);
   DrawEntry(game, 7, "7   地下" + terms[term::kLabyrinth] + "に入る",
             !c.party_empty && !c.party_in_labyrinth);
-  DrawEntry(game, 8, "8   " + terms[term::kLabyrinth] + "内でＳＡＶＥしたところから" + terms[kResumeTerm],
+  DrawEntry(game, 8,
+            "8   " + terms[term::kLabyrinth] + "内でＳＡＶＥしたところから" + terms[kResumeTerm],
             c.party_in_labyrinth);
   DrawEntry(game, 9, "9   ＳＡＶＥしてプログラムを終了する", true);
   auto& screen = game.screen();
@@ -118,11 +119,16 @@ constexpr int kEndWithoutSavingChoice = 10;
 int ClickedEntry(int x, int y) {
   if (x < 30 || x > 626) return kNoChoice;
   int n = kNoChoice;
-  if (y > 63 && y < 99) n = 1;
-  else if (y > 99 && y < 135) n = 2;
-  else if (y > 135 && y < 171) n = 3;
-  else if (y > 171 && y < 207) n = 4;
-  else if (y > 207 && y < 243) n = 5;
+  if (y > 63 && y < 99)
+    n = 1;
+  else if (y > 99 && y < 135)
+    n = 2;
+  else if (y > 135 && y < 171)
+    n = 3;
+  else if (y > 171 && y < 207)
+    n = 4;
+  else if (y > 207 && y < 243)
+    n = 5;
   if (n == kNoChoice) return kNoChoice;
   return x > 312 ? n + 5 : n;
 }

@@ -1,7 +1,8 @@
 // The elevator: its floor buttons, the choice by click and by key, and the move.
+#include "labyrinth/elevator.hpp"
+
 #include <gtest/gtest.h>
 
-#include "labyrinth/elevator.hpp"
 #include "labyrinth_fixture.hpp"
 
 namespace tavro::test {
@@ -48,17 +49,28 @@ TEST(Elevator, ChoosesAFloorByClickOrKey) {
     int floor;  // the party's floor afterwards (2: it stayed)
   };
   const Case cases[] = {
-      {"{Click 203 186}", 1},  {"{Click 204 210}", 10}, {"{Click 236 220}", 10},
-      {"{Click 237 220}", 11}, {"{Click 434 281}", 30}, {"{Click 411 209}", 9},
+      {"{Click 203 186}", 1},
+      {"{Click 204 210}", 10},
+      {"{Click 236 220}", 10},
+      {"{Click 237 220}", 11},
+      {"{Click 434 281}", 30},
+      {"{Click 411 209}", 9},
       {"{Click 203 220}{Click 436 220}{Click 202 220}{Click 389 170}0", 2},
-      {"{Click 438 170}", 2},  {"{Click 390 164}", 2},  {"a", 10}, {"A", 10}, {"u", 30},
-      {"U", 30}, {"7", 7},     {"v z#0", 2},
+      {"{Click 438 170}", 2},
+      {"{Click 390 164}", 2},
+      {"a", 10},
+      {"A", 10},
+      {"u", 30},
+      {"U", 30},
+      {"7", 7},
+      {"v z#0", 2},
   };
   for (const Case& c : cases) {
     ElevatorGame g(c.script, 1, 30);
     const LabyrinthNext next = UseElevator(*g.game);
     EXPECT_EQ(g.lab().current_floor, c.floor) << c.script;
-    EXPECT_EQ(next, c.floor == 2 ? LabyrinthNext::kFinishSquareEvents : LabyrinthNext::kProcessSquareArrival)
+    EXPECT_EQ(next, c.floor == 2 ? LabyrinthNext::kFinishSquareEvents
+                                 : LabyrinthNext::kProcessSquareArrival)
         << c.script;
     EXPECT_TRUE(g.headless.input().ScriptUsedUp()) << c.script;
   }

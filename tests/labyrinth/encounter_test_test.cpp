@@ -1,7 +1,10 @@
 // The random encounter test: guarded rooms, the rates, the countdown and the walk.
+#include "labyrinth/encounter_test.hpp"
+#include "labyrinth/square_arrival.hpp"
+#include "labyrinth/stairs.hpp"
+
 #include <gtest/gtest.h>
 
-#include "labyrinth/encounter_test.hpp"
 #include "labyrinth_fixture.hpp"
 
 namespace tavro::test {
@@ -22,11 +25,11 @@ struct Draw {
 // square stepped on, 2930 or 2490 on one not stepped on, outside or inside a room.
 TEST(EncounterTest, DrawsAgainstTheRateOfTheSquareAndTheFloor) {
   const Draw draws[] = {
-      {true, false, 1, 100, 0.1922f, 1},   {true, false, 1, 100, 0.1924f, kNoBattle},
-      {true, true, 1, 100, 0.2082f, 2},    {true, true, 1, 100, 0.2084f, kNoBattle},
-      {true, false, 30, 100, 0.4347f, 1},  {true, false, 30, 100, 0.4349f, kNoBattle},
-      {false, false, 1, 100, 0.0342f, 1},  {false, false, 1, 100, 0.0343f, kNoBattle},
-      {false, true, 1, 100, 0.0403f, 2},   {false, true, 1, 100, 0.0404f, kNoBattle},
+      {true, false, 1, 100, 0.1922f, 1},       {true, false, 1, 100, 0.1924f, kNoBattle},
+      {true, true, 1, 100, 0.2082f, 2},        {true, true, 1, 100, 0.2084f, kNoBattle},
+      {true, false, 30, 100, 0.4347f, 1},      {true, false, 30, 100, 0.4349f, kNoBattle},
+      {false, false, 1, 100, 0.0342f, 1},      {false, false, 1, 100, 0.0343f, kNoBattle},
+      {false, true, 1, 100, 0.0403f, 2},       {false, true, 1, 100, 0.0404f, kNoBattle},
       {true, false, 1, 0, 0.0001f, kNoBattle}, {false, false, 1, -1, 0.0001f, kNoBattle},
   };
   for (const Draw& d : draws) {
@@ -90,6 +93,26 @@ TEST(EncounterTest, AWalkGoesOnOnlyAfterATestWithoutABattle) {
   g.game->random().Script({0.99f});
   TestRandomEncounterUnstepped(*g.game);
   EXPECT_EQ(g.lab().walk_on_state, 1);
+}
+
+// Stairs taken from a first slot: the arrival below counts as stepped on, and the countdown
+// keeps even a guarded room quiet. From a second slot the arrival is not stepped on: the
+// unstepped rates apply at once.
+TEST(EncounterTest, AfterStairsTheFirstArrivalIsHeldBackOrTestedUnstepped) {
+  for (int slot : {0, 1}) {
+    LabyrinthGame g("y", 3);
+    PlaceFeature(g.cells(), 5, 5, slot, feature::kDownStairs, {0, 7, 8, 0});
+    g.lab().active_slot = slot;
+    g.lab().arrived_by_step = slot == 0 ? 1 : 0;
+    MapCells below;
+    SetRoomState(below, 7, 8, room::kGuarded);
+    g.StoreFloor(2, below);
+    g.tables().settings.Set(setting::kEncounterRate, 100);
+    ASSERT_EQ(DescendStairs(*g.game), LabyrinthNext::kProcessSquareArrival);
+    g.game->random().Script({0.0001f, 0.0001f});
+    ProcessSquareArrival(*g.game);
+    EXPECT_EQ(g.control(ca::kEncounterKind), slot == 0 ? 0 : 2) << slot;  // 2: in a room
+  }
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // Entering the labyrinth: the key help, the start square of a fresh descent, the resume, the
 // test play and the re-entries.
+#include "labyrinth/enter_labyrinth.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <optional>
 
-#include "labyrinth/enter_labyrinth.hpp"
 #include "labyrinth_fixture.hpp"
 
 namespace tavro::test {
@@ -22,7 +23,8 @@ struct EntryGame : LabyrinthGame {
   }
 
   // Stores floor 1 with up stairs on the given squares and slots.
-  void StairsOnFloorOne(std::initializer_list<std::array<int, 3>> squares, FloorSettings settings = {}) {
+  void StairsOnFloorOne(std::initializer_list<std::array<int, 3>> squares,
+                        FloorSettings settings = {}) {
     MapCells floor;
     for (const auto& [x, y, slot] : squares) {
       PlaceFeature(floor, x, y, slot, feature::kUpStairs, {4, 0, 0, 0});
@@ -160,7 +162,8 @@ TEST(EnterLabyrinth, PlaysTheLabyrinthMusicAfterTheCampUnlessMusicIsOff) {
   EntryGame g("p");
   g.StairsOnFloorOne({{{0, 0, 0}}});
   g.Run(EnterLabyrinthAtStart);
-  EXPECT_EQ(g.MediaLog(), (std::vector<std::string>{"CLOSE MIDI1", "OPEN -DUNGEO.MID MIDI1", "PLAY MIDI1"}));
+  EXPECT_EQ(g.MediaLog(),
+            (std::vector<std::string>{"CLOSE MIDI1", "OPEN -DUNGEO.MID MIDI1", "PLAY MIDI1"}));
 
   EntryGame off("p");
   off.control(ca::kMusicOff) = 1;

@@ -1,7 +1,8 @@
 // The arrival on a square: visited marks, spinner, swamp line, transfers and the dispatch.
+#include "labyrinth/square_arrival.hpp"
+
 #include <gtest/gtest.h>
 
-#include "labyrinth/square_arrival.hpp"
 #include "labyrinth_fixture.hpp"
 
 namespace tavro::test {
@@ -150,9 +151,9 @@ TEST(SquareArrival, MonsterSquaresStartTheirBattles) {
 }
 
 TEST(SquareArrival, NoMonstersAtAllLeavesMonsterSquaresToTheEncounterTest) {
-  for (int code : {feature::kMonsterOnArrival, feature::kMonsterOnSearch, feature::kMonsterUntilLeft,
-                   feature::kRandomEncounter, feature::kMonsterOnce, feature::kMonsterWithoutItem,
-                   feature::kMonsterWithItem, feature::kAlarm}) {
+  for (int code : {feature::kMonsterOnArrival, feature::kMonsterOnSearch,
+                   feature::kMonsterUntilLeft, feature::kRandomEncounter, feature::kMonsterOnce,
+                   feature::kMonsterWithoutItem, feature::kMonsterWithItem, feature::kAlarm}) {
     LabyrinthGame g;
     g.tables().settings.Set(setting::kEncounterRate, -2);
     Put(g, code, {1, 0, 0, 0});

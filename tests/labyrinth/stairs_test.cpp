@@ -1,9 +1,10 @@
 // The stairs: the yes/no dialog by key and by click, the floor change and the way to town.
+#include "labyrinth/stairs.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "labyrinth/stairs.hpp"
 #include "labyrinth_fixture.hpp"
 
 namespace tavro::test {
@@ -49,16 +50,27 @@ TEST(Stairs, AnswersByKeyAndByClickOnTheBoxesEdgesIncluded) {
     bool yes;
   };
   const Case cases[] = {
-      {"y", true},  {"Y", true},  {"5", true},  {"+", true},  {"n", false}, {"N", false},
-      {"0", false}, {"-", false}, {"xq y", true},
-      {"{Click 240 210}", true},  {"{Click 308 238}", true},  {"{Click 332 210}", false},
-      {"{Click 400 238}", false}, {"{Click 309 220}{Click 331 220}y", true},
+      {"y", true},
+      {"Y", true},
+      {"5", true},
+      {"+", true},
+      {"n", false},
+      {"N", false},
+      {"0", false},
+      {"-", false},
+      {"xq y", true},
+      {"{Click 240 210}", true},
+      {"{Click 308 238}", true},
+      {"{Click 332 210}", false},
+      {"{Click 400 238}", false},
+      {"{Click 309 220}{Click 331 220}y", true},
       {"{Click 239 220}{Click 401 220}{Click 300 209}{Click 300 239}n", false},
   };
   for (const Case& c : cases) {
     StairsGame g(c.script);
     const LabyrinthNext next = DescendStairs(*g.game);
-    EXPECT_EQ(next, c.yes ? LabyrinthNext::kProcessSquareArrival : LabyrinthNext::kFinishSquareEvents)
+    EXPECT_EQ(next,
+              c.yes ? LabyrinthNext::kProcessSquareArrival : LabyrinthNext::kFinishSquareEvents)
         << c.script;
     EXPECT_EQ(g.lab().current_floor, c.yes ? 3 : 2) << c.script;
     EXPECT_TRUE(g.headless.input().ScriptUsedUp()) << c.script;

@@ -40,6 +40,8 @@ TEST(MainErrorTrap, RowsInTheirOrder) {
       {13, scan, 0, 99, 0, 54, RP::kShowUnrecoverableError, 99},
       {5, no_scan, 0, 75, 0, 63, RP::kTryOldCharacterFileName, 77},
       {6, no_scan, 0, 5, 2, 63, RP::kReportMissingMessageFile, 5},
+      {6, no_scan, 0, 5, 2, 72, RP::kReportMissingMessageFile, 5},  // unreadable, not missing
+      {6, scan, 0, 5, 0, 13, RP::kReportMissingMessageFile, 5},
       {7, no_scan, 0, 5, 2, 54, RP::kEndMessageFileText, 5},
       {8, no_scan, 0, 75, 0, 54, RP::kFinishCharacterFile, 75},
       {9, no_scan, 0, 98, 9, 54, RP::kFinishOldSystemFile, 98},

@@ -1,8 +1,9 @@
 // Leaving the town: the facilities, the new descent with its aging, the guild, the ends.
+#include "town/leave_town.hpp"
+
 #include <gtest/gtest.h>
 
 #include "scenario/treasure.hpp"
-#include "town/leave_town.hpp"
 #include "town_fixture.hpp"
 
 namespace tavro::test {
@@ -30,7 +31,7 @@ TEST(LeaveTown, TheGuildPlaysItsPieceAroundTheTrainingGroundsAndKeepsThePlace) {
   g.tables().party.Set(party_field::kFloorFacing, 305);
   EXPECT_EQ(LeaveTown(*g.game, 6), Place::kEnterTown);
   EXPECT_EQ(g.MediaLog(), (std::vector<std::string>{"CLOSE MIDI1", "OPEN -GUILD.MID MIDI1",
-                                                      "PLAY MIDI1", "CLOSE MIDI1"}));
+                                                    "PLAY MIDI1", "CLOSE MIDI1"}));
   EXPECT_EQ(g.tables().party.Get(party_field::kFloorFacing), 305);
 }
 
@@ -40,8 +41,8 @@ TEST(LeaveTown, ANewDescentAgesEveryMemberByTheDescentAging) {
     int test_play;
     int aged;
   };
-  for (const Case c : {Case{0, 0, 0}, Case{1, 0, 1}, Case{2, 0, 2}, Case{3, 0, 3}, Case{7300, 0, 7300},
-                       Case{2, 2, 0}}) {
+  for (const Case c : {Case{0, 0, 0}, Case{1, 0, 1}, Case{2, 0, 2}, Case{3, 0, 3},
+                       Case{7300, 0, 7300}, Case{2, 2, 0}}) {
     TownGame g;
     g.AddMember(1, 0);
     g.AddMember(2, 1, 0, 10, status::kDead);

@@ -1,7 +1,8 @@
 // The town's search for a playable kind of its piece.
+#include "town/scene_music.hpp"
+
 #include <gtest/gtest.h>
 
-#include "town/scene_music.hpp"
 #include "town/town_menu.hpp"
 #include "town_fixture.hpp"
 
@@ -49,7 +50,8 @@ TEST(SceneMusic, AFacilityStartsItsPieceWithoutLookingAndStopsItAlways) {
   g.control(ca::kMusicOff) = 1;
   StartSceneMusic(*g.game, "SHOP");
   StopSceneMusic(*g.game);
-  EXPECT_EQ(g.MediaLog(), (std::vector<std::string>{"OPEN -SHOP.MID MIDI1", "PLAY MIDI1", "CLOSE MIDI1"}));
+  EXPECT_EQ(g.MediaLog(),
+            (std::vector<std::string>{"OPEN -SHOP.MID MIDI1", "PLAY MIDI1", "CLOSE MIDI1"}));
 }
 
 }  // namespace

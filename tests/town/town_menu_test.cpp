@@ -1,7 +1,8 @@
 // The town screen and menu: what is drawn available, what is accepted, keys and clicks.
+#include "town/town_menu.hpp"
+
 #include <gtest/gtest.h>
 
-#include "town/town_menu.hpp"
 #include "town_fixture.hpp"
 
 namespace tavro::test {
@@ -99,9 +100,12 @@ TEST(TownMenu, ClicksChooseByRowBandAndColumn) {
     Place place;
   };
   const Case cases[] = {
-      {"{Click 301 120}", Place::kEnterShop},      {"{Click 312 120}", Place::kEnterShop},
-      {"{Click 313 120}", Place::kEnterLabyrinthAtStart}, {"{Click 30 64}", Place::kEnterTavern},
-      {"{Click 626 190}", Place::kEndProgram},     {"{Click 500 220}", Place::kEndProgram},
+      {"{Click 301 120}", Place::kEnterShop},
+      {"{Click 312 120}", Place::kEnterShop},
+      {"{Click 313 120}", Place::kEnterLabyrinthAtStart},
+      {"{Click 30 64}", Place::kEnterTavern},
+      {"{Click 626 190}", Place::kEndProgram},
+      {"{Click 500 220}", Place::kEndProgram},
       {"{Click 100 99}{Click 100 135}{Click 100 171}{Click 100 207}{Click 100 63}{Click 100 243}"
        "{Click 29 80}{Click 627 80}{Click 500 45}#",
        Place::kEndProgram},
