@@ -4,13 +4,12 @@
 #include <string>
 
 #include "common/combat_values.hpp"
-#include "common/party_lines.hpp"
+#include "common/grid_text.hpp"
 #include "labyrinth/labyrinth_screen.hpp"
 #include "labyrinth/later_seams.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/music.hpp"
-#include "view/views.hpp"
 
 namespace tavro {
 
@@ -58,8 +57,7 @@ LabyrinthNext StartBattle(Game& game, BattleEntry entry) {
   LabyrinthScalars& lab = game.state.labyrinth;
   PartyState& party = game.state.tables.party;
   const int kind = KindOf(game, entry);
-  game.screen().Locate(34, 12);
-  game.screen().Print(std::string(12, ' '));
+  PrintBlanksAt(game.screen(), 34, 12, 12);
   CloseMusic(game);
   game.control(ca::kEncounterKind) = static_cast<Number>(kind);
   game.control(ca::kBattleFeatureSlot) = static_cast<Number>(lab.active_slot);
@@ -75,11 +73,7 @@ LabyrinthNext StartBattle(Game& game, BattleEntry entry) {
     lab.active_slot = 1;
     return LabyrinthNext::kClearAndResumeLabyrinth;
   }
-  game.screen().Clear();
-  MAP3D(game);
-  game.screen().Box(5, 17, 635, 413, 15);
-  game.control(ca::kPartyListRow) = 15;
-  HYOJI(game);
+  DrawViewAndPartyPanel(game);
   return LabyrinthNext::kFinishSquareEvents;
 }
 
@@ -87,11 +81,9 @@ LabyrinthNext SearchMonsterSquare(Game& game) {
   auto& screen = game.screen();
   OpenMessageBox(game);
   screen.SetTextColour(6);
-  screen.Locate(32, 8);
-  screen.Print("何かがあります");
+  PrintAt(screen, 32, 8, "何かがあります");
   screen.SetTextColour(7);
-  screen.Locate(33, 10);
-  screen.Print("探しますか ?");
+  PrintAt(screen, 33, 10, "探しますか ?");
   const bool search = AskYesNo(game);
   CloseMessageBox(game);
   if (!RedrawLabyrinthScreen(game)) return LabyrinthNext::kPartyWipe;

@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/party_lines.hpp"
+#include "common/framed_box.hpp"
+#include "common/grid_text.hpp"
 #include "labyrinth/labyrinth_screen.hpp"
 #include "labyrinth/later_seams.hpp"
 #include "labyrinth/movement.hpp"
@@ -81,15 +82,12 @@ void ShowLabel(Game& game, int x, std::string_view label, int ticks) {
 
 // The test play's redraw after a switch of view or a direct move.
 LabyrinthNext RedrawTestPlayView(Game& game) {
-  game.screen().Clear();
   if (InMapTestView(game)) {
+    game.screen().Clear();
     XMAP(game);
     XMAP2(game);
   } else {
-    MAP3D(game);
-    game.screen().Box(5, 17, 635, 413, 15);
-    game.control(ca::kPartyListRow) = 15;
-    HYOJI(game);
+    DrawViewAndPartyPanel(game);
   }
   return LabyrinthNext::kFinishSquareEvents;
 }
@@ -102,15 +100,10 @@ LabyrinthNext ToggleTestView(Game& game) {
 // Puts the party on the square clicked on the map; its events wait for the next arrival.
 LabyrinthNext DirectMove(Game& game) {
   auto& screen = game.screen();
-  for (int row = 18; row <= 23; ++row) {
-    screen.Locate(50, row);
-    screen.Print(std::string(28, ' '));
-  }
+  for (int row = 18; row <= 23; ++row) PrintBlanksAt(screen, 50, row, 28);
   screen.FillBox(362, 46, 434, 78, 0);
-  screen.Locate(50, 20);
-  screen.Print("マップ上の行きたい所を");
-  screen.Locate(50, 21);
-  screen.Print("左クリックしてください");
+  PrintAt(screen, 50, 20, "マップ上の行きたい所を");
+  PrintAt(screen, 50, 21, "左クリックしてください");
   int x = 0;
   int y = 0;
   do {
@@ -211,8 +204,7 @@ LabyrinthNext ReadLabyrinthCommand(Game& game) {
   if (lab.walk_on_state == 1) return RunCommand(game, "8");
   if (game.control(ca::kTestPlay) >= kMapTestView) {
     auto& screen = game.screen();
-    screen.Box(362, 46, 434, 78, 15);
-    screen.FillBox(363, 47, 433, 77, 1);
+    DrawFramedBox(screen, 362, 46, 434, 78);
     screen.DrawText(366, 54, 1, 1, 13, "直接移動");
   }
   for (;;) {
@@ -241,27 +233,13 @@ bool LeaveForCamp(Game& game, LabyrinthNext& away) {
     if (party.Cell(effect.cell) < 3) party.Cell(effect.cell) = 0;
   }
   if (game.control(ca::kMapMode) == 1) game.control(ca::kMapMode) = 0;
-  switch (RunCamp(game)) {
-    case CampExit::kBackToLabyrinth:
-      game.screen().Clear();
-      return true;
-    case CampExit::kTown:
-      away = LabyrinthNext::kEnterTown;
-      break;
-    case CampExit::kPartyWipe:
-      away = LabyrinthNext::kPartyWipe;
-      break;
-    case CampExit::kStuckInRock:
-      away = LabyrinthNext::kStuckInRock;
-      break;
-    case CampExit::kMaker:
-      away = LabyrinthNext::kBackToMaker;
-      break;
-    case CampExit::kEndProgram:
-      away = LabyrinthNext::kEndProgram;
-      break;
+  const CampExit exit = RunCamp(game);
+  if (exit != CampExit::kBackToLabyrinth) {
+    away = AwayFromCamp(exit);
+    return false;
   }
-  return false;
+  game.screen().Clear();
+  return true;
 }
 
 }  // namespace tavro

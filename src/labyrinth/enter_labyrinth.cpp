@@ -178,17 +178,6 @@ void PlaceFreshDescent(Game& game, Square start) {
   }
 }
 
-// Where play goes when the camp of the entry leaves the labyrinth for good.
-LabyrinthNext AwayFromCamp(CampExit exit) {
-  switch (exit) {
-    case CampExit::kTown: return LabyrinthNext::kEnterTown;
-    case CampExit::kPartyWipe: return LabyrinthNext::kPartyWipe;
-    case CampExit::kStuckInRock: return LabyrinthNext::kStuckInRock;
-    case CampExit::kMaker: return LabyrinthNext::kBackToMaker;
-    default: return LabyrinthNext::kEndProgram;
-  }
-}
-
 }  // namespace
 
 Place EnterLabyrinth(Game& game) {

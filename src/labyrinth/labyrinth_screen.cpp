@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "common/framed_box.hpp"
+#include "common/grid_text.hpp"
 #include "common/party_lines.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
@@ -98,8 +100,7 @@ bool RedrawLabyrinthScreen(Game& game) {
   bool dark_picture = false;
   if (SquareIsDark(game) && test_play == 0 && !LightPiercesDarkness(game)) {
     t.party.Cell(party_field::kLight.cell) = 0;
-    screen.Locate(20, 0);
-    screen.Print("    ");
+    PrintBlanksAt(screen, 20, 0, 4);
     t.party.Cell(party_field::kTimedLight.cell) = 0;
     dark_picture = !map_allowed;
   }
@@ -125,6 +126,14 @@ bool RedrawLabyrinthScreen(Game& game) {
   return true;
 }
 
+void DrawViewAndPartyPanel(Game& game) {
+  game.screen().Clear();
+  MAP3D(game);
+  game.screen().Box(5, 17, 635, 413, 15);
+  game.control(ca::kPartyListRow) = kPanelRow;
+  HYOJI(game);
+}
+
 void OpenMessageBox(Game& game) {
   game.screen().Box(200, 135, 440, 242, 13);
   game.screen().FillBox(201, 136, 439, 241, 0);
@@ -139,10 +148,7 @@ void OpenMessageBoxWithPanel(Game& game) {
 void CloseMessageBox(Game& game) {
   auto& screen = game.screen();
   screen.FillBox(200, 135, 440, 242, 0);
-  for (int row = 8; row <= 13; ++row) {
-    screen.Locate(19, row);
-    screen.Print(std::string(50, ' '));
-  }
+  for (int row = 8; row <= 13; ++row) PrintBlanksAt(screen, 19, row, 50);
 }
 
 void WaitAfterSquareMessage(Game& game) {
@@ -156,11 +162,9 @@ void WaitAfterSquareMessage(Game& game) {
 
 bool AskYesNo(Game& game) {
   auto& screen = game.screen();
-  screen.Box(240, 210, 308, 238, 15);
-  screen.FillBox(241, 211, 307, 237, 1);
+  DrawFramedBox(screen, 240, 210, 308, 238);
   screen.DrawText(250, 215, 1, 1, 13, "ＹＥＳ");
-  screen.Box(332, 210, 400, 238, 15);
-  screen.FillBox(333, 211, 399, 237, 1);
+  DrawFramedBox(screen, 332, 210, 400, 238);
   screen.DrawText(350, 215, 1, 1, 13, "ＮＯ");
   for (;;) {
     const WaitOutcome answer = WaitKeyOrClick(game);

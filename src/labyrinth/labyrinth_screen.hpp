@@ -10,6 +10,10 @@ struct Game;
 // view when nobody in the party can act: the caller then continues at the party wipe.
 [[nodiscard]] bool RedrawLabyrinthScreen(Game& game);
 
+// A fresh window with the first-person view, its frame and the party panel, whatever the
+// darkness and the display mode.
+void DrawViewAndPartyPanel(Game& game);
+
 // The empty message box (200,135)-(440,242) in the middle of the view.
 void OpenMessageBox(Game& game);
 // The party panel below row 15, then the box; leaves text colour 6.

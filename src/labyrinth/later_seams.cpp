@@ -18,6 +18,18 @@ CampExit RunCamp(Game& game) {
   return CampExit::kBackToLabyrinth;
 }
 
+LabyrinthNext AwayFromCamp(CampExit exit) {
+  switch (exit) {
+    case CampExit::kTown: return LabyrinthNext::kEnterTown;
+    case CampExit::kPartyWipe: return LabyrinthNext::kPartyWipe;
+    case CampExit::kStuckInRock: return LabyrinthNext::kStuckInRock;
+    case CampExit::kMaker: return LabyrinthNext::kBackToMaker;
+    case CampExit::kEndProgram: return LabyrinthNext::kEndProgram;
+    case CampExit::kBackToLabyrinth: break;
+  }
+  return LabyrinthNext::kResumeLabyrinth;
+}
+
 Place HandlePartyWipe(Game& game) {
   game.screen().Clear();
   return Place::kShowTownMenu;

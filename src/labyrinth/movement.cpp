@@ -1,10 +1,8 @@
 // Steps, doors, walls and the upkeep after every step and turn.
 #include "labyrinth/movement.hpp"
 
-#include <string>
-
+#include "common/grid_text.hpp"
 #include "common/party_upkeep.hpp"
-#include "common/waits.hpp"
 #include "labyrinth/refusal.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
@@ -35,8 +33,7 @@ bool CountDown(Number& steps) {
 }  // namespace
 
 LabyrinthNext StepForward(Game& game) {
-  game.screen().Locate(29, 12);
-  game.screen().Print(std::string(20, ' '));
+  PrintBlanksAt(game.screen(), 29, 12, 20);
   return EdgeAhead(game) == WallClass::kOpen ? MoveOneSquare(game) : BumpWall(game);
 }
 

@@ -1,8 +1,7 @@
 // The line that refuses a move.
 #include "labyrinth/refusal.hpp"
 
-#include <string>
-
+#include "common/grid_text.hpp"
 #include "common/waits.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
@@ -18,14 +17,12 @@ void ShowRefusal(Game& game) {
   const bool map_shown = game.control(ca::kMapMode) != 0;
   const int column = map_shown ? 57 : 34;
   const int row = map_shown ? 3 : 12;
-  screen.Locate(column, row);
-  screen.Print(game.state.terms[kWallMessageTerm]);
+  PrintAt(screen, column, row, game.state.terms[kWallMessageTerm]);
   while (!game.input().PollKey().empty()) {
   }
   game.state.main.key_string.clear();
   TMWAIT(game);
-  screen.Locate(column, row);
-  screen.Print(std::string(14, ' '));
+  PrintBlanksAt(screen, column, row, 14);
 }
 
 }  // namespace tavro
