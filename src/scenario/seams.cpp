@@ -13,9 +13,10 @@ void DIVAVEV(Game& game) { game.control(ca::kMenuChoice) = ca::kMakerBackToFirst
 
 void TRAIN(Game&) {}
 
-// Reached only through stage values that the labyrinth's squares set.
+// The picture and message-file squares put the trap in force around their own reads and
+// resume at these points themselves, inside the square loop; the main loop never gets here.
 Place ResumeAtLabyrinthRecoveryPoint(Game&, RecoveryPoint) {
-  throw std::logic_error("the labyrinth's recovery points are not built yet");
+  throw std::logic_error("the square events resume at their recovery points themselves");
 }
 
 }  // namespace tavro
