@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/return_to_town.hpp"
 #include "labyrinth/floor_targets.hpp"
@@ -14,7 +13,6 @@
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/music.hpp"
-#include "scenario/wait.hpp"
 
 namespace tavro {
 
@@ -22,22 +20,6 @@ namespace {
 
 constexpr int kTitleColour = 6;
 constexpr int kQuestionColour = 7;
-constexpr int kLabelColour = 13;
-
-enum class Answer { kYes, kNo, kNone };
-
-Answer ClickAnswer(int x, int y) {
-  if (x < 240 || x > 400 || y < 210 || y > 238) return Answer::kNone;
-  if (x < 309) return Answer::kYes;
-  if (x > 331) return Answer::kNo;
-  return Answer::kNone;
-}
-
-Answer KeyAnswer(const std::string& key) {
-  if (key == "5" || key == "+" || key == "Y" || key == "y") return Answer::kYes;
-  if (key == "0" || key == "-" || key == "N" || key == "n") return Answer::kNo;
-  return Answer::kNone;
-}
 
 // ConfirmStairs: asks whether to take the stairs named by the direction word; closes the box
 // and redraws on either answer. Empty when the answer is yes; otherwise where play goes on.
@@ -48,21 +30,10 @@ std::optional<LabyrinthNext> ConfirmStairs(Game& game, const std::string& direct
   PrintAt(screen, 32, 8, direction + "階段があります");
   screen.SetTextColour(kQuestionColour);
   PrintAt(screen, 34, 10, direction + "ますか ?");
-  DrawFramedBox(screen, 240, 210, 308, 238);
-  screen.DrawText(250, 215, 1, 1, kLabelColour, "ＹＥＳ");
-  DrawFramedBox(screen, 332, 210, 400, 238);
-  screen.DrawText(350, 215, 1, 1, kLabelColour, "ＮＯ");
-
-  Answer answer = Answer::kNone;
-  while (answer == Answer::kNone) {
-    const WaitOutcome got = WaitKeyOrClick(game);
-    answer = got.click ? ClickAnswer(ToInteger(game.control(ca::kClickX)),
-                                     ToInteger(game.control(ca::kClickY)))
-                       : KeyAnswer(got.key);
-  }
+  const bool yes = AskYesNo(game);
   CloseMessageBox(game);
   if (!RedrawLabyrinthScreen(game)) return LabyrinthNext::kPartyWipe;
-  if (answer == Answer::kNo) return LabyrinthNext::kFinishSquareEvents;
+  if (!yes) return LabyrinthNext::kFinishSquareEvents;
   return std::nullopt;
 }
 

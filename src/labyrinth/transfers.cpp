@@ -6,6 +6,7 @@
 #include "labyrinth/floor_targets.hpp"
 #include "labyrinth/labyrinth_screen.hpp"
 #include "labyrinth/refusal.hpp"
+#include "labyrinth/square_event_parts.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/floor_change.hpp"
 #include "scenario/game.hpp"
@@ -19,12 +20,6 @@ constexpr int kTown = 0;
 // A hand-made floor can chain transfer squares into a circle; the party stops after this
 // many transfers without a command of the player's.
 constexpr int kMostTransfersInArrival = 16;
-
-int SlotParameter(Game& game, int parameter) {
-  const LabyrinthScalars& lab = game.state.labyrinth;
-  return FeatureParameter(game.state.tables.map_cells, lab.party_x, lab.party_y, lab.active_slot,
-                          parameter);
-}
 
 // A target that no floor editor writes, a floor the scenario does not have or a square off
 // the grid, is refused; a way home is refused for a square off the grid too.
@@ -49,7 +44,10 @@ bool AnyMember(Game& game, Test test) {
   return false;
 }
 
+// An empty item slot holds item 0, so a gate whose key item is 0 would open for anybody with
+// a free slot: no item is the key then.
 bool KeyItemCarried(Game& game, int key_item) {
+  if (key_item <= 0) return false;
   const ScenarioTables& t = game.state.tables;
   const int slots = t.settings.Get(setting::kItemSlots);
   return AnyMember(game, [&](int record) {

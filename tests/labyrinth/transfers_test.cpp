@@ -136,10 +136,16 @@ TEST_F(TransferTest, KeyItemGatesMoveOrFightByWhatThePartyCarries) {
   }
 }
 
-TEST_F(TransferTest, KeyItemZeroMatchesAnEmptyItemSlot) {
+TEST_F(TransferTest, KeyItemZeroIsNeverCarriedThoughSlotsAreEmpty) {
   Start();
   PutFeatureHere(feature::kWarpWithItem, {1, 9, 9, 0}, 1);
+  EXPECT_EQ(CheckKeyItem(game()), LabyrinthNext::kReadLabyrinthCommand);
+  EXPECT_FALSE(Position() == (Square{9, 9}));
+
+  Start();
+  PutFeatureHere(feature::kWarpWithoutItem, {1, 9, 9, 0}, 1);
   EXPECT_EQ(CheckKeyItem(game()), LabyrinthNext::kProcessSquareArrival);
+  EXPECT_TRUE(Position() == (Square{9, 9}));
 }
 
 TEST_F(TransferTest, LevelGatesCompareTheHighestOrTheLowestLevel) {
