@@ -264,6 +264,16 @@ void WriteBlankItem(ScenarioTables& tables, int item) {
   tables.items.Cell(item, 13) = 100;
 }
 
+void WriteBlankItemTable(ScenarioTables& tables) {
+  for (int item = 0; item <= kLastItem; ++item) {
+    WriteBlankItem(tables, item);
+    tables.item_names.At(item, 0).clear();
+    tables.item_names.At(item, 1).clear();
+  }
+  tables.items.Cell(0, 0) = 5006;
+  tables.item_names.At(1, 0) = "Broken Item";
+}
+
 void CopyItem(ScenarioTables& tables, int from, int to) {
   CheckedIndex(from, 1, kLastItem, "item to copy");
   CheckedIndex(to, 1, kLastItem, "item to copy onto");

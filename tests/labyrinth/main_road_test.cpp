@@ -34,10 +34,8 @@ TEST(MainRoad, DownFromTheTownAndHomeByTheUpStairs) {
   HeadlessGame run(
       "{Wait 3}x{Wait 3}7{Wait 3}0{Wait 3}n{Wait 3}8{Wait 3}{Shot out}8{Wait 3}2{Wait 3}8{Wait 3}8"
       "{Wait 3}y{Wait 3}");
-  // The position line shown, no wandering monsters, and the empty item slot's hit-point
-  // change at its neutral 50 (the test scenario leaves item 0 blank, which would drain
-  // every member at each step).
-  WriteScenario(run, "1", 2, "InitialShopStock 0 5\nSystemSettings 1 0\nItemTable 0 5 50\n");
+  // The position line shown and no wandering monsters.
+  WriteScenario(run, "1", 2, "InitialShopStock 0 5\nSystemSettings 1 0\n");
   const std::vector<Place> places = PlayFromTown(run);
   EXPECT_EQ(places, (std::vector<Place>{Place::kEnterTown, Place::kEnterLabyrinthAtStart,
                                          Place::kEnterTown}));

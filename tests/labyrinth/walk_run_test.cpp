@@ -56,12 +56,9 @@ struct ProgramRun {
   std::vector<std::string> written;
 };
 
-// The map setting that shows the position line; "no item" as the maker writes it, so that
-// empty item slots take no hit points per step.
+// The map setting that shows the position line.
 constexpr const char* kOverlay =
-    "InitialShopStock 0 5\n"
-    "ItemTable 0 0 5006\n"
-    "ItemTable 0 5 50\n";
+    "InitialShopStock 0 5\n";
 
 TEST(WalkRun, DownTheStairsAndBackUpToTown) {
   ProgramRun run(

@@ -203,7 +203,7 @@ TestScenario BuildTestScenario(Game& game, const std::string& prefix, int floors
     WriteBlankRace(t, r);
     t.race_names.At(r) = "RACE" + std::to_string(r + 1);
   }
-  for (int i = 1; i <= kLastItem; ++i) WriteBlankItem(t, i);
+  WriteBlankItemTable(t);
   for (int i = 2; i <= 5; ++i) t.item_names.At(i, 0) = "ITEM" + std::to_string(i);
   for (int m = 0; m < 5; ++m) {
     t.monster_names.At(m, 0) = "MONSTER" + std::to_string(m + 1);
