@@ -9,10 +9,10 @@
 #include "common/grid_text.hpp"
 #include "common/item_lists.hpp"
 #include "common/level_experience.hpp"
-#include "common/name_elements.hpp"
 #include "common/party_lines.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
+#include "scenario/terms.hpp"
 
 namespace tavro {
 

@@ -5,9 +5,9 @@
 #include <variant>
 #include <vector>
 
-#include "common/name_elements.hpp"
 #include "common/waits.hpp"
 #include "scenario/game.hpp"
+#include "scenario/terms.hpp"
 
 namespace tavro {
 

@@ -8,9 +8,9 @@
 #include "common/combat_values.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
-#include "common/name_elements.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
+#include "scenario/terms.hpp"
 
 namespace tavro {
 

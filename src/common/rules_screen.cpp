@@ -5,10 +5,10 @@
 #include <string>
 
 #include "common/grid_text.hpp"
-#include "common/name_elements.hpp"
 #include "common/waits.hpp"
 #include "platform/cp932.hpp"
 #include "scenario/game.hpp"
+#include "scenario/terms.hpp"
 
 namespace tavro {
 

@@ -8,6 +8,7 @@
 #include "labyrinth/square_events.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
+#include "scenario/terms.hpp"
 #include "scenario/wait.hpp"
 
 namespace tavro {
@@ -25,9 +26,9 @@ constexpr int kIdentified = 10000;
 int ChooseOfferingMember(Game& game) {
   auto& screen = game.screen();
   OpenMessageBoxWithPanel(game);
-  PrintAt(screen, 34, 9, game.state.terms[square_term::kAltar] + "があります");
+  PrintAt(screen, 34, 9, game.state.terms[term::kAltar] + "があります");
   DrawMemberButtons(game);
-  DrawBackBoxAndQuestion(game, "だれが" + game.state.terms[square_term::kDedicate], 206);
+  DrawBackBoxAndQuestion(game, "だれが" + game.state.terms[term::kDedicate], 206);
   return ChooseMemberOrBack(game);
 }
 
@@ -65,7 +66,7 @@ int ChooseOfferedRow(Game& game, int record, int count) {
   PrintAt(screen, 25, 3, game.state.tables.character_names.At(record));
   screen.SetTextColour(square_colour::kWhiteText);
   PrintAt(screen, 23, 4,
-          "どの" + game.state.terms[square_term::kItem] + "を" + game.state.terms[square_term::kOffer]);
+          "どの" + game.state.terms[term::kItem] + "を" + game.state.terms[term::kOffer]);
   DrawFramedBox(screen, kItemBackLeft, kItemBackTop, kItemBackRight, kItemBackBottom);
   screen.DrawText(410, 72, 1, 1, square_colour::kYellowDrawn, "0  戻る");
   for (;;) {

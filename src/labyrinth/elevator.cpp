@@ -10,6 +10,7 @@
 #include "labyrinth/transfers.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
+#include "scenario/terms.hpp"
 #include "scenario/wait.hpp"
 
 namespace tavro {
@@ -20,7 +21,6 @@ constexpr int kFrameColour = 13;
 constexpr int kTitleColour = 6;
 constexpr int kQuestionColour = 15;
 constexpr int kLabelColour = 13;
-constexpr int kElevatorTerm = 64;
 constexpr int kTopFloor = 30;
 constexpr int kNoFloor = 0;
 
@@ -62,7 +62,7 @@ void DrawElevator(Game& game, const FloorRange& range) {
   screen.Box(200, 135, 440, 283, kFrameColour);
   screen.FillBox(201, 136, 439, 282, 0);
   screen.SetTextColour(kTitleColour);
-  PrintAt(screen, 29, 8, game.state.terms[kElevatorTerm] + "があります");
+  PrintAt(screen, 29, 8, game.state.terms[term::kElevator] + "があります");
   screen.DrawText(216, 164, 1, 1, kQuestionColour, "どの階へ行きますか ?");
   DrawFramedBox(screen, 389, 164, 437, 185);
   screen.DrawText(397, 166, 1, 1, kLabelColour, "出る");

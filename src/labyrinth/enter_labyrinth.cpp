@@ -9,7 +9,6 @@
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/message_time.hpp"
-#include "common/name_elements.hpp"
 #include "common/party_lines.hpp"
 #include "labyrinth/labyrinth_loop.hpp"
 #include "labyrinth/later_seams.hpp"
@@ -19,6 +18,7 @@
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/music.hpp"
+#include "scenario/terms.hpp"
 #include "scenario/wait.hpp"
 #include "town/load_handover.hpp"
 
@@ -31,8 +31,6 @@ constexpr int kKeyTitleColour = 4;
 constexpr int kGuideWhite = 15;
 constexpr int kGuideCyan = 11;
 constexpr int kGuideLetters = 13;
-constexpr int kLabyrinthWordTerm = 21;
-constexpr int kCampTerm = 70;
 constexpr int kMapLevelWithKey = 2;
 constexpr int kTestPlayView = 2;
 constexpr int kTestPlayMap = 3;
@@ -60,9 +58,10 @@ void DrawKeyHelp(Game& game) {
   const bool map_key = game.state.main.map_display_level >= kMapLevelWithKey;
   screen.SetTextColour(kHeaderColour);
   PrintHeader(game, 40 - HalfLength(terms[term::kParty]), 1, terms[term::kParty] + "は");
-  PrintHeader(game, 40 - std::min(HalfLength(terms[0]), 36), 4, terms[0] + " の");
-  PrintHeader(game, 34 - HalfLength(terms[kLabyrinthWordTerm]), 7,
-              terms[kLabyrinthWordTerm] + " に入っていきます");
+  const std::string& name = terms[term::kScenarioName];
+  PrintHeader(game, 40 - std::min(HalfLength(name), 36), 4, name + " の");
+  PrintHeader(game, 34 - HalfLength(terms[term::kLabyrinthName]), 7,
+              terms[term::kLabyrinthName] + " に入っていきます");
   screen.SetTextColour(kKeyTitleColour);
   PrintAt(screen, 19, 15, "移動中に使用する Ｋｅｙ");
   PrintAt(screen, 65, 15, "MOUSE使用時の");
@@ -70,7 +69,7 @@ void DrawKeyHelp(Game& game) {
   screen.SetTextColour(kHeaderColour);
   PrintAt(screen, 1, 17, "７･Ｇ･／　直進する　 ８･Ｆ･↑  前進する　 ９･Ｐ･＊  扉を開く");
   PrintAt(screen, 1, 19, "４･Ｌ･←　左を向く　 ２･Ｂ･↓　後を向く   ６･Ｒ･→　右を向く");
-  PrintAt(screen, 1, 21, "１･Ｚ･＝　" + terms[kCampTerm] + "する");
+  PrintAt(screen, 1, 21, "１･Ｚ･＝　" + terms[term::kRest] + "する");
   PrintAt(screen, 7, 23, "（ ５･Ｙ･＋  Ｙｅｓ　　０･Ｎ･－　Ｎｏ ）");
   if (map_key) PrintAt(screen, 28, 21, "３･Ｖ  地図を見る");
 }

@@ -5,6 +5,7 @@
 #include "labyrinth/square_events.hpp"
 #include "labyrinth/transfers.hpp"
 #include "scenario/game.hpp"
+#include "scenario/terms.hpp"
 
 namespace tavro {
 
@@ -22,7 +23,7 @@ LabyrinthNext RunFeeSquare(Game& game) {
     if (!RedrawLabyrinthScreen(game)) return LabyrinthNext::kPartyWipe;
     OpenMessageBox(game);
     screen.SetTextColour(square_colour::kYellowText);
-    PrintAt(screen, 32, 8, game.state.terms[square_term::kConveyance] + "があります");
+    PrintAt(screen, 32, 8, game.state.terms[term::kConveyance] + "があります");
     PrintAt(screen, 36, 9, "（利用料" + WholeNumberText(fee) + "）");
     screen.SetTextColour(square_colour::kWhiteText);
     PrintAt(screen, 33, 10, "利用しますか ?");
@@ -40,7 +41,7 @@ LabyrinthNext RunFeeSquare(Game& game) {
       const int record = MemberRecord(t.party, position);
       std::int32_t& gold = t.purse.At(record, purse::kGold);
       if (gold < fee) {
-        RefuseMember(game, game.state.terms[square_term::kGold] + "が足りません");
+        RefuseMember(game, game.state.terms[term::kGold] + "が足りません");
         continue;
       }
       gold -= fee;

@@ -9,6 +9,7 @@
 #include "magic/spell_learning.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
+#include "scenario/terms.hpp"
 
 namespace tavro {
 
@@ -209,7 +210,7 @@ LabyrinthNext RunFountainSquare(Game& game) {
   for (;;) {
     OpenMessageBoxWithPanel(game);
     screen.SetTextColour(square_colour::kYellowText);
-    PrintAt(screen, 34, 9, game.state.terms[square_term::kFountain] + "があります");
+    PrintAt(screen, 34, 9, game.state.terms[term::kFountain] + "があります");
     DrawMemberButtons(game);
     DrawBackBoxAndQuestion(game, "だれが入りますか ?", 212);
     const int position = ChooseMemberOrBack(game);

@@ -4,6 +4,7 @@
 #include "labyrinth/square_event_parts.hpp"
 #include "labyrinth/square_events.hpp"
 #include "scenario/game.hpp"
+#include "scenario/terms.hpp"
 
 namespace tavro {
 
@@ -100,7 +101,7 @@ LabyrinthNext RunMerchantSquare(Game& game) {
     const bool hides_name = here.square_feature == feature::kItemForSaleUnidentified;
     PrintAt(screen, 26, 8, ShownItemName(game, item, hides_name) + "を売っている");
   }
-  PrintAt(screen, 32, 9, game.state.terms[square_term::kPrice] + " " + WholeNumberText(price));
+  PrintAt(screen, 32, 9, game.state.terms[term::kPrice] + " " + WholeNumberText(price));
   DrawMemberButtons(game);
   for (;;) {
     DrawBackBoxAndQuestion(game, "だれが買いますか ?", 212);
@@ -109,7 +110,7 @@ LabyrinthNext RunMerchantSquare(Game& game) {
     const int record = MemberRecord(t.party, position);
     std::int32_t& gold = t.purse.At(record, purse::kGold);
     if (gold < price) {
-      RefuseMember(game, game.state.terms[square_term::kGold] + "が足りません");
+      RefuseMember(game, game.state.terms[term::kGold] + "が足りません");
       continue;
     }
     const int field = FirstFreeItemField(game, record);

@@ -5,11 +5,11 @@
 #include "common/waits.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
+#include "scenario/terms.hpp"
 
 namespace tavro {
 
 namespace {
-constexpr int kWallMessageTerm = 90;
 }  // namespace
 
 void ShowRefusal(Game& game) {
@@ -17,7 +17,7 @@ void ShowRefusal(Game& game) {
   const bool map_shown = game.control(ca::kMapMode) != 0;
   const int column = map_shown ? 57 : 34;
   const int row = map_shown ? 3 : 12;
-  PrintAt(screen, column, row, game.state.terms[kWallMessageTerm]);
+  PrintAt(screen, column, row, game.state.terms[term::kBlockedByWall]);
   while (!game.input().PollKey().empty()) {
   }
   game.state.main.key_string.clear();

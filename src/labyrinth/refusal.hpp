@@ -5,7 +5,7 @@ namespace tavro {
 
 struct Game;
 
-// Terms 90 at column 34 of row 12 (column 57 of row 3 while the map is shown), typed keys
+// The blocked-by-wall term at column 34 of row 12 (column 57 of row 3 while the map is shown), typed keys
 // dropped, the message wait, then the line blanked again.
 void ShowRefusal(Game& game);
 

@@ -15,6 +15,7 @@
 #include "labyrinth/transfers.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
+#include "scenario/terms.hpp"
 
 namespace tavro {
 
@@ -29,7 +30,6 @@ constexpr int kSwampWidth = 9;
 constexpr int kTrapColumn = 34;
 constexpr int kTrapRow = 9;
 constexpr int kTrapColour = 6;
-constexpr int kPitTerm = 65;
 constexpr int kNoMonstersAtAll = -2;
 
 LabyrinthScalars& Scalars(Game& game) { return game.state.labyrinth; }
@@ -109,7 +109,7 @@ LabyrinthNext SpringSquareTrap(Game& game) {
   auto& screen = game.screen();
   screen.SetTextColour(kTrapColour);
   screen.Locate(kTrapColumn, kTrapRow);
-  if (Scalars(game).square_feature == feature::kPit) screen.Print(game.state.terms[kPitTerm]);
+  if (Scalars(game).square_feature == feature::kPit) screen.Print(game.state.terms[term::kPit]);
   return ApplyTrapDamage(game);
 }
 

@@ -1,5 +1,5 @@
 // What the square events share: the active slot's parameters, the member choice with its
-// refusal line, and the Terms they take their words from.
+// refusal line, and their colours.
 #pragma once
 
 #include <string>
@@ -9,21 +9,6 @@
 namespace tavro {
 
 struct Game;
-
-// Terms elements of the square events.
-namespace square_term {
-inline constexpr int kItem = 40;
-inline constexpr int kGold = 50;
-inline constexpr int kPrice = 51;
-inline constexpr int kConveyance = 63;
-inline constexpr int kPitTitle = 65;
-inline constexpr int kAltar = 66;
-inline constexpr int kDedicate = 67;
-inline constexpr int kOffer = 68;
-inline constexpr int kFountain = 69;
-inline constexpr int kClickPrompt = 91;
-inline constexpr int kKeyPrompt = 92;
-}  // namespace square_term
 
 // Text and drawing colours of the square events.
 namespace square_colour {

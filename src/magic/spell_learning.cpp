@@ -5,9 +5,9 @@
 #include <array>
 #include <cstdint>
 
-#include "common/name_elements.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
+#include "scenario/terms.hpp"
 
 namespace tavro {
 

@@ -2,22 +2,9 @@
 #include "scenario/builtin_names.hpp"
 
 #include "scenario/game.hpp"
+#include "scenario/terms.hpp"
 
 namespace tavro {
-
-namespace {
-
-// Terms slots the derived names are built from.
-constexpr int kTermSpells = 15;
-constexpr int kTermMonsters = 19;
-constexpr int kTermTown = 20;
-constexpr int kTermLabyrinth = 22;
-constexpr int kTermHitPoints = 25;
-constexpr int kTermPetrified = 34;
-constexpr int kTermSoul = 35;
-constexpr int kTermArmourClass = 38;
-
-}  // namespace
 
 void FillNameTables(GameState& state) {
   auto& names = state.names;
@@ -49,17 +36,17 @@ void FillDerivedNames(GameState& state) {
 void RebuildDerivedNames(GameState& state) {
   const auto& t = state.terms;
   auto& status = state.names.status_names;
-  status[5] = t[kTermPetrified];
-  status[7] = t[kTermSoul];
-  status[9] = t[kTermLabyrinth] + "内";
+  status[5] = t[term::kPetrified];
+  status[7] = t[term::kSoul];
+  status[9] = t[term::kLabyrinth] + "内";
   auto& miracle = state.names.miracle_effect_texts;
-  miracle[1] = t[kTermMonsters] + "をすべて消滅させる";
-  miracle[2] = "全員の" + t[kTermArmourClass] + "を２０低下させる";
-  miracle[4] = "全員の" + t[kTermHitPoints] + "をもとに戻す";
-  miracle[5] = "全員の" + t[kTermSpells] + "使用可能量を戻す";
-  miracle[6] = t[kTermMonsters] + "の" + t[kTermSpells] + "を打ち消す";
-  miracle[9] = "全員を" + t[kTermTown] + "に戻す";
-  miracle[10] = "一人の" + t[kTermHitPoints] + "上限を上昇させる";
+  miracle[1] = t[term::kMonster] + "をすべて消滅させる";
+  miracle[2] = "全員の" + t[term::kArmourClass] + "を２０低下させる";
+  miracle[4] = "全員の" + t[term::kHitPoints] + "をもとに戻す";
+  miracle[5] = "全員の" + t[term::kSpell] + "使用可能量を戻す";
+  miracle[6] = t[term::kMonster] + "の" + t[term::kSpell] + "を打ち消す";
+  miracle[9] = "全員を" + t[term::kTown] + "に戻す";
+  miracle[10] = "一人の" + t[term::kHitPoints] + "上限を上昇させる";
 }
 
 void FillSoundFileKinds(GameState& state) {

@@ -4,14 +4,13 @@
 
 #include "scenario/builtin_names.hpp"
 #include "scenario/state.hpp"
+#include "scenario/terms.hpp"
 
 namespace tavro {
 
 namespace {
 
-constexpr int kFirstDefaultTerm = 13;
-
-constexpr std::array<std::string_view, kTermCount - kFirstDefaultTerm> kDefaultTerms = {
+constexpr std::array<std::string_view, kTermCount - term::kFirstDefault> kDefaultTerms = {
     "靴",  // 13
     "冒険者ギルド",  // 14
     "呪文",  // 15
@@ -98,7 +97,7 @@ constexpr std::array<std::string_view, kTermCount - kFirstDefaultTerm> kDefaultT
 
 void SetDefaultTerms(GameState& state) {
   for (std::size_t i = 0; i < kDefaultTerms.size(); ++i) {
-    state.terms[kFirstDefaultTerm + i] = kDefaultTerms[i];
+    state.terms[term::kFirstDefault + i] = kDefaultTerms[i];
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "scenario/character_file.hpp"
 #include "scenario/state.hpp"
+#include "scenario/terms.hpp"
 
 namespace tavro {
 
@@ -100,8 +101,8 @@ void ConvertLoadedData(GameState& state) {
   if (special == kOldRaceBasedMaximum) special = kOldSpecialMaximumBecomes;
   if (growth > kLastGrowthSetting) growth = kLastGrowthSetting;
 
-  if (CarriesShoesTermMarker(t.items)) state.terms[13] = t.item_names.At(kShoesTermItem, 1);
-  if (state.terms[28] == "ブレス") state.terms[28] = "ブレスを吐いた";
+  if (CarriesShoesTermMarker(t.items)) state.terms[term::kShoes] = t.item_names.At(kShoesTermItem, 1);
+  if (state.terms[term::kBreath] == "ブレス") state.terms[term::kBreath] = "ブレスを吐いた";
 
   UpgradeSpellCost(t.spells, 1, kSpellCount - 1);
   c[ca::kFirstSchoolSpells] = static_cast<Number>(CountSpellsInUse(t.spells, 0));

@@ -11,6 +11,7 @@
 #include "scenario/scenario_file.hpp"
 #include "scenario/seams.hpp"
 #include "scenario/slots.hpp"
+#include "scenario/terms.hpp"
 #include "scenario/title.hpp"
 #include "scenario/value_line.hpp"
 
@@ -45,7 +46,7 @@ void ShowScenarioName(Game& game) {
   screen.Locate(10, 9);
   screen.Print(std::string(65, ' '));
   screen.FillBox(100, 300, 550, 420, 10);
-  std::string& name = game.state.terms[0];
+  std::string& name = game.state.terms[term::kScenarioName];
   if (name.empty()) return;
   name = platform::Cp932Cut(name, kLongestShownName);
   screen.Locate(33 - platform::Cp932Length(name) / 2, kNameRow);
@@ -91,7 +92,9 @@ void ClearScenarioFileTables(GameState& state) {
   t.floor_access_rules = {};
   t.initial_shop_stock = {};
   t.check_words = {};
-  for (int i = 0; i <= 12; ++i) state.terms[static_cast<std::size_t>(i)].clear();
+  for (int i = term::kScenarioName; i < term::kFirstDefault; ++i) {
+    state.terms[static_cast<std::size_t>(i)].clear();
+  }
   SetDefaultTerms(state);
   FillNameTables(state);
 }
@@ -126,7 +129,7 @@ Place ReadSystemFile(Game& game) {
   state.main.file_command = ScenarioFileName(state.scenario_prefix, CurrentLayout(game));
   ItemReader reader(game.files().ReadLines(state.main.file_command));
   // Item 1 is read in two steps: the name first, for the screen that shows it.
-  state.terms[0] = reader.Text();
+  state.terms[term::kScenarioName] = reader.Text();
   screen.Locate(kLoadingColumn, kLoadingRow);
   screen.Print("ただいま　ＳＹＳＴＥＭ　ＤＡＴＡ　読み込み中");
   game.clock().Sleep(kLoadingPause);
@@ -135,7 +138,9 @@ Place ReadSystemFile(Game& game) {
   } else {
     ShowScenarioName(game);
   }
-  for (int i = 1; i <= 12; ++i) state.terms[static_cast<std::size_t>(i)] = reader.Text();
+  for (int i = term::kScenarioName + 1; i < term::kFirstDefault; ++i) {
+    state.terms[static_cast<std::size_t>(i)] = reader.Text();
+  }
   for (int item = 2; item <= kScenarioCoreItems; ++item) ReadScenarioItem(state, reader, item);
   game.control(ca::kFileStage) = kScenarioFileAfterCore;
   const int last = CurrentLayout(game) ? kScenarioFileItems : kOldScenarioFileItems;

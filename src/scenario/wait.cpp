@@ -6,13 +6,12 @@
 #include "platform/cp932.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
+#include "scenario/terms.hpp"
 
 namespace tavro {
 
 namespace {
 
-constexpr int kTermClickPrompt = 91;
-constexpr int kTermKeyPrompt = 92;
 constexpr int kPromptClearColumn = 24;
 constexpr int kPromptClearWidth = 30;
 constexpr int kPromptCentreColumn = 39;
@@ -75,9 +74,9 @@ void WaitClickOrKeyAtRow(Game& game) {
     input.IdleWhileWaiting();
     if (main.prompt_blink_counter > kBlinkPeriod) main.prompt_blink_counter = 0;
     if (main.prompt_blink_counter == 1) {
-      ShowPrompt(game, kTermClickPrompt);
+      ShowPrompt(game, term::kClickPrompt);
     } else if (main.prompt_blink_counter == kBlinkPeriod / 2 + 1) {
-      ShowPrompt(game, kTermKeyPrompt);
+      ShowPrompt(game, term::kKeyPrompt);
     }
   }
 }

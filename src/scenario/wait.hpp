@@ -28,7 +28,7 @@ WaitOutcome WaitKeyOrClick(Game& game, WaitFor what = WaitFor::kKeyOrClick);
 void HandleLeftClick(Game& game, int x, int y);
 void InstallLeftClickHandler(Game& game);
 
-// Waits for a key (into KeyString) or a click while Terms 91 and 92 blink, centred on the
+// Waits for a key (into KeyString) or a click while the two prompt terms blink, centred on the
 // text row in WaitPromptRow, in the text colour in force. The caller arms the click flag
 // and the event before, and disables the event after when the flag is still 0.
 void WaitClickOrKeyAtRow(Game& game);

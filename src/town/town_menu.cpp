@@ -5,12 +5,12 @@
 
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
-#include "common/name_elements.hpp"
 #include "common/party_lines.hpp"
 #include "common/party_upkeep.hpp"
 #include "platform/cp932.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
+#include "scenario/terms.hpp"
 #include "scenario/wait.hpp"
 #include "town/leave_town.hpp"
 #include "town/scene_music.hpp"
@@ -29,9 +29,6 @@ constexpr int kHintColour = 13;
 constexpr int kEndBoxColour = 1;
 constexpr int kLevelColumn = 69;
 constexpr int kMusicOffValue = 1;
-constexpr int kFacilityTerm = 1;  // Terms 1-5: tavern, shop, inn, temple, castle
-constexpr int kGuildTerm = 14;
-constexpr int kResumeTerm = 71;
 
 // The three conditions the menu's drawing and acceptance rules are made of.
 struct TownConditions {
@@ -80,16 +77,17 @@ void DrawEntry(Game& game, int n, const std::string& text, bool available) {
 void DrawMenu(Game& game, const TownConditions& c) {
   const auto& terms = game.state.terms;
   const bool entry1 = !c.party_in_labyrinth && !c.roster_empty && c.tavern_candidate;
-  DrawEntry(game, 1, "1   " + terms[kFacilityTerm], entry1);
+  DrawEntry(game, 1, "1   " + terms[term::kTavern], entry1);
+  // Entries 2-5 are the other facilities, in their Terms order.
   for (int n = 2; n <= 5; ++n) {
-    DrawEntry(game, n, std::to_string(n) + "   " + terms[static_cast<std::size_t>(n)],
-              entry1 && !c.party_empty);
+    const std::string& facility = terms[static_cast<std::size_t>(term::kTavern + n - 1)];
+    DrawEntry(game, n, std::to_string(n) + "   " + facility, entry1 && !c.party_empty);
   }
-  DrawEntry(game, 6, "6   " + terms[kGuildTerm], true);
+  DrawEntry(game, 6, "6   " + terms[term::kGuild], true);
   DrawEntry(game, 7, "7   地下" + terms[term::kLabyrinth] + "に入る",
             !c.party_empty && !c.party_in_labyrinth);
   DrawEntry(game, 8,
-            "8   " + terms[term::kLabyrinth] + "内でＳＡＶＥしたところから" + terms[kResumeTerm],
+            "8   " + terms[term::kLabyrinth] + "内でＳＡＶＥしたところから" + terms[term::kResume],
             c.party_in_labyrinth);
   DrawEntry(game, 9, "9   ＳＡＶＥしてプログラムを終了する", true);
   auto& screen = game.screen();
@@ -172,7 +170,7 @@ Place EnterTown(Game& game) {
 
 Place ShowTownMenu(Game& game) {
   auto& screen = game.screen();
-  const std::string& name = game.state.terms[0];
+  const std::string& name = game.state.terms[term::kScenarioName];
   screen.SetTextColour(kTitleColour);
   PrintAt(screen, 38 - platform::Cp932Length(name) / 2, 0, name);
   screen.SetTextColour(kPromptColour);

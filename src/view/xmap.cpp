@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/waits.hpp"
+#include "scenario/terms.hpp"
 #include "view/map_marks.hpp"
 #include "view/number_field.hpp"
 #include "view/party_sight.hpp"
@@ -181,11 +182,11 @@ class FloorMap {
     PrintAt(kLegendColumn, 6, "#  岩");
     PrintAt(kLegendColumn, 16, "T  回転床");
     PrintAt(kLegendColumn, 17, "P  トラップ");
-    PrintAt(kLegendColumn, 18, "A  " + terms.at(view::kSpellWord) + "封じ");
-    PrintAt(kLegendColumn, 19, "I  " + terms.at(view::kItemWord));
-    PrintAt(kLegendColumn, 20, "G  " + terms.at(view::kAltarWord));
+    PrintAt(kLegendColumn, 18, "A  " + terms.at(term::kSpell) + "封じ");
+    PrintAt(kLegendColumn, 19, "I  " + terms.at(term::kItem));
+    PrintAt(kLegendColumn, 20, "G  " + terms.at(term::kAltar));
     PrintAt(kLegendColumn, 21, "F  泉");
-    PrintAt(kLegendColumn, 22, "M  " + terms.at(view::kMonsterWord));
+    PrintAt(kLegendColumn, 22, "M  " + terms.at(term::kMonster));
     // The last line goes on the plane, at the place of text column 57, row 23.
     screen_.DrawText(456, 414, 1, 1, kYellow, "N  泥沼");
   }

@@ -2,6 +2,7 @@
 #include "common/chest_trap_list.hpp"
 
 #include "procedure_test.hpp"
+#include "scenario/terms.hpp"
 
 namespace tavro {
 namespace {
@@ -59,7 +60,7 @@ TEST_F(ChestTrapListTest, SentencesUseTheScenariosWords) {
   };
   for (int kind = 0; kind < 15; ++kind)
     EXPECT_EQ(ChestTrapEffect(game, kind), expected[kind]) << kind;
-  game.state.terms[87] = "仕掛け";
+  game.state.terms[term::kTrap] = "仕掛け";
   EXPECT_EQ(ChestTrapEffect(game, 0), "仕掛けの解除を試みた者が毒に侵される");
   EXPECT_EQ(ChestTrapEffect(game, 1), "仕掛けの解除を試みた者がダメージを受ける");
 }

@@ -2,6 +2,7 @@
 #include "common/item_lists.hpp"
 
 #include "procedure_test.hpp"
+#include "scenario/terms.hpp"
 
 namespace tavro {
 namespace {
@@ -135,8 +136,8 @@ TEST(ItemPriceTest, LargePricesAreDividedFirst) {
 TEST_F(ItemListsTest, SheetRowsWithWeights) {
   Game& game = StartWithItems();
   auto& t = game.state.tables;
-  game.state.terms[40] = "アイテム";
-  game.state.terms[41] = "装備";
+  game.state.terms[term::kItem] = "アイテム";
+  game.state.terms[term::kEquip] = "装備";
   t.settings.Cell(55) = 11;   // units digit 1: weights used
   t.settings.Cell(70) = 305;  // factor 5
   SetAbility(t, 3, 0, 12);

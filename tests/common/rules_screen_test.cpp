@@ -2,6 +2,7 @@
 #include "common/rules_screen.hpp"
 
 #include "procedure_test.hpp"
+#include "scenario/terms.hpp"
 
 namespace tavro {
 namespace {
@@ -68,7 +69,7 @@ TEST_F(RulesScreenTest, RulesPageOtherReadings) {
                                                                              {66, 0}}) {
     SetSetting(element, value);
   }
-  game.state.terms[22] = "ダンジョン";
+  game.state.terms[term::kLabyrinth] = "ダンジョン";
   SETUMEI(game);
   const auto rows = ShotRows("rules");
   EXPECT_EQ(rows[1], Row({{21, "地下ダンジョン"}, {41, "地下 3 階まで"}}));
@@ -111,7 +112,7 @@ TEST_F(RulesScreenTest, ClassPageListsTheClassesInUse) {
   t.classes.Cell(7, 2) = 100;   // a minimum too wide for its field
   t.class_names.At(7) = "僧侶";
   t.classes.Cell(9, 0) = 110;  // not in use
-  game.state.terms[23] = "盗み";
+  game.state.terms[term::kThiefSkill] = "盗み";
   game.state.names.ability_names[1] = "生命力";
   SETUMEI(game);
   const auto rows = ShotRows("classes");

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "labyrinth_fixture.hpp"
+#include "scenario/terms.hpp"
 
 namespace tavro::test {
 namespace {
@@ -47,7 +48,7 @@ struct EntryGame : LabyrinthGame {
 
 TEST(EnterLabyrinth, ShowsTheKeyHelpAndTheClickGuide) {
   EntryGame g("{Shot help}p");
-  g.state().terms[0] = "NAME";
+  g.state().terms[term::kScenarioName] = "NAME";
   g.state().main.map_display_level = 2;
   g.StairsOnFloorOne({{{0, 0, 0}}});
   g.Run(EnterLabyrinthAtStart);

@@ -2,6 +2,7 @@
 #include "magic/spell_learning.hpp"
 
 #include "common_fixture.hpp"
+#include "scenario/terms.hpp"
 
 namespace tavro {
 namespace {
@@ -27,7 +28,7 @@ class SpellLearningTest : public ::testing::Test {
     t.settings.Set(setting::kSpellPayment, 1);
     run.AddMember(1, kRecord);
     t.characters.Set(kRecord, character_field::kClass, kPriest);
-    run.state().terms[15] = "呪文";
+    run.state().terms[term::kSpell] = "呪文";
     run.control(ca::kCurrentCharacter) = kRecord;
     run.control(ca::kReferenceAbility) = 19;  // half rounded up is 10: ability 10 gives no bonus
   }

@@ -3,6 +3,7 @@
 
 #include "headless_game.hpp"
 #include "scenario/builtin_names.hpp"
+#include "scenario/terms.hpp"
 
 namespace tavro {
 namespace {
@@ -12,11 +13,11 @@ using testing::HeadlessGame;
 TEST(BuiltInTables, StartUpFillsDefaultsAndLeavesTheScenarioTerms) {
   HeadlessGame run("");
   GameState& state = run.state();
-  state.terms[0] = "前のシナリオ";
+  state.terms[term::kScenarioName] = "前のシナリオ";
   state.terms[12] = "持ち物";
   FillBuiltInTables(*run.game);
 
-  EXPECT_EQ(state.terms[0], "前のシナリオ");
+  EXPECT_EQ(state.terms[term::kScenarioName], "前のシナリオ");
   EXPECT_EQ(state.terms[12], "持ち物");
   const std::pair<int, const char*> terms[] = {
       {13, "靴"}, {14, "冒険者ギルド"}, {21, "Ｄｕｎｇｅｏｎ"}, {28, "ブレスを吐いた"}, {43, "どこで休みますか ?"},
@@ -51,14 +52,14 @@ TEST(BuiltInTables, ScenarioTermsRebuildOnlyTheDerivedNames) {
   HeadlessGame run("");
   GameState& state = run.state();
   FillBuiltInTables(*run.game);
-  state.terms[34] = "石像化";
-  state.terms[35] = "魂";
-  state.terms[22] = "地下牢";
-  state.terms[19] = "敵";
-  state.terms[15] = "魔法";
-  state.terms[20] = "城下町";
-  state.terms[25] = "体力値";
-  state.terms[38] = "防御";
+  state.terms[term::kPetrified] = "石像化";
+  state.terms[term::kSoul] = "魂";
+  state.terms[term::kLabyrinth] = "地下牢";
+  state.terms[term::kMonster] = "敵";
+  state.terms[term::kSpell] = "魔法";
+  state.terms[term::kTown] = "城下町";
+  state.terms[term::kHitPoints] = "体力値";
+  state.terms[term::kArmourClass] = "防御";
   RebuildDerivedNames(state);
   EXPECT_EQ(state.names.status_names[5], "石像化");
   EXPECT_EQ(state.names.status_names[7], "魂");
@@ -76,12 +77,12 @@ TEST(BuiltInTables, RestartRestoresTheDefaults) {
   HeadlessGame run("");
   GameState& state = run.state();
   FillBuiltInTables(*run.game);
-  state.terms[91] = "クリック";
-  state.terms[34] = "石像化";
+  state.terms[term::kClickPrompt] = "クリック";
+  state.terms[term::kPetrified] = "石像化";
   state.names.ability_names[2] = "知恵";
   RebuildDerivedNames(state);
   FillBuiltInTables(*run.game);
-  EXPECT_EQ(state.terms[91], "Click Left Button");
+  EXPECT_EQ(state.terms[term::kClickPrompt], "Click Left Button");
   EXPECT_EQ(state.names.ability_names[2], "知識");
   EXPECT_EQ(state.names.status_names[5], "石化");
 }

@@ -6,6 +6,7 @@
 
 #include "scenario/load_conversions.hpp"
 #include "scenario/state.hpp"
+#include "scenario/terms.hpp"
 
 namespace tavro {
 namespace {
@@ -82,7 +83,7 @@ TEST(LoadConversions, SettingsTermsAndSpells) {
   auto s = Converted([](GameState& g) {
     g.tables.settings.Cell(setting::kNormalAbilityMaximum.cell) = 99;
     g.tables.settings.Cell(setting::kExpGrowthLevels.cell) = 25;
-    g.terms[28] = "ブレス";
+    g.terms[term::kBreath] = "ブレス";
     g.tables.items.Cell(120, 14) = 3120;
     g.tables.item_names.At(120, 1) = "くつ";
     g.tables.spells.Cell(1, 1) = 3;
@@ -95,16 +96,16 @@ TEST(LoadConversions, SettingsTermsAndSpells) {
   });
   EXPECT_EQ(s->tables.settings.Cell(setting::kNormalAbilityMaximum.cell), 60);
   EXPECT_EQ(s->tables.settings.Cell(setting::kExpGrowthLevels.cell), 19);
-  EXPECT_EQ(s->terms[28], "ブレスを吐いた");
-  EXPECT_EQ(s->terms[13], "くつ");
+  EXPECT_EQ(s->terms[term::kBreath], "ブレスを吐いた");
+  EXPECT_EQ(s->terms[term::kShoes], "くつ");
   EXPECT_EQ(s->tables.spells.Cell(1, 1), 3003);
   EXPECT_EQ(s->tables.spells.Cell(2, 1), 1003);
   EXPECT_EQ(s->tables.spells.Cell(3, 1), 0);
   EXPECT_EQ(s->control[ca::kFirstSchoolSpells], 2);
   EXPECT_EQ(s->control[ca::kSecondSchoolSpells], 1);
   EXPECT_EQ(s->main.map_display_level, 5);
-  auto t = Converted([](GameState& g) { g.terms[28] = "ブレス "; });
-  EXPECT_EQ(t->terms[28], "ブレス ");
+  auto t = Converted([](GameState& g) { g.terms[term::kBreath] = "ブレス "; });
+  EXPECT_EQ(t->terms[term::kBreath], "ブレス ");
 }
 
 TEST(LoadConversions, ReferenceAbility) {

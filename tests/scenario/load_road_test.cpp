@@ -8,6 +8,7 @@
 
 #include "load_fixture.hpp"
 #include "scenario/floor_cells.hpp"
+#include "scenario/terms.hpp"
 
 namespace tavro::testing {
 namespace {
@@ -126,7 +127,7 @@ TEST(LoadForPlay, ALongNameIsCutToSixtyBytes) {
   HeadlessGame run("x");
   WriteScenario(run, "B", 1, "Terms 0 " + std::string(70, 'N'));
   LoadForPlay(run, "B");
-  EXPECT_EQ(run.state().terms[0], std::string(60, 'N'));
+  EXPECT_EQ(run.state().terms[term::kScenarioName], std::string(60, 'N'));
   EXPECT_EQ(run.screen().GridRow(17), At(3, "シナリオ名   " + std::string(60, 'N')));
 }
 
@@ -230,8 +231,8 @@ TEST(LoadForPlay, NothingOfAnEarlierLoadStays) {
   EXPECT_EQ(t.settings.Cell(90), 0);
   EXPECT_EQ(t.party.Cell(25), 0);
   EXPECT_EQ(t.characters.Cell(4, 44), 0);
-  EXPECT_NE(run.state().terms[40], "XYZ");
-  EXPECT_FALSE(run.state().terms[40].empty());
+  EXPECT_NE(run.state().terms[term::kItem], "XYZ");
+  EXPECT_FALSE(run.state().terms[term::kItem].empty());
   // Floor 2 of the first scenario is not kept either: it counts as missing.
   EXPECT_EQ(t.dungeon.Floor(2).Cell(0, 0, 0), 0);
   EXPECT_EQ(t.floor_headers.Floor(2)[4], 1);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "load_fixture.hpp"
+#include "scenario/terms.hpp"
 
 namespace tavro::testing {
 namespace {
@@ -27,7 +28,7 @@ TEST(TestScenarioOverlay, SetsPlainValuesOfTheNamedTables) {
   EXPECT_EQ(scenario.floors[0].messages.At(1, 1), 'W');
   EXPECT_EQ(scenario.floors[0].messages.At(1, 11), '2');
   EXPECT_EQ(scenario.floors[0].messages.At(1, 28), ' ');  // padded to 28 bytes
-  EXPECT_EQ(run.state().terms[0], "TEST");
+  EXPECT_EQ(run.state().terms[term::kScenarioName], "TEST");
   EXPECT_EQ(run.state().scenario_pin, 1234);
 }
 

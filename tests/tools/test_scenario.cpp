@@ -14,6 +14,7 @@
 #include "scenario/game.hpp"
 #include "scenario/scenario_file.hpp"
 #include "scenario/scramble.hpp"
+#include "scenario/terms.hpp"
 
 namespace tavro::test {
 
@@ -192,8 +193,10 @@ TestScenario BuildTestScenario(Game& game, const std::string& prefix, int floors
   state.scenario_prefix = prefix;
   FillNameTables(state);
   SetDefaultTerms(state);
-  state.terms[0] = "テストの迷宮";
-  for (int i = 1; i <= 12; ++i) state.terms[static_cast<std::size_t>(i)] = kFacilityWords[i - 1];
+  state.terms[term::kScenarioName] = "テストの迷宮";
+  for (int i = term::kScenarioName + 1; i < term::kFirstDefault; ++i) {
+    state.terms[static_cast<std::size_t>(i)] = kFacilityWords[i - 1];
+  }
   WriteBlankSettings(t.settings, floors);
   for (int k = 0; k < kClassCount; ++k) {
     WriteBlankClassSlot(t, k);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "scenario/terms.hpp"
 #include "town_fixture.hpp"
 
 namespace tavro::test {
@@ -142,7 +143,7 @@ TEST(TownMenu, ShowsThePartyWithLevelsAndTheHeader) {
   g.AddMember(2, 1);
   g.tables().characters.Set(1, character_field::kLevel, 123);
   g.tables().settings.Set(setting::kAlignments, 1);
-  g.state().terms[0] = "TESTNAME";
+  g.state().terms[term::kScenarioName] = "TESTNAME";
   EnterTown(*g.game);
   EXPECT_EQ(g.screen().GridRow(17).substr(69), " 123");
   EXPECT_NE(g.screen().GridRow(16).find("NAME0"), std::string::npos);

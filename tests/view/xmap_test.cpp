@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "scenario/terms.hpp"
 #include "view/view_tables.hpp"
 #include "view/views.hpp"
 #include "view_fixture.hpp"
@@ -235,7 +236,7 @@ TEST_F(XmapTest, LegendLabelsTheAltarWithTheAltarsWord) {
   EXPECT_EQ(shown.GridColourAt(57, 20), 6);
   EXPECT_TRUE(HasLetter(shown, 456, 414, "N  泥沼"));
 
-  state().terms[66] = "神殿";
+  state().terms[term::kAltar] = "神殿";
   EXPECT_EQ(GridFrom(MapKey(), 57, 20), "G  神殿");
 }
 

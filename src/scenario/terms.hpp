@@ -1,0 +1,59 @@
+// Names of the Terms elements: what each word of the scenario's vocabulary stands for.
+#pragma once
+
+namespace tavro::term {
+
+inline constexpr int kScenarioName = 0;
+// The five town facilities are elements 1-5, in the order of the town menu.
+inline constexpr int kTavern = 1;
+inline constexpr int kShop = 2;
+inline constexpr int kInn = 3;
+inline constexpr int kTemple = 4;
+inline constexpr int kCastle = 5;
+// Elements before this one have no default word: each scenario brings its own.
+inline constexpr int kFirstDefault = 13;
+inline constexpr int kShoes = 13;
+inline constexpr int kGuild = 14;
+inline constexpr int kSpell = 15;
+inline constexpr int kHolySpells = 16;
+inline constexpr int kMagicSpells = 17;
+inline constexpr int kParty = 18;
+inline constexpr int kMonster = 19;
+inline constexpr int kTown = 20;
+inline constexpr int kLabyrinthName = 21;
+inline constexpr int kLabyrinth = 22;
+inline constexpr int kThiefSkill = 23;
+inline constexpr int kClass = 24;
+inline constexpr int kHitPoints = 25;
+inline constexpr int kSpellPoints = 26;
+inline constexpr int kRace = 27;
+inline constexpr int kBreath = 28;
+inline constexpr int kAbilityValues = 30;
+inline constexpr int kDispel = 31;
+inline constexpr int kCharacter = 33;
+inline constexpr int kPetrified = 34;
+inline constexpr int kSoul = 35;
+inline constexpr int kLevel = 36;
+inline constexpr int kExperience = 37;
+inline constexpr int kArmourClass = 38;
+inline constexpr int kItem = 40;
+inline constexpr int kEquip = 41;
+inline constexpr int kGold = 50;
+inline constexpr int kPrice = 51;
+inline constexpr int kTeleport = 52;
+inline constexpr int kConveyance = 63;
+inline constexpr int kElevator = 64;
+inline constexpr int kPit = 65;
+inline constexpr int kAltar = 66;
+inline constexpr int kDedicate = 67;
+inline constexpr int kOffer = 68;
+inline constexpr int kFountain = 69;
+inline constexpr int kRest = 70;
+inline constexpr int kResume = 71;
+inline constexpr int kDamage = 86;
+inline constexpr int kTrap = 87;
+inline constexpr int kBlockedByWall = 90;
+inline constexpr int kClickPrompt = 91;
+inline constexpr int kKeyPrompt = 92;
+
+}  // namespace tavro::term
