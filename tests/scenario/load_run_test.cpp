@@ -46,5 +46,25 @@ TEST(LoadRun, ReportsAMissingFloorBeforeTheTown) {
   for (int row : {8, 10, 11, 22}) EXPECT_EQ(rows[static_cast<std::size_t>(row)], "") << row;
 }
 
+// No current-layout character file, and a previous-layout one that ends early: no trap row
+// recovers, so the run stays on the unrecoverable-error screen until it is ended, and says so.
+TEST(LoadRun, ACharacterFileEndingEarlyEndsOnTheUnrecoverableErrorScreen) {
+  HeadlessGame run("1B");
+  WriteScenario(run, "B", 1);
+  {
+    std::ifstream whole(run.folder / "B-C2.DAT", std::ios::binary);
+    std::string head(2000, '\0');
+    whole.read(head.data(), static_cast<std::streamsize>(head.size()));
+    std::ofstream(run.folder / "B-C.DAT", std::ios::binary) << head;
+  }
+  std::filesystem::remove(run.folder / "B-C2.DAT");
+  EXPECT_EQ(RunProgram(run.headless.platform()), 3);
+  const auto rows = ShotRows(run, "end");
+  ASSERT_EQ(rows.size(), 24u);
+  EXPECT_EQ(rows[10], At(26, "回復不可能なエラーが発生しました"));
+  EXPECT_EQ(rows[12], At(28, "ウィンドウを閉じてください"));
+  EXPECT_EQ(rows[15].substr(0, 34), At(30, " 54 "));
+}
+
 }  // namespace
 }  // namespace tavro::testing
