@@ -100,7 +100,9 @@ bool Screen::GridStroke(int x, int y, std::uint32_t& colour) const {
 
 Screen::Strokes Screen::StrokesOf(std::uint32_t cp) const {
   const Font::Glyph& glyph = font_.GlyphFor(cp);
-  return Strokes{&glyph, std::min(glyph.width, Cp932Width(cp) * kCellWidth)};
+  const int columns = Cp932Width(cp) * kCellWidth;
+  if (glyph.width < columns) return Strokes{&glyph, columns, (columns - glyph.width) / 2};
+  return Strokes{&glyph, std::min(glyph.width, columns), 0};
 }
 
 std::uint32_t Screen::PlanePixel(int x, int y) const {

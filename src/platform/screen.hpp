@@ -101,12 +101,16 @@ class Screen {
 
   void BreakPair(int column);
   // A character's glyph as it is painted: never wider than the columns the character takes.
+  // A glyph placed in the columns its character takes: a narrow glyph of a double-byte
+  // character (arrows, the minus sign) stands in the middle of its two columns.
   struct Strokes {
     const Font::Glyph* glyph;
-    int width;
+    int width;  // pixels of the character's columns that the glyph may paint
+    int shift;  // where the glyph's first column stands in them
     bool At(int gx, int gy) const {
-      return gx >= 0 && gx < width && gy >= 0 && gy < 16 &&
-             ((glyph->rows[static_cast<std::size_t>(gy)] >> (glyph->width - 1 - gx)) & 1);
+      const int fx = gx - shift;
+      return gx >= 0 && gx < width && fx >= 0 && fx < glyph->width && gy >= 0 && gy < 16 &&
+             ((glyph->rows[static_cast<std::size_t>(gy)] >> (glyph->width - 1 - fx)) & 1);
     }
   };
   Strokes StrokesOf(std::uint32_t cp) const;

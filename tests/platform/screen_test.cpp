@@ -193,6 +193,22 @@ TEST_F(ScreenTest, CursorAdvancesByCp932Width) {
   EXPECT_EQ(screen_.GridColourAt(9, 1), 4) << "the colour stays until changed";
 }
 
+TEST_F(ScreenTest, NarrowGlyphOfADoubleByteCharacterStandsInTheMiddleOfItsColumns) {
+  // The font draws the arrow 8 pixels wide, but cp932 gives it two columns.
+  ASSERT_EQ(font_.GlyphFor(0x2190).width, 8);
+  for (const bool on_grid : {true, false}) {
+    screen_.Clear();
+    if (on_grid) {
+      screen_.Print("←");
+    } else {
+      screen_.DrawText(0, 1, 1, 1, 15, "←");
+    }
+    EXPECT_EQ(StrokesIn(screen_, 0, 0, 3, 17), 0) << on_grid;
+    EXPECT_EQ(StrokesIn(screen_, 12, 0, 15, 17), 0) << on_grid;
+    EXPECT_GT(StrokesIn(screen_, 4, 0, 11, 17), 0) << on_grid;
+  }
+}
+
 TEST_F(ScreenTest, WritingOverHalfAFullWidthCharacterBlanksTheOtherHalf) {
   struct Case {
     int column;
