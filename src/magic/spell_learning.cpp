@@ -86,7 +86,7 @@ bool LearnSpells(Game& game, int record, const School& school, int reach,
     if (!flagged[static_cast<std::size_t>(level)]) continue;
     const int spell_lineage = t.spells.Get(s, spell::kLineage);
     if (lineages && spell_lineage != 0 && spell_lineage != lineage) continue;
-    const double roll = static_cast<double>(game.random().Next()) * 100;
+    const Number roll = Checked(static_cast<double>(game.random().Next()) * 100);
     if (roll > chance + bonus || SpellKnown(t.characters, record, s)) continue;
     SetSpellKnown(t.characters, record, s, true);
     learned = true;

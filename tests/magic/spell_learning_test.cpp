@@ -103,6 +103,15 @@ TEST_F(SpellLearningTest, ChanceDecidesWhatIsLearnedAndTheMessageComesOnce) {
   EXPECT_TRUE(Known(1));  // 50 is at most 50
 }
 
+TEST_F(SpellLearningTest, DrawTimesHundredIsTakenInSinglePrecision) {
+  // 0.07f is a little above 0.07; its product with 100 rounds to exactly 7 in single
+  // precision, so a chance of 7 learns the spell.
+  MakeSpell(1, 1, 7);
+  run.headless.random().Script({0.07f});
+  Run(1);
+  EXPECT_TRUE(Known(1));
+}
+
 TEST_F(SpellLearningTest, BonusFromTheSchoolAbilityAndRowSeventeen) {
   MakeSpell(1, 1, 50);
   run.tables().settings.Cell(57) = 1;
