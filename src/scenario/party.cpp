@@ -74,6 +74,8 @@ bool Visited(const VisitedMap& map, int floor, int x, int y) {
 void MarkVisited(VisitedMap& map, int floor, int x, int y) {
   const PackedField digit = VisitDigit(floor);
   Number& cell = map.Cell(x, y, VisitLayer(floor));
+  // A layer holds five floors; whatever stands above the fifth digit is not a floor's mark.
+  if (digit.digit == 4) cell = static_cast<Number>(Mod(cell, 100000));
   cell = WritePacked(cell, digit, 1);
 }
 

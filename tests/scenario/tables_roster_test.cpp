@@ -182,6 +182,24 @@ TEST(Roster, PartyCodesVisitedMapAndStock) {
   EXPECT_EQ(t->shop_stock.At(8), 8000);
 }
 
+TEST(Roster, VisitedMarkSetsOneDigitAndKeepsFiveOnTheFifthFloorOfALayer) {
+  struct Case {
+    int floor;
+    Number before, after;
+  };
+  const Case cases[] = {
+      {5, 1011, 11011},   {1, 10110, 10111}, {3, 10111, 10111}, {2, 10171, 10111},
+      {5, 123456, 13456}, {4, 123456, 121456},
+  };
+  for (const Case& c : cases) {
+    auto t = NewTables();
+    const int layer = (c.floor - 1) / 5;
+    t->visited.Cell(2, 3, layer) = c.before;
+    MarkVisited(t->visited, c.floor, 2, 3);
+    EXPECT_EQ(t->visited.Cell(2, 3, layer), c.after) << c.floor << " " << c.before;
+  }
+}
+
 TEST(Monsters, CopyDeleteAndInsertMoveMonstersNotTheirSharedCells) {
   auto t = NewTables();
   for (int m = 0; m < kMonsterCount; ++m) {
