@@ -267,11 +267,12 @@ void WriteBlankItem(ScenarioTables& tables, int item) {
 void WriteBlankItemTable(ScenarioTables& tables) {
   for (int item = 0; item <= kLastItem; ++item) {
     WriteBlankItem(tables, item);
-    tables.item_names.At(item, 0).clear();
-    tables.item_names.At(item, 1).clear();
+    // A new scenario also clears the cells that stay with the row index.
+    for (int col = 26; col < ItemTable::kCols; ++col) tables.items.Cell(item, col) = 0;
   }
   tables.items.Cell(0, 0) = 5006;
-  tables.item_names.At(1, 0) = "Broken Item";
+  tables.item_names.At(kBrokenItem, 0) = "Broken Item";
+  tables.item_names.At(kBrokenItem, 1) = "Broken Item";
 }
 
 void CopyItem(ScenarioTables& tables, int from, int to) {

@@ -183,8 +183,9 @@ bool CarriesShoesTermMarker(const ItemTable& items);
 // The blank values of an item row that the editor empties (type 8, names and stocks empty);
 // column 26 digit 4 and columns 27-30, which are not the item's, stay.
 void WriteBlankItem(ScenarioTables& tables, int item);
-// The item table of a new scenario: every row 0-360 blank, row 0 the empty slot (type 6, so
-// an empty slot changes nothing), names cleared and item 1 named "Broken Item".
+// The item table of a new scenario: every row 0-360 blank with columns 26-30 cleared too, row 0
+// the empty slot (type 6, so an empty slot changes nothing), names cleared and both names of
+// item 1 "Broken Item".
 void WriteBlankItemTable(ScenarioTables& tables);
 // The item editor's row operations. The item's data (names, both stocks, columns 0-25, column
 // 26 digits 0-3, its two MonsterTable cells) moves; characters' item slots follow the rows.

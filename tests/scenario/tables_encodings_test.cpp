@@ -252,5 +252,22 @@ TEST(TableEncodings, BlankRecordsReadAsTheirPartsSay) {
   EXPECT_EQ(tables->settings.Get(setting::kStartingGoldSpread), 60);
 }
 
+TEST(TableEncodings, NewScenarioItemTableClearsEveryColumnAndNamesTheBrokenItem) {
+  auto tables = std::make_unique<ScenarioTables>();
+  for (int col = 0; col <= 30; ++col) tables->items.Cell(120, col) = 77777;
+  tables->items.Cell(360, 30) = 5;
+  WriteBlankItemTable(*tables);
+  EXPECT_EQ(tables->items.Cell(120, 0), 5008);
+  EXPECT_EQ(tables->items.Cell(120, 13), 100);
+  for (int col : {26, 27, 28, 29, 30}) {
+    EXPECT_EQ(tables->items.Cell(120, col), 0) << "column " << col;
+  }
+  EXPECT_EQ(FailedDisarmTrapDigit(*tables), 0);
+  EXPECT_EQ(tables->items.Cell(360, 30), 0);
+  EXPECT_EQ(tables->items.Cell(0, 0), 5006);
+  EXPECT_EQ(tables->item_names.At(1, 0), "Broken Item");
+  EXPECT_EQ(tables->item_names.At(1, 1), "Broken Item") << "both names of the broken item";
+}
+
 }  // namespace
 }  // namespace tavro
