@@ -89,7 +89,7 @@ int CountSpellsInUse(const SpellTable& spells, int school) {
   CheckedIndex(school, 0, 1, "spell school");
   int count = 0;
   for (int s = 1; s < kSpellCount; ++s) {
-    if (SpellSchool(s) == school && spells.Get(s, spell::kInUse) == 1 &&
+    if (SpellSchool(s) == school && spells.Get(s, spell::kInUse) > 0 &&
         spells.Get(s, spell::kLearnRate) > 0) {
       ++count;
     }

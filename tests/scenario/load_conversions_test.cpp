@@ -108,6 +108,16 @@ TEST(LoadConversions, SettingsTermsAndSpells) {
   EXPECT_EQ(t->terms[term::kBreath], "ブレス ");
 }
 
+// A spell counts when its in-use digit is above 0, not only when it is 1.
+TEST(LoadConversions, AnyInUseDigitCountsTheSpell) {
+  auto s = Converted([](GameState& g) {
+    g.tables.spells.Cell(41, 0) = 512;  // in-use digit 2, learn rate 51
+    g.tables.spells.Cell(42, 0) = 510;  // not in use
+  });
+  EXPECT_EQ(s->control[ca::kFirstSchoolSpells], 0);
+  EXPECT_EQ(s->control[ca::kSecondSchoolSpells], 1);
+}
+
 TEST(LoadConversions, ReferenceAbility) {
   const struct {
     Number no_races, normal;
