@@ -32,7 +32,7 @@ int EffectCode(int caster, int value) { return caster * 1000 + value; }
 
 Light UnlimitedLight(int element_11) {
   const int value = EffectValue(element_11);
-  return {value / 10, value % 10, 0};
+  return {value / 10 % 10, value % 10, 0};
 }
 
 int UnlimitedLightCode(int caster, int kind, int reach) {

@@ -158,6 +158,7 @@ TEST(Roster, PartyCodesVisitedMapAndStock) {
   EXPECT_EQ(UnlimitedLightCode(4, 2, 3), 4023);
   EXPECT_EQ(EffectCaster(4023), 4);
   EXPECT_EQ(UnlimitedLight(4023).kind, 2);
+  EXPECT_EQ(UnlimitedLight(4123).kind, 2) << "the kind is one digit, the tens";
   const Light timed = TimedLight(32150);
   EXPECT_EQ(timed.kind, 3);
   EXPECT_EQ(timed.reach, 2);
