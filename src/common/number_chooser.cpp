@@ -2,7 +2,9 @@
 #include "common/number_chooser.hpp"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "common/framed_box.hpp"
@@ -67,10 +69,12 @@ Number ChooseTyped(Game& game, Number lowest, Number highest) {
     screen.Locate(kPromptColumn, row + 1);
     screen.Print("Input" + PlainNumberText(lowest) + "-" + PlainNumberText(highest));
     screen.Locate(column, row);
-    // Compared before it is stored, so that a number too large for any field is refused
-    // like every other number out of range.
-    const double value = TypedNumber(platform::ReadTypedLine(screen, game.input()));
-    if (value >= lowest && value <= highest) return static_cast<Number>(value);
+    // Taken to single precision before the range test, as every number is; a number too
+    // large for single precision is refused like every other number out of range.
+    const double typed = TypedNumber(platform::ReadTypedLine(screen, game.input()));
+    if (std::fabs(typed) > std::numeric_limits<Number>::max()) continue;
+    const auto value = static_cast<Number>(typed);
+    if (value >= lowest && value <= highest) return value;
   }
 }
 

@@ -114,6 +114,12 @@ TEST_F(NumberChooserTest, TypedEntryReadsTheNumberTheTextBeginsWith) {
     EXPECT_EQ(RunTyped(c.lowest, c.highest, c.script), c.result) << c.script;
 }
 
+TEST_F(NumberChooserTest, TypedNumberIsTakenInSinglePrecisionBeforeTheRangeTest) {
+  // 0.1 typed is the same single-precision number as a lowest of 0.1, and 100.000001 is 100.
+  EXPECT_EQ(RunTyped(0.1f, 1, "{Line 0.1}{Line 0.5}"), 0.1f);
+  EXPECT_EQ(RunTyped(0, 100, "{Line 100.000001}{Line 7}"), 100);
+}
+
 TEST(TypedNumberTest, TakesTheLeadingNumber) {
   struct Case {
     const char* text;
