@@ -1,6 +1,8 @@
 // The load of a scenario for play, up to the floor files.
 #include "scenario/load_road.hpp"
 
+#include <stdexcept>
+
 #include "platform/cp932.hpp"
 #include "scenario/builtin_names.hpp"
 #include "scenario/character_file.hpp"
@@ -183,7 +185,10 @@ Place ResumeAtLoadingRecoveryPoint(Game& game, RecoveryPoint point) {
     case RecoveryPoint::kTryOldFloorFileName: return Place::kTryOldFloorFileName;
     case RecoveryPoint::kFinishFloorFile: return Place::kFinishFloorFile;
     case RecoveryPoint::kMarkFloorMissing: return MarkFloorMissing(game);
-    default: return ResumeAtLabyrinthRecoveryPoint(game, point);
+    default:
+      // The picture and message-file squares take their recovery points where they read
+      // their files, so no error of theirs reaches the main loop's trap.
+      throw std::logic_error("a square's recovery point reached the main loop");
   }
 }
 

@@ -16,8 +16,4 @@ void DIVAVEV(Game& game);
 // TRAIN, the training grounds (not built yet): for now the player leaves them at once.
 void TRAIN(Game& game);
 
-// The recovery points of the main error trap that belong to the labyrinth's squares: the
-// square events take them where they read their files, so this one is never reached.
-Place ResumeAtLabyrinthRecoveryPoint(Game& game, RecoveryPoint point);
-
 }  // namespace tavro
