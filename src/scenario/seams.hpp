@@ -2,9 +2,6 @@
 // real routine or table is wired in when it lands.
 #pragma once
 
-#include "scenario/error_trap.hpp"
-#include "scenario/place.hpp"
-
 namespace tavro {
 
 struct Game;
