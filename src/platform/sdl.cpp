@@ -116,11 +116,13 @@ class Window : public Input {
     }
   }
 
-  // The renderer has already turned window coordinates into plane coordinates.
+  // The renderer has already turned window coordinates into plane coordinates. A press in
+  // the bars around the plane of a stretched window is on no box, not on the nearest edge.
   void Click(int x, int y) {
     if (!click_enabled_ || !handler_) return;
+    if (x < 0 || y < 0 || x >= Screen::kWidth || y >= Screen::kHeight) return;
     click_enabled_ = false;
-    handler_(std::clamp(x, 0, Screen::kWidth - 1), std::clamp(y, 0, Screen::kHeight - 1));
+    handler_(x, y);
   }
 
   void Present() {
