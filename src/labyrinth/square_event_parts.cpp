@@ -41,10 +41,6 @@ bool MatchFacingMask(const Game& game) {
   return mask >= kFacingSetsOffered || FacingInSet(mask, facing);
 }
 
-int KeyValue(const std::string& key) {
-  return key.size() == 1 && key[0] >= '0' && key[0] <= '9' ? key[0] - '0' : 0;
-}
-
 void DrawMemberButtons(Game& game) {
   auto& screen = game.screen();
   const int members = PartySize(game.state.tables.party);

@@ -40,7 +40,4 @@ int ChooseMemberOrBack(Game& game);
 // message time and clears the band again.
 void RefuseMember(Game& game, const std::string& reason);
 
-// The numeric value of a key: its digit, 0 for any other key.
-int KeyValue(const std::string& key);
-
 }  // namespace tavro

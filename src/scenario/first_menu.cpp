@@ -74,11 +74,6 @@ std::optional<int> FirstMenuChoiceAt(Number x, Number y) {
   return std::nullopt;
 }
 
-// VAL of a key: the digit's value, 0 for any other key.
-int KeyValue(const std::string& key) {
-  return key.size() == 1 && key[0] >= '0' && key[0] <= '9' ? key[0] - '0' : 0;
-}
-
 Place FirstMenuPlace(int choice) {
   return choice == ca::kChoiceCreate ? Place::kEnterScenarioEditor : Place::kChooseScenarioSlot;
 }

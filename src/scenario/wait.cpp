@@ -52,6 +52,10 @@ WaitOutcome WaitKeyOrClick(Game& game, WaitFor what) {
   }
 }
 
+int KeyValue(const std::string& key) {
+  return key.size() == 1 && key[0] >= '0' && key[0] <= '9' ? key[0] - '0' : 0;
+}
+
 void HandleLeftClick(Game& game, int x, int y) {
   game.control(ca::kClickX) = static_cast<Number>(x);
   game.control(ca::kClickY) = static_cast<Number>(y);

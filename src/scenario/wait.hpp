@@ -26,6 +26,9 @@ WaitOutcome WaitKeyOrClick(Game& game, WaitFor what = WaitFor::kKeyOrClick);
 // The left-button handler, installed at start-up and at every restart: the platform has
 // disabled the event already; stores the position and raises the click flag.
 void HandleLeftClick(Game& game, int x, int y);
+
+// VAL of a key read by a wait: its digit's value, 0 for any other key.
+int KeyValue(const std::string& key);
 void InstallLeftClickHandler(Game& game);
 
 // Waits for a key (into KeyString) or a click while the two prompt terms blink, centred on the

@@ -131,10 +131,6 @@ int ClickedEntry(int x, int y) {
   return x > 312 ? n + 5 : n;
 }
 
-int KeyValue(const std::string& key) {
-  return key.size() == 1 && key[0] >= '0' && key[0] <= '9' ? key[0] - '0' : 0;
-}
-
 }  // namespace
 
 Place EnterTown(Game& game) {
