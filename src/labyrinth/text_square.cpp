@@ -4,13 +4,13 @@
 
 #include "common/grid_text.hpp"
 #include "common/party_lines.hpp"
+#include "common/typed_reply.hpp"
 #include "common/waits.hpp"
 #include "labyrinth/labyrinth_screen.hpp"
 #include "labyrinth/square_event_parts.hpp"
 #include "labyrinth/square_events.hpp"
 #include "platform/cp932.hpp"
 #include "platform/error.hpp"
-#include "platform/line_input.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/error_trap.hpp"
 #include "scenario/game.hpp"
@@ -52,13 +52,6 @@ std::string ShownText(std::string bytes) {
   return platform::FromCp932(bytes);
 }
 
-// The typed answer as one text item: leading blanks dropped, a quoted item to its closing
-// quote, any other to the first comma or colon.
-std::string AnswerItem(const std::string& line) {
-  if (line.find_first_not_of(' ') == std::string::npos) return "";
-  return ItemReader({line}).Text();
-}
-
 // Right when every position where the expected answer is not a blank holds the same byte.
 bool AnswerMatches(const std::string& expected, const std::string& typed) {
   for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -76,8 +69,7 @@ LabyrinthNext AskRiddle(Game& game) {
   OpenMessageBox(game);
   PrintAt(screen, 32, 9, "答は何ですか ?");
   screen.Locate(26, 11);
-  game.state.main.key_string = platform::ReadTypedLine(screen, game.input());
-  const std::string typed = platform::ToCp932(AnswerItem(game.state.main.key_string));
+  const std::string typed = platform::ToCp932(ReadTypedReply(game));
   CloseMessageBox(game);
   OpenMessageBox(game);
   t.party.Cell(party_field::kPreviousSquare.cell) = t.party.Cell(party_field::kSquare.cell);

@@ -1,0 +1,23 @@
+// The typed reply shared by the riddle, the guild's names and every prompt of the maker.
+#include "common/typed_reply.hpp"
+
+#include "common/number_chooser.hpp"
+#include "platform/line_input.hpp"
+#include "scenario/game.hpp"
+#include "scenario/value_line.hpp"
+
+namespace tavro {
+
+std::string TypedItem(std::string_view line) {
+  if (line.find_first_not_of(' ') == std::string_view::npos) return "";
+  return ItemReader({std::string(line)}).Text();
+}
+
+std::string ReadTypedReply(Game& game) {
+  game.state.main.key_string = platform::ReadTypedLine(game.screen(), game.input());
+  return TypedItem(game.state.main.key_string);
+}
+
+double ReadTypedReplyNumber(Game& game) { return TypedNumber(ReadTypedReply(game)); }
+
+}  // namespace tavro
