@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kSpellsPerSchool = 40;
 constexpr int kSpellLevels = 9;
-constexpr int kPointsMode = 2;
 constexpr int kRecountOnlyMode = 1;
 constexpr SettingField kLearnMessageOnRow17 = setting::Whole(57);
 constexpr int kLearnMessageColumn = 23;
@@ -110,7 +109,7 @@ bool FillSchool(Game& game, int record, int level, const School& school) {
   const bool learned =
       !recount_only && LearnSpells(game, record, school, std::min(reach, top), flagged);
 
-  const bool points = t.settings.Get(setting::kSpellPayment) == kPointsMode;
+  const bool points = SpellPointsMode(t.settings);
   std::int32_t& current = t.purse.At(record, school.current);
   std::int32_t& maximum = t.purse.At(record, school.maximum);
   std::int32_t new_maximum = 0;
