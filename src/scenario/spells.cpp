@@ -69,8 +69,8 @@ bool MiracleUsable(const ScenarioTables& tables, int code) {
     return AbilityInUse(settings, code - miracle::kFirstAbility);
   }
   if (code >= miracle::kFirstClass && code <= miracle::kThreeSkillClass) {
-    if (settings.Get(setting::kSpellLineages) != 0) return false;
-    if (settings.Get(setting::kNoClassChange) == 1) return false;
+    // A class change that the scenario switches off is still offered; it then does nothing.
+    if (settings.Get(setting::kSpellLineages) == 1) return false;
     if (code < miracle::kOneSkillClass) {
       return tables.classes.Get(code - miracle::kFirstClass, class_field::kInUse) == 1;
     }

@@ -106,8 +106,8 @@ char MiracleKey(int code);
 bool MiracleActsOnBattle(int code);
 // Codes that do nothing while the party is in town.
 bool MiracleIdleInTown(int code);
-// Whether a code can be carried out under the scenario's settings (abilities, classes,
-// lineages, class change); the usability that the random and choice modes draw against.
+// Whether a code is usable under the scenario's settings (the ability in use, a class slot of
+// the code in use, no lineages for a class code); what the random and choice modes draw.
 bool MiracleUsable(const ScenarioTables& tables, int code);
 // Whether an item may hold the code.
 bool MiracleAllowedForItem(int code);
