@@ -47,6 +47,9 @@ inline constexpr int kMemoryForgotten = 2;
 bool CharactersMayUse(int restriction);
 bool FixedMonstersMayUse(int restriction);
 bool OrdinaryMonstersMayUse(int restriction);
+// Whether characters' spell lists hold a spell of the restriction: every code but 2, 3 and 6,
+// the codes of spells that only monsters cast (a digit above 6 is listed too).
+bool ListedForCharacters(int restriction);
 
 // SpellScope 1-3.
 enum class SpellScope { kSelfOrOneMonster = 1, kOneOrGroup = 2, kAll = 3 };
