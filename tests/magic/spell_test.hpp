@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "magic/spell_frame.hpp"
 #include "magic_test.hpp"
 
 namespace tavro::test {
