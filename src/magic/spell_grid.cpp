@@ -161,6 +161,7 @@ void SPS(Game& game) {
   for (;;) {
     if (school == spell_school::kBack) {
       game.control(ca::kSpellSchool) = spell_school::kBack;
+      game.control(ca::kSpellGridEntries) = 0;
       return;
     }
     for (int row = first_row - 2; row <= first_row + 6; ++row) PrintBlanksAt(game.screen(), 0, row, 79);

@@ -37,7 +37,7 @@ int SpellGridPosition(const std::string& key);
 // In: element 1 the caster, element 18 the school question's pixel row, element 19 the grid's
 // first text row + 1, elements 36 and 37 the schools' spell counts. Asks the school unless
 // one of the caster's maxima is 0, then draws that school's grid. Out: element 18 the school
-// (spell_school::kBack when the player went back), element 19 the entries drawn.
+// (spell_school::kBack when the player went back), element 19 the entries drawn (0 after back).
 void SPS(Game& game);
 
 // In: element 1 the caster, element 18 the school, element 20 the picked position. Out: element

@@ -107,6 +107,19 @@ TEST_F(SpellFrameTest, BattleOnlyEffectsDoNothingOutsideBattle) {
   }
 }
 
+TEST_F(SpellFrameTest, AScopeOutsideItsSetReachesNobody) {
+  for (const int scope : {0, 4, -1}) {
+    Build();
+    MakeSpell(kSpell, kHeal, scope, kFullHeal, 0, "HEAL");
+    MakeSpell(6, 6, scope, 10, 3, "BOLT");
+    Outside(kSpell, 1, 1);
+    InBattleCast(6, 1, 0);
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(HitPoints(r), 10) << scope;
+    EXPECT_EQ(MonsterHp(0, 0), 20) << scope;
+    EXPECT_EQ(Waits(), 2) << "only the casting messages";
+  }
+}
+
 TEST_F(SpellFrameTest, EffectCodesOutsideTheListFallToTheirEnds) {
   struct Case {
     int school_spell;
