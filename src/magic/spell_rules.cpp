@@ -82,6 +82,17 @@ bool CheckItemNullification(Game& game, int record, HeldCondition condition) {
   return false;
 }
 
+void ShowMemberDied(Game& game, int record, bool blank_first) {
+  auto& screen = game.screen();
+  if (blank_first) {
+    screen.Locate(24, 12);
+    screen.Print(std::string(30, ' '));
+  }
+  screen.Locate(24, 12);
+  screen.Print(MemberName(game, record) + " は死んだ");
+  TMWAIT(game);
+}
+
 void CreditMonsterKill(Game& game, int group, int caster) {
   auto& state = game.state;
   auto& characters = state.tables.characters;

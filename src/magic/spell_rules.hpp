@@ -81,6 +81,10 @@ enum class HeldCondition { kParalysis = 2, kPetrification = 3 };
 // succeeds its chance (one draw per such item, in slot order, until one does).
 bool CheckItemNullification(Game& game, int record, HeldCondition condition);
 
+// At column 24 of row 12 (blanked first for 30 columns when asked): the member's name +
+// " は死んだ", then TMWAIT.
+void ShowMemberDied(Game& game, int record, bool blank_first);
+
 // A member's spell brought a monster of group g to 0 hit points.
 void CreditMonsterKill(Game& game, int group, int caster);
 
