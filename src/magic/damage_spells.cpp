@@ -80,15 +80,10 @@ void StrikeMember(Game& game, const Cast& cast, int position, int record) {
   if (dice.faces == kLeaveHitPoints) {
     damage = LeaveHitPointsDamage(game, cast, hp);
   } else {
-    damage = RollDice(game, dice.count, dice.faces);
-    const int resistance = SumMemberSpellResistance(game, cast, position, record);
-    if (resistance >= kSpellBlocked) {
-      ShowMemberResisted(game, record);
-      return;
-    }
-    if (resistance > RandomTimes(game, 100)) {
-      damage = static_cast<int>(Int(Divide(damage * 2.0, 3)));
-    }
+    const auto resisted =
+        DamageAfterResistance(game, cast, position, record, RollDice(game, dice.count, dice.faces));
+    if (!resisted) return;
+    damage = *resisted;
   }
   damage = std::min(damage, hp);
   characters.Set(record, character_field::kHitPoints, hp - damage);

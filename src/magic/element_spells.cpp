@@ -126,15 +126,11 @@ void StrikeMember(Game& game, const Cast& cast, int position, int record) {
   auto& characters = game.state.tables.characters;
   ClearSpellMessage(game);
   game.screen().SetTextColour(kMonsterColour);
-  int damage = RollDice(game, SpellParameter(game, cast, 5), SpellParameter(game, cast, 4), &RollDieAddingOne);
-  const int resistance = SumMemberSpellResistance(game, cast, position, record);
-  if (resistance >= kSpellBlocked) {
-    ShowMemberResisted(game, record);
-    return;
-  }
-  if (resistance > RandomTimes(game, 100)) {
-    damage = static_cast<int>(Int(Divide(damage * 2.0, 3)));
-  }
+  const auto resisted = DamageAfterResistance(
+      game, cast, position, record,
+      RollDice(game, SpellParameter(game, cast, 5), SpellParameter(game, cast, 4), &RollDieAddingOne));
+  if (!resisted) return;
+  int damage = *resisted;
   if (cast.effect == kFire || cast.effect == kCold) {
     damage = AgainstMemberItems(game, cast, record, damage);
   }
