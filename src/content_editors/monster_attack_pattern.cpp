@@ -6,8 +6,6 @@
 #include "content_editors/monster_dialog_parts.hpp"
 #include "content_editors/monster_dialogs.hpp"
 #include "content_editors/monster_sheet.hpp"
-#include "scenario/control_array.hpp"
-#include "scenario/wait.hpp"
 
 namespace tavro {
 
@@ -76,15 +74,9 @@ void ChooseAttackPattern(MonsterEditor& editor) {
   editor.screen().Print("      現在は ");
   ShowAttackPatternWeights(editor);
   DrawPatternTable(editor);
-  for (;;) {
-    const WaitOutcome input = WaitKeyOrClick(editor.game);
-    const int pattern = input.click ? PatternAt(LastClick(editor))
-                                    : ChoiceOfKey(input.key, kAttackPatternCount);
-    if (pattern >= 0) {
-      editor.Set(monster::kAttackPattern, pattern);
-      return;
-    }
-  }
+  editor.Set(monster::kAttackPattern, WaitForChoice(editor, PatternAt, [](const std::string& key) {
+               return ChoiceOfKey(key, kAttackPatternCount);
+             }));
 }
 
 }  // namespace tavro

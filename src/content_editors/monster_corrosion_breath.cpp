@@ -5,8 +5,6 @@
 #include "common/grid_text.hpp"
 #include "content_editors/monster_dialog_parts.hpp"
 #include "content_editors/monster_dialogs.hpp"
-#include "scenario/control_array.hpp"
-#include "scenario/wait.hpp"
 
 namespace tavro {
 
@@ -31,24 +29,18 @@ void AskCorrosionMode(MonsterEditor& editor) {
   PrintAt(screen, kLabelColumn, 12, "2 　攻撃成功時のみ腐食");
   PrintAt(screen, kLabelColumn, 15, "3 　攻撃失敗の場合も腐食");
   PrintAt(screen, 22, 19, "現在は " + PlainNumberText(Mode(editor) + 1));
-  for (;;) {
-    const WaitOutcome input = WaitKeyOrClick(editor.game);
-    int choice = 0;
-    if (input.click) {
-      // The gaps between the boxes count for the nearer box.
-      const ClickPoint c = LastClick(editor);
-      if (c.x >= kBoxLeft && c.x <= kBoxRight && c.y >= 158 && c.y <= 292) {
-        choice = c.y < 198 ? 1 : (c.y > 252 ? 3 : 2);
-      }
-    } else {
-      const int digit = KeyValue(input.key);
-      if (digit >= 1 && digit <= 3) choice = digit;
-    }
-    if (choice != 0) {
-      editor.Set(monster::kCorrosion, choice - 1);
-      return;
-    }
-  }
+  const int choice = WaitForChoice(
+      editor,
+      [](ClickPoint c) {
+        // The gaps between the boxes count for the nearer box.
+        if (c.x < kBoxLeft || c.x > kBoxRight || c.y < 158 || c.y > 292) return -1;
+        return c.y < 198 ? 1 : (c.y > 252 ? 3 : 2);
+      },
+      [](const std::string& key) {
+        const int digit = DigitOfKey(key);
+        return digit >= 1 && digit <= 3 ? digit : -1;
+      });
+  editor.Set(monster::kCorrosion, choice - 1);
 }
 
 // A chance of the rate menu: the number in three positions.
@@ -75,23 +67,18 @@ RateItem ChooseRateItem(MonsterEditor& editor) {
                 "3 　被攻撃時の腐食率　　　　　　　　現在は " + RateText(editor.Get(monster::kWeaponCorrosion)));
   DrawFramedBox(screen, kBoxLeft, 320, kBoxRight, 346);
   PrintAt(screen, kLabelColumn, 18, "0 　戻る");
-  for (;;) {
-    const WaitOutcome input = WaitKeyOrClick(editor.game);
-    int item = -1;
-    if (input.click) {
-      const ClickPoint c = LastClick(editor);
-      if (c.x >= kBoxLeft && c.x <= kBoxRight && c.y >= 158 && c.y <= 346) {
-        item = c.y > 306 ? 0 : (c.y > 252 ? 3 : (c.y < 198 ? 1 : 2));
-      }
-    } else if (input.key == "0") {
-      item = 0;
-    } else {
-      const int digit = KeyValue(input.key);
-      if (digit >= 1 && digit <= 3) item = digit;
-    }
-    if (item == 2 && !on_miss_used) continue;
-    if (item >= 0) return static_cast<RateItem>(item);
-  }
+  const int item = WaitForChoice(
+      editor,
+      [&](ClickPoint c) {
+        if (c.x < kBoxLeft || c.x > kBoxRight || c.y < 158 || c.y > 346) return -1;
+        const int chosen = c.y > 306 ? 0 : (c.y > 252 ? 3 : (c.y < 198 ? 1 : 2));
+        return chosen == 2 && !on_miss_used ? -1 : chosen;
+      },
+      [&](const std::string& key) {
+        const int chosen = DigitOfKey(key);
+        return chosen > 3 || (chosen == 2 && !on_miss_used) ? -1 : chosen;
+      });
+  return static_cast<RateItem>(item);
 }
 
 // An armour chance 1-100 from the number chooser's grid (clicks only, whichever way the field
@@ -114,6 +101,19 @@ void AskWeaponRate(MonsterEditor& editor) {
 }
 
 constexpr int kBreathBoxes = 6;
+
+int BreathAt(ClickPoint c) {
+  if (c.y < 396) return -1;
+  for (int k = 0; k < kBreathBoxes; ++k) {
+    if (c.x > 96 * k + 49 && c.x < 96 * k + 111) return k;
+  }
+  return -1;
+}
+
+int BreathOfKey(const std::string& key) {
+  const int kind = DigitOfKey(key);
+  return kind < kBreathBoxes ? kind : -1;
+}
 
 }  // namespace
 
@@ -149,27 +149,7 @@ void EditMonsterBreath(MonsterEditor& editor) {
   screen.DrawText(40, 404, 1, 1, kLabelColour,
                   "0  なし     1  FIRE     2  COLD     3 POISON    4  STONE    5  DRAIN");
   PrintInColour(editor, kMonsterQuestionColumn, 21, kPromptColour, "モンスターのブレスはどれにしますか ?");
-  for (;;) {
-    const WaitOutcome input = WaitKeyOrClick(editor.game);
-    int kind = -1;
-    if (input.click) {
-      const ClickPoint c = LastClick(editor);
-      if (c.x >= 50 && c.x <= 590 && c.y >= 396) {
-        for (int k = 0; k < kBreathBoxes; ++k) {
-          if (c.x > 96 * k + 49 && c.x < 96 * k + 111) kind = k;
-        }
-      }
-    } else if (input.key == "0") {
-      kind = 0;
-    } else {
-      const int digit = KeyValue(input.key);
-      if (digit >= 1 && digit < kBreathBoxes) kind = digit;
-    }
-    if (kind >= 0) {
-      editor.Set(monster::kBreath, kind);
-      return;
-    }
-  }
+  editor.Set(monster::kBreath, WaitForChoice(editor, BreathAt, BreathOfKey));
 }
 
 }  // namespace tavro

@@ -2,13 +2,10 @@
 // it and inserting a blank monster at its place.
 #include "content_editors/monster_data_menu.hpp"
 
-#include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "content_editors/monster_dialog_parts.hpp"
 #include "content_editors/monster_list.hpp"
 #include "content_editors/monster_sheet.hpp"
-#include "scenario/control_array.hpp"
-#include "scenario/wait.hpp"
 
 namespace tavro {
 
@@ -19,59 +16,50 @@ constexpr ScreenBox kDeleteBox{378, 396, 586, 413};
 constexpr ScreenBox kInsertBox{98, 414, 338, 431};
 constexpr ScreenBox kBackBox{378, 414, 586, 431};
 
-enum class DataChoice { kNone, kCopy, kInsert, kDelete, kBack };
+// The choices by their keys.
+enum class DataChoice { kBack = 0, kCopy = 1, kInsert = 2, kDelete = 3 };
 
-DataChoice ChoiceOf(MonsterEditor& editor, const WaitOutcome& input) {
-  if (input.click) {
-    const ClickPoint p = LastClick(editor);
-    if (kCopyBox.Holds(p)) return DataChoice::kCopy;
-    if (kDeleteBox.Holds(p)) return DataChoice::kDelete;
-    if (kInsertBox.Holds(p)) return DataChoice::kInsert;
-    if (kBackBox.Holds(p)) return DataChoice::kBack;
-    return DataChoice::kNone;
-  }
-  if (input.key == "1") return DataChoice::kCopy;
-  if (input.key == "2") return DataChoice::kInsert;
-  if (input.key == "3") return DataChoice::kDelete;
-  if (input.key == "0") return DataChoice::kBack;
-  return DataChoice::kNone;
+int DataChoiceAt(ClickPoint p) {
+  if (kCopyBox.Holds(p)) return static_cast<int>(DataChoice::kCopy);
+  if (kDeleteBox.Holds(p)) return static_cast<int>(DataChoice::kDelete);
+  if (kInsertBox.Holds(p)) return static_cast<int>(DataChoice::kInsert);
+  if (kBackBox.Holds(p)) return static_cast<int>(DataChoice::kBack);
+  return -1;
+}
+
+int DataChoiceOfKey(const std::string& key) {
+  const int choice = DigitOfKey(key);
+  return choice <= static_cast<int>(DataChoice::kDelete) ? choice : -1;
 }
 
 // Yes by "Y", "y", "+" or the Yes box, No by "N", "n", "-" or the No box; the gap between the
 // boxes belongs to the nearer one.
 bool AskYesOrNo(MonsterEditor& editor) {
-  auto& screen = editor.screen();
+  constexpr int kNo = 0;
+  constexpr int kYes = 1;
   DrawChoiceBox(editor, {256, 398, 312, 431});
   DrawChoiceBox(editor, {328, 398, 384, 431});
-  screen.DrawText(272, 406, 1, 1, kLabelColour, "Yes      No");
-  for (;;) {
-    const WaitOutcome input = WaitKeyOrClick(editor.game);
-    if (input.click) {
-      const auto [x, y] = LastClick(editor);
-      if (y >= 398 && x >= 256 && x <= 384) return x <= 312;
-      continue;
-    }
-    if (input.key == "Y" || input.key == "y" || input.key == "+") return true;
-    if (input.key == "N" || input.key == "n" || input.key == "-") return false;
-  }
+  editor.screen().DrawText(272, 406, 1, 1, kLabelColour, "Yes      No");
+  const int answer = WaitForChoice(
+      editor,
+      [](ClickPoint c) {
+        if (c.y < 398 || c.x < 256 || c.x > 384) return -1;
+        return c.x <= 312 ? kYes : kNo;
+      },
+      [](const std::string& key) {
+        if (key == "Y" || key == "y" || key == "+") return kYes;
+        if (key == "N" || key == "n" || key == "-") return kNo;
+        return -1;
+      });
+  return answer == kYes;
 }
 
 // The copy target is picked on the list; "取り消し" copies nothing.
 void ChooseCopyTarget(MonsterEditor& editor) {
-  for (;;) {
-    ShowMonsterListPage(editor, PickMode::kCopyTarget);
+  const auto target = PickMonsterOnListPages(editor, PickMode::kCopyTarget, [&editor] {
     PrintInColour(editor, 12, 21, kPromptColour, "何番のモンスターのところにコピーしますか ?");
-    const ListPick pick = PickMonsterOnListPage(editor, PickMode::kCopyTarget);
-    switch (pick.outcome) {
-      case ListPick::Outcome::kNextPage:
-        continue;
-      case ListPick::Outcome::kBack:
-        return;
-      case ListPick::Outcome::kPicked:
-        CopyMonster(editor.tables(), editor.current_monster, pick.row);
-        return;
-    }
-  }
+  });
+  if (target) CopyMonster(editor.tables(), editor.current_monster, *target);
 }
 
 void ConfirmMonsterDelete(MonsterEditor& editor) {
@@ -103,23 +91,24 @@ void RunMonsterDataMenu(MonsterEditor& editor) {
   PrintAt(screen, 11, 23, "2 新規モンスターを挿入する         0 戻る");
   // The last monster has no place behind it to move to: its insert is drawn but refused.
   const bool insert_allowed = editor.current_monster < kMonsterCount - 1;
-  for (;;) {
-    switch (ChoiceOf(editor, WaitKeyOrClick(editor.game))) {
-      case DataChoice::kNone:
-        continue;
-      case DataChoice::kInsert:
-        if (!insert_allowed) continue;
-        ConfirmMonsterInsert(editor);
-        return;
-      case DataChoice::kCopy:
-        ChooseCopyTarget(editor);
-        return;
-      case DataChoice::kDelete:
-        ConfirmMonsterDelete(editor);
-        return;
-      case DataChoice::kBack:
-        return;
-    }
+  const auto refuse_insert = [insert_allowed](int choice) {
+    return choice == static_cast<int>(DataChoice::kInsert) && !insert_allowed ? -1 : choice;
+  };
+  const auto choice = static_cast<DataChoice>(WaitForChoice(
+      editor, [&](ClickPoint p) { return refuse_insert(DataChoiceAt(p)); },
+      [&](const std::string& key) { return refuse_insert(DataChoiceOfKey(key)); }));
+  switch (choice) {
+    case DataChoice::kCopy:
+      ChooseCopyTarget(editor);
+      break;
+    case DataChoice::kInsert:
+      ConfirmMonsterInsert(editor);
+      break;
+    case DataChoice::kDelete:
+      ConfirmMonsterDelete(editor);
+      break;
+    case DataChoice::kBack:
+      break;
   }
 }
 

@@ -66,20 +66,35 @@ std::optional<int> StripValueAt(const ValueStrip& strip, int x, int y) {
   return std::nullopt;
 }
 
-StripChoice WaitStripValue(MonsterEditor& editor, const ValueStrip& strip) {
+int WaitForChoice(MonsterEditor& editor, const std::function<int(ClickPoint)>& by_click,
+                  const std::function<int(const std::string&)>& by_key) {
   for (;;) {
     const WaitOutcome input = WaitKeyOrClick(editor.game);
-    if (input.click) {
-      const ClickPoint p = LastClick(editor);
-      const auto v = StripValueAt(strip, p.x, p.y);
-      if (v) return {*v, false};
-      continue;
-    }
-    // Every key that is no digit reads as 0, so only the key "0" itself gives 0.
-    const int digit = KeyValue(input.key);
-    if (digit == 0 && input.key != "0") continue;
-    if (digit >= strip.lowest && digit <= strip.highest) return {digit, true};
+    const int choice = input.click ? by_click(LastClick(editor)) : by_key(input.key);
+    if (choice >= 0) return choice;
   }
+}
+
+int DigitOfKey(const std::string& key) {
+  // Every key that is no digit reads as 0, so only the key "0" itself gives 0.
+  const int digit = KeyValue(key);
+  return digit == 0 && key != "0" ? -1 : digit;
+}
+
+StripChoice WaitStripValue(MonsterEditor& editor, const ValueStrip& strip) {
+  StripChoice choice;
+  choice.value = WaitForChoice(
+      editor,
+      [&](ClickPoint p) {
+        choice.by_key = false;
+        return StripValueAt(strip, p.x, p.y).value_or(-1);
+      },
+      [&](const std::string& key) {
+        choice.by_key = true;
+        const int digit = DigitOfKey(key);
+        return digit >= strip.lowest && digit <= strip.highest ? digit : -1;
+      });
+  return choice;
 }
 
 int ChoiceOfKey(const std::string& key, int count) {

@@ -2,6 +2,7 @@
 // boxes, typed entries, the number chooser and the yes/no flags.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,12 @@ void DrawChoiceBox(MonsterEditor& editor, const ScreenBox& box);
 // Prints a text at a cell in a text colour, which stays set.
 void PrintInColour(MonsterEditor& editor, int column, int row, int colour, std::string_view text);
 
+// Waits for keys and clicks until one gives a choice: by_click and by_key map an input to
+// its choice, or to -1 for an input that is ignored (the wait then starts again, nothing
+// drawn). A key and a click in the same poll give the click.
+int WaitForChoice(MonsterEditor& editor, const std::function<int(ClickPoint)>& by_click,
+                  const std::function<int(const std::string&)>& by_key);
+
 // A strip of numbered boxes on row 23: the box of value v spans x a + 40v to a + 40v + 32.
 struct ValueStrip {
   int left;  // a
@@ -54,6 +61,9 @@ struct StripChoice {
   bool by_key = false;
 };
 StripChoice WaitStripValue(MonsterEditor& editor, const ValueStrip& strip);
+
+// The digit of a key "0"-"9"; -1 for any other key.
+int DigitOfKey(const std::string& key);
 
 // The choice of a key on a screen of `count` numbered choices keyed "1"-"9", then "A", "B",
 // ... in either case: 0 for "1", 9 for "A"; -1 for any other key.

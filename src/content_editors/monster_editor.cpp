@@ -13,7 +13,6 @@
 #include "content_editors/monster_dialogs.hpp"
 #include "content_editors/monster_list.hpp"
 #include "content_editors/monster_sheet.hpp"
-#include "scenario/control_array.hpp"
 #include "scenario/wait.hpp"
 
 namespace tavro {

@@ -7,8 +7,6 @@
 #include "content_editors/monster_dialog_parts.hpp"
 #include "content_editors/monster_dialogs.hpp"
 #include "content_editors/monster_list.hpp"
-#include "scenario/control_array.hpp"
-#include "scenario/wait.hpp"
 
 namespace tavro {
 
@@ -29,18 +27,18 @@ constexpr std::array<GazeBox, 4> kGazeBoxes = {{
     {512, 501, 576, GazeKind::kPetrify},
 }};
 
-int GazeOfInput(MonsterEditor& editor, const WaitOutcome& input) {
-  if (input.click) {
-    const auto [x, y] = LastClick(editor);
-    if (y < 396) return -1;
-    for (const GazeBox& box : kGazeBoxes) {
-      if (x >= box.click_from && x <= box.click_to) return static_cast<int>(box.kind);
-    }
-    return -1;
+int GazeAt(ClickPoint c) {
+  if (c.y < 396) return -1;
+  for (const GazeBox& box : kGazeBoxes) {
+    if (c.x >= box.click_from && c.x <= box.click_to) return static_cast<int>(box.kind);
   }
-  const int position = KeyValue(input.key);
-  if (position == 0 && input.key != "0") return -1;
-  return position < static_cast<int>(kGazeBoxes.size())
+  return -1;
+}
+
+// Keys "0"-"3" name the boxes by their place.
+int GazeOfKey(const std::string& key) {
+  const int position = DigitOfKey(key);
+  return position >= 0 && position < static_cast<int>(kGazeBoxes.size())
              ? static_cast<int>(kGazeBoxes[static_cast<std::size_t>(position)].kind)
              : -1;
 }
@@ -64,35 +62,21 @@ void EditMonsterGaze(MonsterEditor& editor) {
   screen.DrawText(208, 404, 1, 1, kLabelColour, "0   なし    1   眠り    2   麻痺    3   石化");
   PrintInColour(editor, kMonsterQuestionColumn, 21, kPromptColour,
                 "モンスターのゲイズの効果はどれにしますか ?");
-  for (;;) {
-    const int gaze = GazeOfInput(editor, WaitKeyOrClick(editor.game));
-    if (gaze >= 0) {
-      editor.Set(monster::kGaze, gaze);
-      return;
-    }
-  }
+  editor.Set(monster::kGaze, WaitForChoice(editor, GazeAt, GazeOfKey));
 }
 
 void EditJointAppearance(MonsterEditor& editor) {
   const auto& names = editor.tables().monster_names;
-  for (;;) {
-    ShowMonsterListPage(editor, PickMode::kCompanion);
-    const int companion = editor.Get(monster::kCompanion);
+  const auto companion = PickMonsterOnListPages(editor, PickMode::kCompanion, [&] {
+    const int current = editor.Get(monster::kCompanion);
     PrintAt(editor.screen(), 13, 22,
-            "現在は " + (companion >= 0 && companion < kMonsterCount ? names.At(companion, 0) : ""));
+            "現在は " + (current >= 0 && current < kMonsterCount ? names.At(current, 0) : ""));
     PrintInColour(editor, 13, 21, kPromptColour, "他のどのモンスターを伴って出現しますか ?");
-    const ListPick pick = PickMonsterOnListPage(editor, PickMode::kCompanion);
-    switch (pick.outcome) {
-      case ListPick::Outcome::kNextPage:
-        continue;
-      case ListPick::Outcome::kBack:
-        return;  // the field ends with nothing written
-      case ListPick::Outcome::kPicked:
-        editor.Set(monster::kCompanion, pick.row);
-        AskJointChance(editor);
-        return;
-    }
-  }
+  });
+  // "戻る" ends the field with nothing written.
+  if (!companion) return;
+  editor.Set(monster::kCompanion, *companion);
+  AskJointChance(editor);
 }
 
 }  // namespace tavro

@@ -3,10 +3,8 @@
 #include <string>
 
 #include "common/framed_box.hpp"
-#include "common/grid_text.hpp"
 #include "content_editors/monster_dialog_parts.hpp"
 #include "content_editors/monster_dialogs.hpp"
-#include "scenario/control_array.hpp"
 #include "scenario/wait.hpp"
 
 namespace tavro {

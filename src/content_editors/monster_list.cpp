@@ -2,7 +2,8 @@
 // click-only pick that the copy and the companion field share.
 #include "content_editors/monster_list.hpp"
 
-#include "common/framed_box.hpp"
+#include <string>
+
 #include "common/grid_text.hpp"
 #include "common/list_pages.hpp"
 #include "content_editors/monster_dialog_parts.hpp"
@@ -26,8 +27,7 @@ constexpr ScreenBox kNextPageBox{440, 384, 580, 425};
 
 ScreenBox BackBoxOf(PickMode mode) { return mode == PickMode::kCopyTarget ? kCancelBox : kBackBox; }
 
-}  // namespace
-
+// The page of MonsterListPage, with the mode's back box and the next page box below it.
 void ShowMonsterListPage(MonsterEditor& editor, PickMode mode) {
   auto& screen = editor.screen();
   editor.game.control(ca::kListPage) = static_cast<Number>(editor.monster_list_page);
@@ -46,6 +46,14 @@ void ShowMonsterListPage(MonsterEditor& editor, PickMode mode) {
   PrintAt(screen, 56, 22, "次のページを見る");
 }
 
+// How one pick ended: a monster clicked (its row), the next page turned, or the back box.
+struct ListPick {
+  enum class Outcome { kPicked, kNextPage, kBack };
+  Outcome outcome;
+  int row = 0;
+};
+
+// Takes one click on the drawn page; keys are read and dropped.
 ListPick PickMonsterOnListPage(MonsterEditor& editor, PickMode mode) {
   PrintInColour(editor, 24, 23, kSheetColour, "（キーボード入力はできません）");
   for (;;) {
@@ -62,7 +70,7 @@ ListPick PickMonsterOnListPage(MonsterEditor& editor, PickMode mode) {
       const int c = k / kRowsPerColumn;
       const int r = k % kRowsPerColumn;
       const ScreenBox cell{kColumnPitch * c + 26, kRowHeight * r, kColumnPitch * c + 109,
-                     kRowHeight * r + 17};
+                           kRowHeight * r + 17};
       if (cell.Holds(p)) {
         return {ListPick::Outcome::kPicked, editor.monster_list_page * kEntriesPerPage + k};
       }
@@ -70,22 +78,27 @@ ListPick PickMonsterOnListPage(MonsterEditor& editor, PickMode mode) {
   }
 }
 
-bool ChooseMonsterFromList(MonsterEditor& editor) {
+}  // namespace
+
+std::optional<int> PickMonsterOnListPages(MonsterEditor& editor, PickMode mode,
+                                          const std::function<void()>& print_texts) {
   for (;;) {
-    ShowMonsterListPage(editor, PickMode::kChooseMonster);
-    PrintInColour(editor, 19, 22, kPromptColour, "どのモンスターを選択しますか ?");
-    const ListPick pick = PickMonsterOnListPage(editor, PickMode::kChooseMonster);
-    switch (pick.outcome) {
-      case ListPick::Outcome::kNextPage:
-        continue;
-      case ListPick::Outcome::kBack:
-        return false;
-      case ListPick::Outcome::kPicked:
-        editor.current_monster = pick.row;
-        editor.screen().SetTextColour(kSheetColour);
-        return true;
-    }
+    ShowMonsterListPage(editor, mode);
+    print_texts();
+    const ListPick pick = PickMonsterOnListPage(editor, mode);
+    if (pick.outcome == ListPick::Outcome::kBack) return std::nullopt;
+    if (pick.outcome == ListPick::Outcome::kPicked) return pick.row;
   }
+}
+
+bool ChooseMonsterFromList(MonsterEditor& editor) {
+  const auto row = PickMonsterOnListPages(editor, PickMode::kChooseMonster, [&editor] {
+    PrintInColour(editor, 19, 22, kPromptColour, "どのモンスターを選択しますか ?");
+  });
+  if (!row) return false;
+  editor.current_monster = *row;
+  editor.screen().SetTextColour(kSheetColour);
+  return true;
 }
 
 }  // namespace tavro

@@ -2,6 +2,9 @@
 // click-only pick that the copy and the companion field share.
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "content_editors/monster_editor_state.hpp"
 
 namespace tavro {
@@ -10,20 +13,12 @@ namespace tavro {
 // and the companion, "取り消し" to choose a copy target.
 enum class PickMode { kChooseMonster = 0, kCopyTarget = 1, kCompanion = 2 };
 
-// How a pick ended: a monster clicked (its row), the next page turned (MonsterListPage moved
-// on; the caller draws the page again and picks again), or the back box.
-struct ListPick {
-  enum class Outcome { kPicked, kNextPage, kBack };
-  Outcome outcome;
-  int row = 0;
-};
-
-// The list page of MonsterListPage, with the back box for the mode and the next page box
-// below it; the caller prints its question.
-void ShowMonsterListPage(MonsterEditor& editor, PickMode mode);
-
-// Takes one click on the drawn page; keys are read and dropped.
-ListPick PickMonsterOnListPage(MonsterEditor& editor, PickMode mode);
+// Shows the list page of MonsterListPage with the mode's back box and the next page box,
+// lets the caller print its texts, and takes clicks (keys are read and dropped) until a
+// monster is picked: its row; or the back box: nothing. A page turned is drawn and picked on
+// in turn, and stays MonsterListPage afterwards.
+std::optional<int> PickMonsterOnListPages(MonsterEditor& editor, PickMode mode,
+                                          const std::function<void()>& print_texts);
 
 // The list choice of the monster to edit, on the page last shown. False when the author
 // clicked "戻る": the editor is to be left.

@@ -7,8 +7,6 @@
 #include "content_editors/monster_dialog_parts.hpp"
 #include "content_editors/monster_dialogs.hpp"
 #include "platform/cp932.hpp"
-#include "scenario/control_array.hpp"
-#include "scenario/wait.hpp"
 
 namespace tavro {
 
@@ -74,15 +72,9 @@ void EditMonsterKind(MonsterEditor& editor) {
                 "1 戦士    2 魔術師  3 聖職者  4 盗賊    5 巨人    6 神仏    7 DRAGON  8 動物");
   PrintAt(screen, 0, 23, "9 獣人    A UNDEAD  B 悪魔    C 魔物    D 昆虫    E 幻獣    F 精霊");
   PrintInColour(editor, kMonsterQuestionColumn, 21, kPromptColour, "モンスターのＴＹＰＥはどれにしますか ?");
-  for (;;) {
-    const WaitOutcome input = WaitKeyOrClick(editor.game);
-    const int kind = input.click ? KindAt(LastClick(editor))
-                                 : ChoiceOfKey(input.key, kKindBoxes);
-    if (kind >= 0) {
-      editor.Set(monster::kKind, kind);
-      return;
-    }
-  }
+  editor.Set(monster::kKind, WaitForChoice(editor, KindAt, [](const std::string& key) {
+               return ChoiceOfKey(key, kKindBoxes);
+             }));
 }
 
 void EditMonsterLevel(MonsterEditor& editor) {

@@ -5,8 +5,6 @@
 #include "common/grid_text.hpp"
 #include "content_editors/monster_dialog_parts.hpp"
 #include "content_editors/monster_dialogs.hpp"
-#include "scenario/control_array.hpp"
-#include "scenario/wait.hpp"
 
 namespace tavro {
 
@@ -30,21 +28,18 @@ void DrawFrequencyStrip(MonsterEditor& editor) {
   editor.screen().DrawText(520, 414, 2, 1, kLabelColour, "10");
 }
 
-int WaitFrequency(MonsterEditor& editor) {
-  for (;;) {
-    const WaitOutcome input = WaitKeyOrClick(editor.game);
-    if (input.click) {
-      const auto [x, y] = LastClick(editor);
-      if (x < 152 || x > 560 || y < 414) continue;
-      // The gap left of the box for 10 counts as that box.
-      if (x > 507) return kFrequencyTen;
-      if (const auto v = StripValueAt(kFrequencyStrip, x, y)) return *v;
-      continue;
-    }
-    if (input.key == "A" || input.key == "a") return kFrequencyTen;
-    const int digit = KeyValue(input.key);
-    if (digit >= 1) return digit;
-  }
+int FrequencyAt(ClickPoint c) {
+  if (c.x < 152 || c.x > 560 || c.y < 414) return -1;
+  // The gap left of the box for 10 counts as that box.
+  if (c.x > 507) return kFrequencyTen;
+  return StripValueAt(kFrequencyStrip, c.x, c.y).value_or(-1);
+}
+
+// "1"-"9", and "A" for 10; "0" is no frequency.
+int FrequencyOfKey(const std::string& key) {
+  if (key == "A" || key == "a") return kFrequencyTen;
+  const int digit = DigitOfKey(key);
+  return digit >= 1 ? digit : -1;
 }
 
 }  // namespace
@@ -62,7 +57,7 @@ void EditNumberAppearing(MonsterEditor& editor) {
   DrawFrequencyStrip(editor);
   PrintInColour(editor, kMonsterQuestionColumn, kMonsterPromptRow, kPromptColour,
                 "出現頻度はいくつにしますか ?  （１０のときはＡキーを押してください）");
-  const int frequency = WaitFrequency(editor);
+  const int frequency = WaitForChoice(editor, FrequencyAt, FrequencyOfKey);
   // The monster's own row of ItemTable column 26 keeps the digit; the item's digits stay.
   SetAppearanceFrequency(editor.tables(), editor.current_monster,
                          frequency == kFrequencyTen ? kStoredFrequencyTen : frequency);

@@ -3,8 +3,6 @@
 #include "common/grid_text.hpp"
 #include "content_editors/monster_dialog_parts.hpp"
 #include "content_editors/monster_dialogs.hpp"
-#include "scenario/control_array.hpp"
-#include "scenario/wait.hpp"
 
 namespace tavro {
 
@@ -37,17 +35,16 @@ void ShowSpecialAttackChoices(MonsterEditor& editor) {
 // A click counts for the quarter of x 92-516, y 396-431 it falls in, the gap between the
 // box columns included.
 SpecialAttackChoice TakeSpecialAttackChoice(MonsterEditor& editor) {
-  for (;;) {
-    const WaitOutcome input = WaitKeyOrClick(editor.game);
-    if (!input.click) {
-      const int digit = KeyValue(input.key);
-      if (digit >= 1 && digit <= 4) return {digit};
-      continue;
-    }
-    const auto [x, y] = LastClick(editor);
-    if (x < 92 || x > 516 || y < 396) continue;
-    return {(x > 300 ? 2 : 1) + (y > 413 ? 2 : 0)};
-  }
+  return {WaitForChoice(
+      editor,
+      [](ClickPoint c) {
+        if (c.x < 92 || c.x > 516 || c.y < 396) return -1;
+        return (c.x > 300 ? 2 : 1) + (c.y > 413 ? 2 : 0);
+      },
+      [](const std::string& key) {
+        const int digit = DigitOfKey(key);
+        return digit >= 1 && digit <= 4 ? digit : -1;
+      })};
 }
 
 void EditAttribute(MonsterEditor& editor, const char* prompt, MonsterField attack,
