@@ -3,7 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../common/procedure_test.hpp"
 #include "content_editors/spell_editor.hpp"
@@ -28,8 +31,25 @@ class SpellEditorTest : public ProcedureTest {
     for (int spell = 1; spell <= kLastSchoolSpell; ++spell) WriteBlankSpell(spells(), spell);
     for (int c = 0; c < kClassCount; ++c) game.state.tables.classes.Set(c, class_field::kInUse, 1);
     game.control(ca::kEditedSchool) = static_cast<Number>(family);
+    writes_.clear();
     return game;
   }
+
+  // Records every grid write from now on with the virtual time it was made at.
+  void RecordWrites() {
+    screen().SetTextListener([this](const std::string& line) {
+      writes_.emplace_back(run_->headless.clock().Now(), line);
+    });
+  }
+  // The time and index of the first recorded write holding a text, from index `from` on;
+  // time -1 when there is none.
+  std::pair<std::int64_t, std::size_t> WriteOf(const std::string& text, std::size_t from = 0) {
+    for (std::size_t i = from; i < writes_.size(); ++i) {
+      if (writes_[i].second.find(text) != std::string::npos) return {writes_[i].first, i};
+    }
+    return {-1, writes_.size()};
+  }
+  bool Written(const std::string& text) { return WriteOf(text).first >= 0; }
 
   SpellTable& spells() { return game_->state.tables.spells; }
   std::string& Name(int spell) { return game_->state.tables.spell_names.At(spell); }
@@ -56,6 +76,8 @@ class SpellEditorTest : public ProcedureTest {
 
   // The numbers of a list row, text columns 21-42.
   std::string RowNumbers(int row) { return TextAt(21, row, std::string(22, ' ')); }
+
+  std::vector<std::pair<std::int64_t, std::string>> writes_;
 };
 
 }  // namespace tavro::test

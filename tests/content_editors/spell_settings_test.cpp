@@ -15,21 +15,6 @@ class SpellSettingsTest : public SpellEditorTest {
   bool MenuWaits() { return TextAt(22, 21, "どれを変更しますか ?") == "どれを変更しますか ?"; }
   bool PageMenuWaits() { return TextAt(4, 21, "どの呪文を変更しますか ?") == "どの呪文を変更しますか ?"; }
 
-  // Records every grid write with the virtual time it was made at.
-  void RecordWrites() {
-    screen().SetTextListener([this](const std::string& line) {
-      writes_.emplace_back(run_->headless.clock().Now(), line);
-    });
-  }
-  // The time of the first write holding a text, from the index `from` on; -1 when none.
-  std::pair<std::int64_t, std::size_t> WriteOf(const std::string& text, std::size_t from = 0) {
-    for (std::size_t i = from; i < writes_.size(); ++i) {
-      if (writes_[i].second.find(text) != std::string::npos) return {writes_[i].first, i};
-    }
-    return {-1, writes_.size()};
-  }
-
-  std::vector<std::pair<std::int64_t, std::string>> writes_;
 };
 
 TEST_F(SpellSettingsTest, AHighestLevelBelowASpellsLevelIsRefusedForOneSecond) {
