@@ -36,6 +36,9 @@ TEST_F(SpellDialogsTest, TheHolyFamilysDialogsFillColumnsThreeToFive) {
       // 1 recovery: faces 31 is full recovery, with no count asked.
       {"12{Line 31}", {2, 99, 0}, "1  1   2  99   0 100 1"},
       {"13{Line 6}{Line 2}", {3, 6, 2}, "1  1   3   6   2 100 1"},
+      // A typed fraction keeps its whole part.
+      {"13{Line 6.9}{Line 2.5}", {3, 6, 2}, "1  1   3   6   2 100 1"},
+      {"13{Line 0.5}{Line 30.99}{Line 1}", {3, 30, 1}, "1  1   3  30   1 100 1"},
       {"{Click 500 20}{Click 450 80}{Click 530 376}{Click 600 40}", {1, 30, 3}, "1  1   1  30   3 100 1"},
       {"{Click 500 20}{Click 450 80}{Click 600 376}", {1, 99, 0}, "1  1   1  99   0 100 1"},
       // 2 condition: 1-7 ask nothing more; 8 and 9 ask whether health is lowered.
@@ -116,6 +119,20 @@ TEST_F(SpellDialogsTest, TheMagicFamilysDialogsFillColumnsThreeToFive) {
       {"H313", {3, 3, 0}, "1 17   3   3   0 100 1"},
   };
   for (const auto& c : cases) Check(1, c);
+}
+
+// A scenario file may switch every ability off; the question takes every ability then, as it
+// could not be answered otherwise.
+TEST_F(SpellDialogsTest, AnAbilityIsTakenWhenTheScenarioUsesNone) {
+  for (const int family : {0, 1}) {
+    Open(family, family == 0 ? "2442{Line 5}{Click 450 80}" : "24B2{Line 5}6");
+    for (int a = 0; a < 8; ++a) settings().Set(setting::AbilityInUseField(a), 0);
+    const int spell = family * 40 + 2;
+    InUse(spell);
+    EditUntilScriptEnds();
+    EXPECT_EQ(spells().Cell(spell, 5), family == 0 ? 2 : 6) << family;
+    EXPECT_EQ(TextAt(22, 21, "どれを変更しますか ?"), "どれを変更しますか ?");
+  }
 }
 
 }  // namespace
