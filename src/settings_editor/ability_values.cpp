@@ -15,7 +15,6 @@ constexpr int kTypedRaceBased = 99;
 constexpr int kAbsoluteAbove = 40;
 
 enum AbilityItem { kItemBack = 0, kItemUse, kItemNormal, kItemSpecial, kItemModifiers };
-constexpr int kNoItem = -1;
 
 bool RacesUsed(const Game& game) { return game.state.tables.settings.Get(setting::kNoRaces) == 0; }
 

@@ -29,10 +29,6 @@ constexpr std::array<const char*, kTrapKindCount> kEffects = {
     "誰か１人が霊魂となる",
 };
 
-std::string TrapKey(int kind) {
-  return std::string(1, static_cast<char>(kind < 9 ? '1' + kind : 'A' + kind - 9));
-}
-
 bool Adopted(const Game& game, int kind) {
   return game.state.tables.chest_traps.Get(kind, chest_trap::kAdopted) == 1;
 }
@@ -53,7 +49,7 @@ void DrawTrapList(Game& game, bool with_choice) {
   for (int t = 0; t < kTrapKindCount; ++t) {
     if (with_choice) {
       DrawChoiceBox(game, 12, 36 + 18 * t, 164, 53 + 18 * t);
-      PrintText(game, 0, t + 2, kTextYellow, TrapKey(t));
+      PrintText(game, 0, t + 2, kTextYellow, KeyName(t));
     }
     PrintTrapName(game, t);
     PrintTrapLevel(game, t);
@@ -83,13 +79,7 @@ int ChooseTrap(Game& game) {
 void EditTrapName(Game& game, int kind) {
   auto& names = game.state.tables.trap_names;
   PrintText(game, 9, 21, kTextYellow, "１６字（全角８字）以内");
-  std::string reply;
-  do {
-    PrintBlanks(game, 9, 19, 71);
-    PrintText(game, 9, 19, kTextWhite, "新しい名称は ?   ");
-    reply = ReadValue(game).text;
-  } while (reply.empty() && names.At(kind).empty());
-  if (!reply.empty()) names.At(kind) = CutName(reply, kTrapNameBytes);
+  AskName(game, 9, 19, "新しい名称は ?   ", names.At(kind), kTrapNameBytes);
   PrintBlanks(game, 3, kind + 2, kTrapNameBytes);
   PrintTrapName(game, kind);
 }

@@ -91,10 +91,6 @@ void ShowNamesOnly(Game& game) {
 
 }  // namespace
 
-std::string ClassKey(int slot) {
-  return std::string(1, static_cast<char>(slot < 9 ? '1' + slot : 'A' + slot - 9));
-}
-
 bool ClassInUse(const ScenarioTables& tables, int slot) {
   return tables.classes.Get(slot, class_field::kInUse) == 1;
 }
@@ -108,6 +104,12 @@ void PrintClassName(Game& game, int slot) {
   const auto& tables = game.state.tables;
   PrintText(game, 17, ClassRow(slot), TextColourOf(ClassInUse(tables, slot)),
             tables.class_names.At(slot));
+}
+
+void ShowClassQuestion(Game& game, int slot, const char* question) {
+  ClearClassMessageArea(game);
+  PrintText(game, 15, 20, kTextYellow, game.state.tables.class_names.At(slot));
+  PrintText(game, 30, 20, kTextWhite, question);
 }
 
 void PrintEditingLine(Game& game, int column, int row, int slot) {

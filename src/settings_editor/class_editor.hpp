@@ -29,12 +29,13 @@ void ClearClassMessageArea(Game& game);
 void PrintClassName(Game& game, int slot);
 // The table of the open page, with keys and boxes unless a class is being edited.
 void DrawClassTable(ClassEditor& editor);
-// The key of class slot c: "1"-"9" for slots 0-8, "A"-"F" for 9-14.
-std::string ClassKey(int slot);
 // Page one's sex marks of a class (columns 71 and 75) in a colour.
 void PrintClassSexMarks(Game& game, int slot, int colour);
 // The sex headings and every class's marks in yellow, over the experience preview.
 void PrintAllClassSexMarks(Game& game);
+// The heading of the sex limit and alignment dialogs: the message area cleared, the class's
+// name at column 15 and the question at column 30 of row 20.
+void ShowClassQuestion(Game& game, int slot, const char* question);
 // The "(現在 name を変更中)" line.
 void PrintEditingLine(Game& game, int column, int row, int slot);
 

@@ -103,15 +103,20 @@ void ShowLevelCap(ClassEditor& editor, const Growth& growth) {
   if (game.state.tables.settings.Get(setting::kSexes) == 1) PrintAllClassSexMarks(game);
 }
 
+// The start of both items: the preview, the hint on row 23 and the question on row 21.
+void AskGrowthQuestion(ClassEditor& editor, const char* hint, const char* question) {
+  ClearClassMessageArea(editor.game);
+  ShowExperiencePreview(editor);
+  PrintText(editor.game, 19, 23, kTextYellow, hint);
+  PrintText(editor.game, 11, 21, kTextWhite, question);
+}
+
 }  // namespace
 
 void EditLevelTwoExperience(ClassEditor& editor) {
   Game& game = editor.game;
   for (;;) {
-    ClearClassMessageArea(game);
-    ShowExperiencePreview(editor);
-    PrintText(game, 19, 23, kTextYellow, "Input  10 - 5000");
-    PrintText(game, 11, 21, kTextWhite, "２レベルになるのに必要な経験値は　?");
+    AskGrowthQuestion(editor, "Input  10 - 5000", "２レベルになるのに必要な経験値は　?");
     const Number base = WholePart(ReadValue(game).value);
     if (!InRange(base, 10, 5000)) continue;
     const Growth growth = CheckGrowth(base, FactorOf(game, editor.slot), Turning(game));
@@ -126,10 +131,8 @@ void EditLevelTwoExperience(ClassEditor& editor) {
 void EditGrowthFactor(ClassEditor& editor) {
   Game& game = editor.game;
   for (;;) {
-    ClearClassMessageArea(game);
-    ShowExperiencePreview(editor);
-    PrintText(game, 19, 23, kTextYellow, "１以上３以下の正の実数   (小数点以下５桁まで)");
-    PrintText(game, 11, 21, kTextWhite, "次のレベルへの経験値は今のレベルの値の何倍　?");
+    AskGrowthQuestion(editor, "１以上３以下の正の実数   (小数点以下５桁まで)",
+                      "次のレベルへの経験値は今のレベルの値の何倍　?");
     const int column = game.screen().CursorColumn();
     TypedValue typed = ReadValue(game);
     while (!typed.is_number) {

@@ -82,12 +82,7 @@ void EditClassName(ClassEditor& editor) {
   auto& names = game.state.tables.class_names;
   ClearClassMessageArea(game);
   PrintText(game, 19, 23, kTextYellow, "１２字（全角６字）以内");
-  std::string reply;
-  do {
-    PrintText(game, 11, 21, kTextWhite, "新しい名称は ?");
-    reply = ReadValue(game).text;
-  } while (reply.empty() && names.At(editor.slot).empty());
-  if (!reply.empty()) names.At(editor.slot) = CutName(reply, kClassNameBytes);
+  AskName(game, 11, 21, "新しい名称は ?", names.At(editor.slot), kClassNameBytes);
   PrintBlanks(game, 17, ClassRow(editor.slot), 12);
   PrintClassName(game, editor.slot);
 }
@@ -178,9 +173,7 @@ void EditRequiredAbilities(ClassEditor& editor) {
 // Item 6: ClassSexLimit 0 none, 1 female only, 2 male only.
 void EditClassSexLimit(ClassEditor& editor) {
   Game& game = editor.game;
-  ClearClassMessageArea(game);
-  PrintText(game, 15, 20, kTextYellow, game.state.tables.class_names.At(editor.slot));
-  PrintText(game, 30, 20, kTextWhite, "選択可能な性別は ?");
+  ShowClassQuestion(game, editor.slot, "選択可能な性別は ?");
   for (int b = 0; b < 3; ++b) DrawChoiceBox(game, 120 * b + 144, 390, 120 * b + 240, 420);
   PrintText(game, 16, 22, kTextYellow, "1   制限なし   2   男性のみ   3   女性のみ");
   int limit = -1;
@@ -203,7 +196,7 @@ void EditClassSexLimit(ClassEditor& editor) {
 }
 
 enum PageOneItem { kItemBack = 0, kItemUse, kItemName, kItemAbilities, kItemLevelTwo, kItemFactor, kItemSex };
-constexpr int kNoItem = -1;
+constexpr int kNoItem = kNoChoice;
 
 void DrawPageOneMenu(ClassEditor& editor) {
   Game& game = editor.game;
@@ -276,7 +269,7 @@ void DrawClassPageOneTable(ClassEditor& editor) {
     PrintBlanks(game, 15, row, 63);
     Erase(game, 130, 18 * c + 72, 238, 18 * c + 89);
     if (!editor.editing) {
-      PrintText(game, 15, row, kTextYellow, ClassKey(c));
+      PrintText(game, 15, row, kTextYellow, KeyName(c));
       DrawChoiceBox(game, 130, 18 * c + 72, 238, 18 * c + 89);
     }
     PrintClassName(game, c);
@@ -295,11 +288,9 @@ void ShowClassPageOneMenu(ClassEditor& editor) {
   for (;;) {
     DrawPageOneMenu(editor);
     const bool in_use = ClassInUse(game.state.tables, editor.slot);
-    int item = kNoItem;
-    while (item == kNoItem) {
-      const Answer a = WaitAnswer(game);
-      item = a.click ? ClickedPageOneItem(game, in_use, a) : KeyedPageOneItem(game, in_use, a);
-    }
+    const int item = WaitForChoice(game, [&game, in_use](const Answer& a) {
+      return a.click ? ClickedPageOneItem(game, in_use, a) : KeyedPageOneItem(game, in_use, a);
+    });
     switch (item) {
       case kItemBack: return;
       case kItemUse: ToggleClassUse(editor); break;

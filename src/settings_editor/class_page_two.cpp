@@ -223,9 +223,7 @@ constexpr std::array<std::array<int, 3>, 7> kAlignmentBars = {{
 
 void EditClassAlignments(ClassEditor& editor) {
   Game& game = editor.game;
-  ClearClassMessageArea(game);
-  PrintText(game, 15, 20, kTextYellow, game.state.tables.class_names.At(editor.slot));
-  PrintText(game, 30, 20, kTextWhite, "選択可能な性格は ?");
+  ShowClassQuestion(game, editor.slot, "選択可能な性格は ?");
   for (int b = 0; b < 4; ++b) DrawChoiceBox(game, 144 * b + 51, 379, 144 * b + 173, 404);
   for (int b = 0; b < 3; ++b) DrawChoiceBox(game, 144 * b + 51, 406, 144 * b + 173, 431);
   DrawLabel(game, 40, 383, kPixelYellow,
@@ -301,7 +299,7 @@ void EditClassHitPoints(ClassEditor& editor) {
 }
 
 enum PageTwoItem { kItemBack = 0, kItemHitPoints, kItemSpells, kItemAlignments };
-constexpr int kNoItem = -1;
+constexpr int kNoItem = kNoChoice;
 
 void DrawPageTwoMenu(ClassEditor& editor) {
   Game& game = editor.game;
@@ -348,7 +346,7 @@ void DrawClassPageTwoTable(ClassEditor& editor) {
     PrintBlanks(game, 15, row, 1);
     Erase(game, 130, 18 * c + 72, 238, 18 * c + 89);
     if (in_use && !editor.editing) {
-      PrintText(game, 15, row, kTextYellow, ClassKey(c));
+      PrintText(game, 15, row, kTextYellow, KeyName(c));
       DrawChoiceBox(game, 130, 18 * c + 72, 238, 18 * c + 89);
     }
     PrintClassName(game, c);
@@ -368,11 +366,9 @@ void ShowClassPageTwoMenu(ClassEditor& editor) {
   Game& game = editor.game;
   for (;;) {
     DrawPageTwoMenu(editor);
-    int item = kNoItem;
-    while (item == kNoItem) {
-      const Answer a = WaitAnswer(game);
-      item = a.click ? ClickedPageTwoItem(game, a) : KeyedPageTwoItem(game, a);
-    }
+    const int item = WaitForChoice(game, [&game](const Answer& a) {
+      return a.click ? ClickedPageTwoItem(game, a) : KeyedPageTwoItem(game, a);
+    });
     switch (item) {
       case kItemBack: return;
       case kItemHitPoints: EditClassHitPoints(editor); break;

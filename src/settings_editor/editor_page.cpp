@@ -60,6 +60,8 @@ Answer WaitClick(Game& game) {
   return FromOutcome(game, WaitKeyOrClick(game, WaitFor::kClickOnly));
 }
 
+std::string KeyName(int n) { return std::string(1, static_cast<char>(n < 9 ? '1' + n : 'A' + n - 9)); }
+
 YesNo YesNoKey(const Answer& answer) {
   if (answer.click) return YesNo::kNeither;
   const std::string& k = answer.key;
@@ -95,6 +97,16 @@ TypedValue ReadValueAt(Game& game, int column, int row) {
 }
 
 Number WholePart(Number value) { return std::floor(value); }
+
+void AskName(Game& game, int column, int row, std::string_view prompt, std::string& name, int bytes) {
+  std::string reply;
+  do {
+    PrintBlanks(game, column, row, platform::Screen::kColumns - column);
+    PrintText(game, column, row, kTextWhite, prompt);
+    reply = ReadValue(game).text;
+  } while (reply.empty() && name.empty());
+  if (!reply.empty()) name = CutName(reply, bytes);
+}
 
 void PrintText(Game& game, int column, int row, int colour, std::string_view text) {
   auto& screen = game.screen();

@@ -69,6 +69,9 @@ Answer WaitAnswer(Game& game);
 // A wait that takes clicks only: keys are read and dropped.
 Answer WaitClick(Game& game);
 
+// The key of the n-th entry of a list (n from 0): "1"-"9", then "A", "B", ...
+std::string KeyName(int n);
+
 // The yes/no keys of the settings editor's questions: "Y", "y", "+" and "5" say yes, "N",
 // "n", "-" and "0" say no.
 enum class YesNo { kNeither, kYes, kNo };
@@ -93,6 +96,22 @@ Number WholePart(Number value);
 // Whether value lies in lowest-highest.
 inline bool InRange(Number value, Number lowest, Number highest) {
   return value >= lowest && value <= highest;
+}
+
+// A name dialog: the prompt (white) at (column, row) and a typed reply after it, asked again
+// while the reply is empty and there is no name yet. A reply becomes the name cut to `bytes`
+// (a lone lead byte dropped); an empty one keeps the name.
+void AskName(Game& game, int column, int row, std::string_view prompt, std::string& name, int bytes);
+
+// Waits until `choose` makes a choice of an answer; a key or click that chooses nothing
+// (kNoChoice) starts the wait again.
+inline constexpr int kNoChoice = -1000;
+template <class Choose>
+int WaitForChoice(Game& game, Choose choose) {
+  for (;;) {
+    const int choice = choose(WaitAnswer(game));
+    if (choice != kNoChoice) return choice;
+  }
 }
 
 // Writing on the grid and the plane.

@@ -23,7 +23,6 @@ constexpr std::array<int, 3> kMostHitPoints = {20, 30, 50};
 
 constexpr int kBack = 0;
 constexpr int kLobbyTimeItem = 9;
-constexpr int kNoItem = -1;
 
 int RoomRow(int room) { return 2 * room + 6; }
 

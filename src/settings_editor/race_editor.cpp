@@ -85,7 +85,7 @@ int ChooseRace(Game& game) {
 }
 
 enum RaceItem { kItemBack = 0, kItemUse, kItemName, kItemBaseValues, kItemLifeSpan, kItemNightVision, kItemHolding };
-constexpr int kNoItem = -1;
+constexpr int kNoItem = kNoChoice;
 
 void DrawRaceMenu(RaceEditor& editor) {
   Game& game = editor.game;
@@ -140,12 +140,7 @@ void EditRaceName(RaceEditor& editor) {
   Game& game = editor.game;
   auto& names = Tables(editor).race_names;
   PrintText(game, 23, 23, kTextYellow, "１０字（全角５字）以内");
-  std::string reply;
-  do {
-    PrintText(game, 23, 21, kTextWhite, "新しい名称は ?   ");
-    reply = ReadValue(game).text;
-  } while (reply.empty() && names.At(editor.race).empty());
-  if (!reply.empty()) names.At(editor.race) = CutName(reply, kRaceNameBytes);
+  AskName(game, 23, 21, "新しい名称は ?   ", names.At(editor.race), kRaceNameBytes);
   PrintBlanks(game, 8, RaceRow(editor.race), kRaceNameBytes);
   PrintRaceName(game, editor.race);
 }
@@ -317,12 +312,10 @@ void EditRace(RaceEditor& editor) {
     DrawRaceMenu(editor);
     const bool in_use = RaceInUse(tables, editor.race);
     const bool ages = CharactersAge(tables);
-    int item = kNoItem;
-    while (item == kNoItem) {
-      const Answer a = WaitAnswer(game);
+    const int item = WaitForChoice(game, [&editor, in_use, ages](const Answer& a) {
       editor.state.chosen_by_key = a.click ? 0 : 1;
-      item = a.click ? ClickedRaceItem(in_use, ages, a) : KeyedRaceItem(in_use, ages, a);
-    }
+      return a.click ? ClickedRaceItem(in_use, ages, a) : KeyedRaceItem(in_use, ages, a);
+    });
     if (item == kItemBack) return;
     for (int row = 20; row <= 23; ++row) PrintBlanks(game, 0, row, 80);
     Erase(game, 0, 399, 639, 429);

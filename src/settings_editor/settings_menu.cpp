@@ -38,13 +38,6 @@ constexpr std::array<const char*, 18> kNames = {
     "街の施設（神殿）",   "用語",
 };
 
-const char* KeyOf(int choice) {
-  static constexpr std::array<const char*, 18> kKeys = {"1", "2", "3", "4", "5", "6",
-                                                        "7", "8", "9", "A", "B", "C",
-                                                        "D", "E", "F", "G", "H", "I"};
-  return kKeys[static_cast<std::size_t>(choice)];
-}
-
 void DrawMenu(Game& game) {
   game.screen().Clear();
   DrawLabel(game, 102, 20, kPixelYellow, "ＳＹＳＴＥＭ　ＥＤＩＴＯＲ", 2, 2);
@@ -57,9 +50,9 @@ void DrawMenu(Game& game) {
     const int right = r + 2 * kRows;
     const auto i = static_cast<std::size_t>(r);
     DrawLabel(game, 48, 144 + kRowPitch * r, kPixelYellow,
-              LineOf({{0, KeyOf(r)}, {3, kNames[i]},
-                      {24, KeyOf(middle)}, {27, kNames[i + kRows]},
-                      {48, KeyOf(right)}, {51, kNames[i + 2 * kRows]}}));
+              LineOf({{0, KeyName(r)}, {3, kNames[i]},
+                      {24, KeyName(middle)}, {27, kNames[i + kRows]},
+                      {48, KeyName(right)}, {51, kNames[i + 2 * kRows]}}));
   }
   DrawChoiceBox(game, 64, 374, 604, 411);
   DrawLabel(game, 48, 384, kPixelYellow, LineOf({{0, "0"}, {34, "戻る"}}));

@@ -25,7 +25,6 @@ constexpr std::array<SettingField, kConditions> kBases = {
 
 constexpr int kBack = 0;
 constexpr int kUncurseItem = 6;
-constexpr int kNoItem = -1;
 
 int ConditionRow(int k) { return 2 * k + 3; }
 

@@ -20,10 +20,6 @@ constexpr int kNoTrapRow = 17;
 
 bool HasChest(int row) { return row >= kFirstChestRow; }
 
-std::string TrapKey(int kind) {
-  return std::string(1, static_cast<char>(kind < 9 ? '1' + kind : 'A' + kind - 9));
-}
-
 // ChooseTreasureRank: a rank row 0-29 by the hand the page was entered with, or kBack.
 int ChooseTreasureRank(Game& game, const EditorState& state) {
   game.screen().Clear();
@@ -117,7 +113,7 @@ void ShowRankTraps(Game& game, int row) {
     PrintBlanks(game, 51, t + 2, 29);
     if (adopted) {
       DrawChoiceBox(game, 418, 36 + 18 * t, 568, 53 + 18 * t);
-      PrintText(game, 51, t + 2, kTextYellow, TrapKey(t));
+      PrintText(game, 51, t + 2, kTextYellow, KeyName(t));
     }
     PrintText(game, kTrapNameColumn, t + 2, TextColourOf(adopted), tables.trap_names.At(t));
     const char* answer = !adopted ? "不採用"
