@@ -126,7 +126,18 @@ struct HitPointDice {
   int increase_faces = 0;
 };
 HitPointDice ClassHitPointDice(const ClassTable& classes, int slot);
+// Writes fields 17 and 18 whole: their digits beyond the dice become 0.
 void SetClassHitPointDice(ClassTable& classes, int slot, const HitPointDice& dice);
+
+// A class's minimum of ability 0-7 as stored: the maker keeps the fraction its author types,
+// and a character's whole ability value is compared with it.
+Number ClassAbilityMinimum(const ClassTable& classes, int slot, int ability);
+void SetClassAbilityMinimum(ClassTable& classes, int slot, int ability, Number minimum);
+
+// The maker writes a lineage choice (school 0 holy, 1 magic; 0-7) or a sex limit (0-2) as the
+// whole of digits 1 and up of its field, digit 1 as 0; digit 0, an alignment bar, stays.
+void SetLineageChoice(ClassTable& classes, int slot, int school, int choice);
+void SetSexLimit(ClassTable& classes, int slot, int limit);
 
 // Hands for weapons and shields: the race's holding power, or 2 when races are not used.
 int Hands(const ScenarioTables& tables, int race);
@@ -140,6 +151,9 @@ bool RetiresOfAge(const ScenarioTables& tables, Number age_field, int race);
 
 // The party's night vision: the highest of its able (status 1 or 1001) members' races.
 int PartyNightVision(const ScenarioTables& tables);
+
+// Field 10 of a race as the blank race has it: life span 80, holding power 2, digit 3 clear.
+void ResetLifeSpanAndHolding(RaceTable& races, int race);
 
 // The blank scenario's class slot and race fields (names untouched); the race's is also the
 // state of a race switched off.
