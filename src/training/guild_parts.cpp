@@ -1,0 +1,76 @@
+// Small pieces shared by the guild's screens.
+#include "training/guild_parts.hpp"
+
+#include <algorithm>
+
+#include "common/grid_text.hpp"
+#include "scenario/control_array.hpp"
+#include "scenario/game.hpp"
+
+namespace tavro {
+
+namespace {
+
+constexpr int kRosterDigitKeys = 9;
+constexpr int kLowestAbility = 0;
+constexpr int kHighestAbility = 99;
+
+// The letter keys of the roster and the class slots, counted from "A".
+int LetterIndex(const std::string& key) {
+  if (key.size() != 1) return -1;
+  const char c = key[0];
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a';
+  return -1;
+}
+
+int DigitIndex(const std::string& key) {
+  return key.size() == 1 && key[0] >= '1' && key[0] <= '9' ? key[0] - '1' : -1;
+}
+
+int OfKey(const std::string& key, int letters) {
+  const int digit = DigitIndex(key);
+  if (digit >= 0) return digit;
+  const int letter = LetterIndex(key);
+  return letter >= 0 && letter < letters ? kRosterDigitKeys + letter : -1;
+}
+
+}  // namespace
+
+ClickAt LastClick(const Game& game) {
+  return {game.state.control[ca::kClickX], game.state.control[ca::kClickY]};
+}
+
+void BlankRow(Game& game, int column, int row, int count) { PrintBlanksAt(game.screen(), column, row, count); }
+
+void BlankRowsFrom(Game& game, int column, int first_row, int last_row) {
+  for (int row = first_row; row <= last_row; ++row) {
+    BlankRow(game, column, row, platform::Screen::kColumns - column);
+  }
+}
+
+void EraseArea(Game& game, int x1, int y1, int x2, int y2) {
+  game.screen().FillBox(x1, y1, x2, y2, guild_colour::kBlack);
+}
+
+bool YesKey(const std::string& key) { return key == "5" || key == "+" || key == "Y" || key == "y"; }
+bool NoKey(const std::string& key) { return key == "0" || key == "-" || key == "N" || key == "n"; }
+
+std::string ListKey(int index) {
+  if (index < kRosterDigitKeys) return std::string(1, static_cast<char>('1' + index));
+  return std::string(1, static_cast<char>('A' + index - kRosterDigitKeys));
+}
+
+int RecordOfKey(const std::string& key) { return OfKey(key, kCharacterCount - kRosterDigitKeys); }
+
+int ClassSlotOfKey(const std::string& key) { return OfKey(key, kClassCount - kRosterDigitKeys); }
+
+Number ScaledDraw(Game& game, double scale) { return Checked(static_cast<double>(game.random().Next()) * scale); }
+
+int DrawBelow(Game& game, int n) { return ToInteger(Int(ScaledDraw(game, n))); }
+
+bool RacesInUse(const SystemSettings& settings) { return settings.Get(setting::kNoRaces) != 1; }
+
+int WithinAbilityRange(int value) { return std::clamp(value, kLowestAbility, kHighestAbility); }
+
+}  // namespace tavro
