@@ -30,7 +30,6 @@ constexpr int kBackOut = kClassCount;
 constexpr int kSpellsForgotten = 0;
 constexpr int kSpellsKeptRecounted = 1;
 constexpr int kPointsMode = 2;
-constexpr int kTenYearsCode = 10;  // the two lowest digits of element 63 that age ten years
 constexpr int kDaysPerYear = 365;
 constexpr int kFirstSpellStock = 2;
 constexpr int kSpellsPerSchool = 40;
@@ -174,8 +173,7 @@ void ApplyClassChange(Game& game, int record, int slot) {
   const std::int64_t kept = static_cast<std::int64_t>(experience) * t.settings.Get(setting::kClassChangeExperience);
   experience = static_cast<std::int32_t>(kept >= 0 ? kept / 100 : -((-kept + 99) / 100));
   characters.Set(record, character_field::kLevel, 1);
-  const int aging_code = Mod(t.settings.Cell(63), 100);
-  const int years = aging_code == kTenYearsCode ? 10 : aging_code % 10;
+  const int years = ClassChangeAgingYears(t.settings);
   if (years != 0) {
     Number& age = characters.Cell(record, character_field::kAgeDays.cell);
     age = Checked(static_cast<double>(age) + DrawBelow(game, 2 * kDaysPerYear) + (years - 1) * kDaysPerYear);
