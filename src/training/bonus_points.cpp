@@ -290,28 +290,12 @@ bool AskRegistration(Game& game) {
   EraseArea(game, 200, 218, 328, 376);
   screen.SetTextColour(kWhiteText);
   PrintAt(screen, 21, 21, "この" + game.state.terms[term::kCharacter] + "を登録しますか ?");
-  DrawFramedBox(screen, 220, 400, 288, 428);
-  DrawFramedBox(screen, 308, 400, 376, 428);
-  screen.DrawText(230, 405, 1, 1, kYellow, "ＹＥＳ");
-  screen.DrawText(326, 405, 1, 1, kYellow, "ＮＯ");
-  for (;;) {
-    const WaitOutcome answer = WaitKeyOrClick(game);
-    bool yes = false;
-    if (answer.click) {
-      const ClickAt click = LastClick(game);
-      if (!click.Within(220, 400, 376, 428) || (click.x >= 289 && click.x <= 307)) continue;
-      yes = click.x < 289;
-    } else if (YesKey(answer.key)) {
-      yes = true;
-    } else if (!NoKey(answer.key)) {
-      continue;
-    }
-    if (yes) {
-      BlankRow(game, 21, 21, 40);
-      EraseArea(game, 220, 400, 376, 428);
-    }
-    return yes;
+  const bool yes = AskYesNo(game, {220, 400, 288, 428, 308, 400, 376, 428, 405});
+  if (yes) {
+    BlankRow(game, 21, 21, 40);
+    EraseArea(game, 220, 400, 376, 428);
   }
+  return yes;
 }
 
 void AbandonCreation(Game& game, const Creation& c) {

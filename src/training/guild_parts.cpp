@@ -3,9 +3,11 @@
 
 #include <algorithm>
 
+#include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
+#include "scenario/wait.hpp"
 
 namespace tavro {
 
@@ -53,8 +55,26 @@ void EraseArea(Game& game, int x1, int y1, int x2, int y2) {
   game.screen().FillBox(x1, y1, x2, y2, guild_colour::kBlack);
 }
 
-bool YesKey(const std::string& key) { return key == "5" || key == "+" || key == "Y" || key == "y"; }
-bool NoKey(const std::string& key) { return key == "0" || key == "-" || key == "N" || key == "n"; }
+bool AskYesNo(Game& game, const YesNoBoxes& b) {
+  auto& screen = game.screen();
+  DrawFramedBox(screen, b.yes_x1, b.yes_y1, b.yes_x2, b.yes_y2);
+  DrawFramedBox(screen, b.no_x1, b.no_y1, b.no_x2, b.no_y2);
+  screen.DrawText(230, b.label_y, 1, 1, guild_colour::kYellow, "ＹＥＳ");
+  screen.DrawText(326, b.label_y, 1, 1, guild_colour::kYellow, "ＮＯ");
+  for (;;) {
+    const WaitOutcome answer = WaitKeyOrClick(game);
+    if (!answer.click) {
+      const std::string& key = answer.key;
+      if (key == "5" || key == "+" || key == "Y" || key == "y") return true;
+      if (key == "0" || key == "-" || key == "N" || key == "n") return false;
+      continue;
+    }
+    const ClickAt click = LastClick(game);
+    if (!click.Within(b.yes_x1, std::min(b.yes_y1, b.no_y1), b.no_x2, std::max(b.yes_y2, b.no_y2))) continue;
+    if (click.x >= b.no_x1) return false;
+    if (click.Within(b.yes_x1, b.yes_y1, b.yes_x2, b.yes_y2)) return true;
+  }
+}
 
 std::string ListKey(int index) {
   if (index < kRosterDigitKeys) return std::string(1, static_cast<char>('1' + index));

@@ -41,9 +41,15 @@ void BlankRowsFrom(Game& game, int column, int first_row, int last_row);
 // A pixel area filled with black.
 void EraseArea(Game& game, int x1, int y1, int x2, int y2);
 
-// The answers of every yes/no question: "5", "+", "Y", "y" and "0", "-", "N", "n".
-bool YesKey(const std::string& key);
-bool NoKey(const std::string& key);
+// A yes/no question's two boxes side by side, labelled "ＹＥＳ" and "ＮＯ" at x 230 and 326.
+struct YesNoBoxes {
+  int yes_x1, yes_y1, yes_x2, yes_y2;
+  int no_x1, no_y1, no_x2, no_y2;
+  int label_y;
+};
+// Draws the boxes and waits for an answer: "5", "+", "Y", "y" or a click inside the YES box
+// are yes; "0", "-", "N", "n" or a click right of the gap, within the boxes' span, are no.
+bool AskYesNo(Game& game, const YesNoBoxes& boxes);
 
 // The key of the n-th entry (from 0) of the roster and the class lists: "1"-"9", then "A"...
 std::string ListKey(int index);

@@ -238,25 +238,9 @@ Reorder ReorderCharacter(Game& game, int chosen) {
 }
 
 bool AskDeletion(Game& game) {
-  auto& screen = game.screen();
-  screen.SetTextColour(kWhiteText);
-  PrintAt(screen, 19, 21, "本当に削除してもいいですか ?");
-  DrawFramedBox(screen, 220, 401, 288, 427);
-  screen.DrawText(230, 405, 1, 1, kYellow, "ＹＥＳ");
-  DrawFramedBox(screen, 298, 397, 386, 431);
-  screen.DrawText(326, 405, 1, 1, kYellow, "ＮＯ");
-  for (;;) {
-    const WaitOutcome answer = WaitKeyOrClick(game);
-    if (answer.click) {
-      const ClickAt click = LastClick(game);
-      if (!click.Within(220, 397, 386, 431)) continue;
-      if (click.x > 297) return false;
-      if (click.x < 289 && click.y > 400 && click.y < 428) return true;
-      continue;
-    }
-    if (YesKey(answer.key)) return true;
-    if (NoKey(answer.key)) return false;
-  }
+  game.screen().SetTextColour(kWhiteText);
+  PrintAt(game.screen(), 19, 21, "本当に削除してもいいですか ?");
+  return AskYesNo(game, {220, 401, 288, 427, 298, 397, 386, 431, 405});
 }
 
 // True when the character was deleted.

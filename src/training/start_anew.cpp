@@ -1,10 +1,8 @@
 // Starting the game anew and deleting every character: the two resets of the guild's menu.
 #include <string>
 
-#include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "scenario/game.hpp"
-#include "scenario/wait.hpp"
 #include "training/guild_activities.hpp"
 #include "training/guild_parts.hpp"
 
@@ -21,22 +19,7 @@ bool Confirm(Game& game, const std::string& question) {
   screen.Clear();
   screen.SetTextColour(kWhiteText);
   PrintAt(screen, 19, 11, question);
-  DrawFramedBox(screen, 220, 270, 288, 298);
-  DrawFramedBox(screen, 298, 260, 386, 308);
-  screen.DrawText(230, 275, 1, 1, kYellow, "ＹＥＳ");
-  screen.DrawText(326, 275, 1, 1, kYellow, "ＮＯ");
-  for (;;) {
-    const WaitOutcome answer = WaitKeyOrClick(game);
-    if (answer.click) {
-      const ClickAt click = LastClick(game);
-      if (!click.Within(220, 260, 386, 308)) continue;
-      if (click.x > 297) return false;
-      if (click.x < 289 && click.y > 269 && click.y < 299) return true;
-      continue;
-    }
-    if (YesKey(answer.key)) return true;
-    if (NoKey(answer.key)) return false;
-  }
+  return AskYesNo(game, {220, 270, 288, 298, 298, 260, 386, 308, 275});
 }
 
 // Every record emptied, the floor flags of the record slots kept, and no party.
