@@ -32,10 +32,18 @@ struct ScriptWait {
 struct ScriptShot {
   std::string name;
 };
-using ScriptItem = std::variant<ScriptKey, ScriptLine, ScriptClick, ScriptWait, ScriptShot>;
+struct ScriptDraws {
+  std::vector<float> values;  // each in (0, 1)
+  bool last_repeats = false;  // the last value serves every draw after the others
+};
+using ScriptItem = std::variant<ScriptKey, ScriptLine, ScriptClick, ScriptWait, ScriptShot, ScriptDraws>;
 
 // Parses a UTF-8 key script: a plain character is that key; {Enter} {Up} {Down} {Left}
-// {Right} {Esc} {Bs}; {Click X Y}; {Line TEXT} (TEXT typed, then Enter); {Wait N}; {Shot NAME}.
+// {Right} {Esc} {Bs}; {Click X Y}; {Line TEXT} (TEXT typed, then Enter); {Wait N}; {Shot NAME};
+// {Draws V1 V2 ...}: from the wait it is reached at, the game's random draws return V1, V2,
+// ... in order, then the seeded sequence goes on; a last value written V* (such as 0.5*)
+// serves every draw after instead; a later {Draws} replaces what is left of the last one.
+// Each value lies strictly between 0 and 1.
 // Line ends in the script are layout only. A malformed item raises std::invalid_argument.
 std::vector<ScriptItem> ParseScript(std::string_view script);
 
@@ -69,10 +77,11 @@ class HeadlessMedia : public Media {
 // without input; shots are taken at the pass they are reached at; a key is queued for
 // PollKey; a click goes to the handler when the click event is enabled, and is dropped
 // (as a real click would be) when it is not; a typed line queues all its keys and Enter at
-// once. Keys still queued hold back the next item.
+// once; draws are handed to the generator at the pass they are reached at. Keys still queued
+// hold back the next item.
 class HeadlessInput : public Input {
  public:
-  HeadlessInput(Screen& screen, HeadlessClock& clock, std::filesystem::path shot_folder,
+  HeadlessInput(Screen& screen, HeadlessClock& clock, Random& random, std::filesystem::path shot_folder,
                 std::vector<ScriptItem> script);
 
   std::string PollKey() override;
@@ -89,6 +98,7 @@ class HeadlessInput : public Input {
  private:
   Screen& screen_;
   HeadlessClock& clock_;
+  Random& random_;
   std::filesystem::path shot_folder_;
   std::deque<ScriptItem> script_;
   std::deque<std::string> keys_;
@@ -125,10 +135,10 @@ class HeadlessPlatform {
  private:
   Screen screen_;
   HeadlessClock clock_;
+  Random random_;
   HeadlessInput input_;
   HeadlessMedia media_;
   Files files_;
-  Random random_;
   Platform platform_;
 };
 

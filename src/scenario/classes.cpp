@@ -103,15 +103,18 @@ bool ClassOpen(const ScenarioTables& tables, const ClassCandidate& candidate, in
       return false;
     }
   }
+  return !ClassBarsIdentity(tables, candidate, slot);
+}
+
+bool ClassBarsIdentity(const ScenarioTables& tables, const ClassCandidate& candidate, int slot) {
+  const ClassTable& classes = tables.classes;
+  const SystemSettings& settings = tables.settings;
   if (settings.Get(setting::kSexes) == 1 &&
       SexLimitRefuses(classes.Get(slot, class_field::kSexLimit), candidate.sex)) {
-    return false;
+    return true;
   }
-  if (settings.Get(setting::kAlignments) == 1 && candidate.alignment >= 1 &&
-      classes.Get(slot, class_field::BarsAlignment(candidate.alignment)) != 0) {
-    return false;
-  }
-  return true;
+  return settings.Get(setting::kAlignments) == 1 && candidate.alignment >= 1 &&
+         classes.Get(slot, class_field::BarsAlignment(candidate.alignment)) != 0;
 }
 
 bool ClassChangeOpen(const ScenarioTables& tables, int record, int slot) {

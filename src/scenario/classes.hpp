@@ -100,6 +100,10 @@ ClassCandidate CandidateFromRecord(const ScenarioTables& tables, int record);
 // Whether slot is open to the candidate at creation (in use, minima of abilities in use,
 // sex limit while sexes are used, alignment flags while alignments are used).
 bool ClassOpen(const ScenarioTables& tables, const ClassCandidate& candidate, int slot);
+// Whether the sex limit or an excluded alignment alone keeps the candidate out of the slot,
+// whatever the abilities. A candidate without an alignment (made while the scenario had none)
+// is never barred by one.
+bool ClassBarsIdentity(const ScenarioTables& tables, const ClassCandidate& candidate, int slot);
 // The same for a class change, which also refuses the character's own slot.
 bool ClassChangeOpen(const ScenarioTables& tables, int record, int slot);
 
