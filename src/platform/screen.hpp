@@ -100,6 +100,7 @@ class Screen {
     std::uint32_t code_point = 0;  // 0 = blank
     int colour = 7;
     bool continuation = false;     // right half of a full-width character
+    bool operator==(const Cell&) const = default;
   };
 
   void BreakPair(int column);
