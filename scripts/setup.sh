@@ -23,7 +23,7 @@ build_dir="${1:-build}"
 shift || true
 target=()
 [ -n "${TAVRO_TARGET:-}" ] && target=(--target "$TAVRO_TARGET")
-echo "Building ${TAVRO_TARGET:-everything} in $build_dir"
+echo "Building ${TAVRO_TARGET:-everything} in $build_dir (some minutes the first time)"
 mkdir -p "$build_dir"
 log="$build_dir/build.log"
 if ! { cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" &&
