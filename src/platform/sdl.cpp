@@ -74,7 +74,6 @@ class Window : public Input {
   explicit Window(Screen& screen) : screen_(screen), pixels_(Screen::kWidth * Screen::kHeight) {
     // An input method hands over its composition, however long, for the line to show.
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     int started;
     {
       QuietStandardError quiet;
