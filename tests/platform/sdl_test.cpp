@@ -43,10 +43,11 @@ class SdlTest : public ::testing::Test {
     SDL_PushEvent(&event);
   }
 
-  static void PushText(const char* text) {
+  // Committed text, or with SDL_TEXTEDITING an input method's composition.
+  static void PushText(const char* text, Uint32 type = SDL_TEXTINPUT) {
     SDL_Event event{};
-    event.type = SDL_TEXTINPUT;
-    SDL_strlcpy(event.text.text, text, sizeof event.text.text);
+    event.type = type;
+    SDL_strlcpy(type == SDL_TEXTINPUT ? event.text.text : event.edit.text, text, SDL_TEXTINPUTEVENT_TEXT_SIZE);
     SDL_PushEvent(&event);
   }
 
@@ -57,13 +58,6 @@ class SdlTest : public ::testing::Test {
     event.key.keysym.sym = sym;
     event.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
     event.key.keysym.mod = mod;
-    SDL_PushEvent(&event);
-  }
-
-  static void PushEditing(const char* text) {
-    SDL_Event event{};
-    event.type = SDL_TEXTEDITING;
-    SDL_strlcpy(event.edit.text, text, sizeof event.edit.text);
     SDL_PushEvent(&event);
   }
 
@@ -211,12 +205,12 @@ TEST_F(SdlTest, TheCompositionShowsAtTheCursorAndIsReplacedAsItChanges) {
   SteppedInput stepped(input(), screen, 3);
   const std::string long_composition = "あいうえおかきくけこさしすせそ";  // 45 bytes: the extended event
   stepped.steps = {
-      [] { PushEditing("か"); },
-      [] { PushEditing("かん"); },
-      [] { PushEditing("漢"); },
+      [] { PushText("か", SDL_TEXTEDITING); },
+      [] { PushText("かん", SDL_TEXTEDITING); },
+      [] { PushText("漢", SDL_TEXTEDITING); },
       [] { PushText("漢"); },
       [&] { PushLongEditing(long_composition); },
-      [] { PushEditing(""); },
+      [] { PushText("", SDL_TEXTEDITING); },
       [] { PushText("字"); PushText("한"); PushKey(SDLK_RETURN, KMOD_NONE); },
   };
   screen.Locate(0, 3);
