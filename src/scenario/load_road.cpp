@@ -13,6 +13,7 @@
 #include "scenario/scenario_file.hpp"
 #include "scenario/seams.hpp"
 #include "scenario/slots.hpp"
+#include "scenario/table_reset.hpp"
 #include "scenario/terms.hpp"
 #include "scenario/title.hpp"
 #include "scenario/value_line.hpp"
@@ -71,46 +72,6 @@ Place ReadCharacterFile(Game& game, bool current_name) {
 }
 
 }  // namespace
-
-void ClearScenarioFileTables(GameState& state) {
-  ScenarioTables& t = state.tables;
-  t.settings = {};
-  t.classes = {};
-  t.class_names.Clear();
-  t.class_exp_factor = {};
-  t.class_exp_factor_parts = {};
-  t.races = {};
-  t.race_names.Clear();
-  t.monsters = {};
-  t.monster_names.Clear();
-  t.items = {};
-  t.item_names.Clear();
-  t.spells = {};
-  t.spell_names.Clear();
-  t.treasure_ranks = {};
-  t.chest_traps = {};
-  t.trap_names.Clear();
-  t.floor_encounters = {};
-  t.floor_access_rules = {};
-  t.initial_shop_stock = {};
-  t.check_words = {};
-  for (int i = term::kScenarioName; i < term::kFirstDefault; ++i) {
-    state.terms[static_cast<std::size_t>(i)].clear();
-  }
-  SetDefaultTerms(state);
-  FillNameTables(state);
-}
-
-void ClearCharacterFileTables(GameState& state) {
-  ScenarioTables& t = state.tables;
-  t.characters = {};
-  t.purse = {};
-  t.character_names.Clear();
-  t.party = {};
-  t.visited = {};
-  t.shop_stock = {};
-  state.load.character_file = {};
-}
 
 Place LoadScenarioForPlay(Game& game) {
   GameState& state = game.state;

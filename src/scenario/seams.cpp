@@ -7,8 +7,6 @@
 
 namespace tavro {
 
-void DIVAVEV(Game& game) { game.control(ca::kMenuChoice) = ca::kMakerBackToFirstMenu; }
-
 void TRAIN(Game&) {}
 
 }  // namespace tavro

@@ -6,10 +6,6 @@ namespace tavro {
 
 struct Game;
 
-// The maker (not built yet): takes the mode in ControlArray element 32 and leaves its
-// result there; for now it always goes back to the first menu (code 4).
-void DIVAVEV(Game& game);
-
 // TRAIN, the training grounds (not built yet): for now the player leaves them at once.
 void TRAIN(Game& game);
 
