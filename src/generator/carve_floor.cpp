@@ -3,7 +3,7 @@
 
 #include <array>
 #include <initializer_list>
-#include <utility>
+#include <span>
 
 #include "generator/random_draw.hpp"
 
@@ -63,20 +63,27 @@ constexpr std::array<int, 15> kTouchedRoomSquare = {0, kCurrent, 3, 0, 3, kCurre
 
 enum class Shape { kWide, kRight, kLeft };
 
-struct ShapeCells {
-  std::initializer_list<int> squares;                   // stamped with mark 4 (C keeps 5)
-  std::initializer_list<std::pair<int, int>> openings;  // inner edges
+struct Opening {
+  int a;
+  int b;
 };
+struct ShapeCells {
+  std::span<const int> squares;       // stamped with mark 4 (C keeps 5)
+  std::span<const Opening> openings;  // inner edges
+};
+constexpr int kWideSquares[] = {1, 2, 3, 4, 5};
+constexpr Opening kWideOpenings[] = {{kCurrent, 1}, {kCurrent, 3}, {kCurrent, 5}, {1, 2}, {3, 2}, {3, 4}, {5, 4}};
+constexpr int kRightSquares[] = {1, 2, 3};
+constexpr Opening kRightOpenings[] = {{kCurrent, 1}, {kCurrent, 3}, {1, 2}, {3, 2}};
+constexpr int kLeftSquares[] = {3, 4, 5};
+constexpr Opening kLeftOpenings[] = {{kCurrent, 3}, {kCurrent, 5}, {3, 4}, {5, 4}};
 ShapeCells CellsOf(Shape shape) {
   switch (shape) {
-    case Shape::kWide:
-      return {{1, 2, 3, 4, 5}, {{kCurrent, 1}, {kCurrent, 3}, {kCurrent, 5}, {1, 2}, {3, 2}, {3, 4}, {5, 4}}};
-    case Shape::kRight:
-      return {{1, 2, 3}, {{kCurrent, 1}, {kCurrent, 3}, {1, 2}, {3, 2}}};
-    case Shape::kLeft:
-      return {{3, 4, 5}, {{kCurrent, 3}, {kCurrent, 5}, {3, 4}, {5, 4}}};
+    case Shape::kWide: return {kWideSquares, kWideOpenings};
+    case Shape::kRight: return {kRightSquares, kRightOpenings};
+    case Shape::kLeft: return {kLeftSquares, kLeftOpenings};
   }
-  return {{}, {}};
+  return {};
 }
 
 struct Vector {
