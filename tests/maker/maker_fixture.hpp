@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,16 @@ struct MakerRun : testing::HeadlessGame {
     return static_cast<int>(std::count_if(written.begin(), written.end(), [&](const std::string& line) {
       return line.size() >= text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0;
     }));
+  }
+
+  // Whether a shot taken with {Shot name} holds a line: a grid row, or a pixel text as
+  // "x y mx my colour text".
+  bool ShotHas(const std::string& shot, const std::string& line) const {
+    std::ifstream in(folder / "shots" / (shot + ".txt"));
+    for (std::string l; std::getline(in, l);) {
+      if (l == line) return true;
+    }
+    return false;
   }
 
   // A file of the folder as the program reads it (UTF-8 lines).
