@@ -2,6 +2,7 @@
 // written at once; the deepest ends in the guardian's square with the quest item.
 #include <string>
 
+#include "common/grid_text.hpp"
 #include "generator/build_stages.hpp"
 #include "generator/carve_floor.hpp"
 #include "scenario/floor_file.hpp"
@@ -30,8 +31,7 @@ void BuildFloors(Game& game, const BuildState& build) {
   Square start{0, 0};
   for (int floor = 1; floor <= floors; ++floor) {
     const int row = ProgressRow(floor);
-    screen.Locate(23, row);
-    screen.Print("地下 " + NumberField(floor, 2) + " 階 ＭＡＰ ＤＡＴＡ 作成中");
+    PrintAt(screen, 23, row, "地下 " + NumberField(floor, 2) + " 階 ＭＡＰ ＤＡＴＡ 作成中");
     CarveParameters parameters;
     parameters.first_floor = floor == 1;
     parameters.start = start;
@@ -42,10 +42,8 @@ void BuildFloors(Game& game, const BuildState& build) {
     // The next floor starts where this floor's first walk ended: its down stairs lead onto
     // the next floor's up stairs of the same square.
     start = CarveFloor(t.map_cells, t.floor_settings, game.random(), parameters);
-    screen.Locate(10, row + 1);
-    screen.Print(std::string(60, ' '));
-    screen.Locate(25, row + 1);
-    screen.Print("作成終了 ＳＡＶＥします");
+    PrintBlanksAt(screen, 10, row + 1, 60);
+    PrintAt(screen, 25, row + 1, "作成終了 ＳＡＶＥします");
     for (int m = 0; m < kFloorMessageCount; ++m) {
       SetFloorMessageBytes(t.floor_messages, m, game.state.maker.floor_messages[static_cast<std::size_t>(m)]);
     }

@@ -2,6 +2,7 @@
 #include "generator/floor_grid.hpp"
 
 #include "common/framed_box.hpp"
+#include "common/grid_text.hpp"
 #include "scenario/game.hpp"
 #include "scenario/wait.hpp"
 
@@ -48,14 +49,13 @@ int AskFloorCount(Game& game, const FloorGridPlace& place) {
     const int r = i / kColumns;
     DrawFramedBox(screen, box.left, box.top, box.right, box.bottom);
     screen.SetTextColour(6);
-    screen.Locate(10 * c + 1, 3 * r + place.key_row);
-    screen.Print(std::string(1, static_cast<char>(i < 9 ? '1' + i : 'A' + i - 9)));
+    const char key = static_cast<char>(i < 9 ? '1' + i : 'A' + i - 9);
+    PrintAt(screen, 10 * c + 1, 3 * r + place.key_row, std::string(1, key));
     // The number with its leading blank, four times wide, its digits centred in the box.
     screen.DrawText(i < 9 ? 80 * c : 80 * c - 16, box.top + 5, 4, 2, 13, JoinedNumberText(i + 1));
   }
   screen.SetTextColour(7);
-  screen.Locate(25, place.prompt_row);
-  screen.Print("迷宮は地下何階までですか ?");
+  PrintAt(screen, 25, place.prompt_row, "迷宮は地下何階までですか ?");
   for (;;) {
     const WaitOutcome answer = WaitKeyOrClick(game);
     const std::optional<int> floors =

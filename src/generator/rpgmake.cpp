@@ -2,6 +2,7 @@
 #include "generator/rpgmake.hpp"
 
 #include "common/framed_box.hpp"
+#include "common/grid_text.hpp"
 #include "generator/build_stages.hpp"
 #include "generator/floor_grid.hpp"
 #include "scenario/game.hpp"
@@ -25,8 +26,7 @@ int ChooseDifficulty(Game& game) {
     screen.DrawText(b * 64 + 27, 378, 4, 2, 13, JoinedNumberText(b + 1));
   }
   screen.SetTextColour(7);
-  screen.Locate(32, 19);
-  screen.Print("難易度は ?");
+  PrintAt(screen, 32, 19, "難易度は ?");
   for (;;) {
     const WaitOutcome answer = WaitKeyOrClick(game);
     const std::optional<int> difficulty =
@@ -39,15 +39,12 @@ int ChooseDifficulty(Game& game) {
 void ShowEndMessage(Game& game, int floors) {
   auto& screen = game.screen();
   const int row = ProgressRow(floors) + 2;
-  screen.Locate(10, row);
-  screen.Print(std::string(64, ' '));
+  PrintBlanksAt(screen, 10, row, 64);
   // The row below is blank already when the last line stood on row 20 (15 or 30 floors).
   if (floors != 15 && floors != 30) {
-    screen.Locate(10, row + 1);
-    screen.Print(std::string(64, ' '));
+    PrintBlanksAt(screen, 10, row + 1, 64);
   }
-  screen.Locate(25, row);
-  screen.Print("すべて終了しました");
+  PrintAt(screen, 25, row, "すべて終了しました");
 }
 
 }  // namespace
@@ -75,8 +72,7 @@ void RPGMAKE(Game& game) {
   ClearCharacterFileTables(state);
   screen.Clear();
   screen.SetTextColour(4);
-  screen.Locate(15, 1);
-  screen.Print("ＴＡＶＲＯ シナリオメーカー  for WINDOWS 95以降");
+  PrintAt(screen, 15, 1, "ＴＡＶＲＯ シナリオメーカー  for WINDOWS 95以降");
   build.floor_count = AskFloorCount(game, kBuilderFloorGrid);
   state.tables.settings.Cell(setting::kFloors.cell) = static_cast<Number>(build.floor_count);
   build.difficulty = ChooseDifficulty(game);
@@ -85,8 +81,7 @@ void RPGMAKE(Game& game) {
   BuildIdentityAndWords(game, build);
   screen.Clear();
   screen.SetTextColour(6);
-  screen.Locate(23, 3);
-  screen.Print("ただいま ＳＹＳＴＥＭ ＤＡＴＡ 作成中");
+  PrintAt(screen, 23, 3, "ただいま ＳＹＳＴＥＭ ＤＡＴＡ 作成中");
   BuildNames(game);
   BuildItemAndMonsterNames(game, build);
   BuildRules(game, build);
@@ -94,8 +89,7 @@ void RPGMAKE(Game& game) {
   BuildMonsters(game, build);
   BuildCharacters(game, build);
   if (build.mode != kOneAdventurerMode) BuildPartyVariant(game, build);
-  screen.Locate(25, 6);
-  screen.Print("作成終了 ＳＡＶＥします");
+  PrintAt(screen, 25, 6, "作成終了 ＳＡＶＥします");
   WriteBuiltScenario(game);
   BuildFloors(game, build);
   ShowEndMessage(game, build.floor_count);

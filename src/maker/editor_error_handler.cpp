@@ -1,8 +1,7 @@
 // The maker's error trap.
 #include "maker/editor_error_handler.hpp"
 
-#include <string>
-
+#include "common/grid_text.hpp"
 #include "platform/error.hpp"
 #include "scenario/game.hpp"
 
@@ -10,35 +9,21 @@ namespace tavro {
 
 namespace {
 
-// Values of EditorParams element 9 (the maker's file step) that the trap tells apart.
-constexpr Number kReadingCoreAndCharacterFile = 1;
-constexpr Number kReadingScenarioFileAfterCore = 9;
-
 constexpr int kOneSecond = 100;
-
-void Blank(Game& game, int column, int row, int count) {
-  game.screen().Locate(column, row);
-  game.screen().Print(std::string(static_cast<std::size_t>(count), ' '));
-}
-
-void Show(Game& game, int column, int row, const char* text) {
-  game.screen().Locate(column, row);
-  game.screen().Print(text);
-}
 
 // "Hit Any Key", then only a key ends the wait; the failed place runs again after it.
 MakerPlace WaitForKeyAndRetry(Game& game, MakerPlace failed) {
-  Show(game, 24, 15, "Hit Any Key");
+  PrintAt(game.screen(), 24, 15, "Hit Any Key");
   while (game.input().PollKey().empty()) game.input().IdleWhileWaiting();
-  Blank(game, 24, 11, 40);
-  Blank(game, 24, 15, 30);
+  PrintBlanksAt(game.screen(), 24, 11, 40);
+  PrintBlanksAt(game.screen(), 24, 15, 30);
   return failed;
 }
 
 // A scenario or character file missing at the load: the slot's files stay as they are and
 // the maker goes back to the first menu, instead of making a new scenario over them.
 MakerPlace ReportMissingEditorData(Game& game) {
-  Show(game, 30, 15, "ＤＡＴＡがありません");
+  PrintAt(game.screen(), 30, 15, "ＤＡＴＡがありません");
   game.clock().Sleep(kOneSecond);
   return LeaveMakerForFirstMenu(game);
 }
@@ -53,13 +38,13 @@ void EndProgramFromEditor(Game& game) {
 
 MakerPlace EditorErrorHandler(Game& game, int error_number, MakerPlace failed) {
   GameState& state = game.state;
-  Blank(game, 23, 11, 50);
-  Blank(game, 23, 15, 40);
-  const Number file_step = state.editor[ep::kFileStage];
+  PrintBlanksAt(game.screen(), 23, 11, 50);
+  PrintBlanksAt(game.screen(), 23, 15, 40);
+  const Number step = state.editor[ep::kFileStage];
   switch (error_number) {
     case err::kReadPastEnd:
-      if (file_step == kReadingCoreAndCharacterFile) return MakerPlace::kFinishCharacterFileInEditor;
-      if (file_step == kReadingScenarioFileAfterCore) return MakerPlace::kFinishOldSystemFileInEditor;
+      if (step == file_step::kReadingCoreAndCharacterFile) return MakerPlace::kFinishCharacterFileInEditor;
+      if (step == file_step::kReadingScenarioFileAfterCore) return MakerPlace::kFinishOldSystemFileInEditor;
       break;
     case err::kFileNotFound:
       if (state.maker.editor_file_attempt == file_attempt::kNone) return ReportMissingEditorData(game);
@@ -69,13 +54,13 @@ MakerPlace EditorErrorHandler(Game& game, int error_number, MakerPlace failed) {
       return failed;
     // The disk messages stand where the trap has just blanked, on row 11 from column 23.
     case err::kWriteProtected:
-      Show(game, 23, 11, "ＤＩＳＫが書き込み禁止です　");
+      PrintAt(game.screen(), 23, 11, "ＤＩＳＫが書き込み禁止です　");
       return WaitForKeyAndRetry(game, failed);
     case err::kDriveNotReady:
-      Show(game, 23, 11, "ＤＩＳＫがセットされてません");
+      PrintAt(game.screen(), 23, 11, "ＤＩＳＫがセットされてません");
       return WaitForKeyAndRetry(game, failed);
     case err::kDiskFull:
-      Show(game, 23, 11, "ＤＩＳＫにスペースがないです");
+      PrintAt(game.screen(), 23, 11, "ＤＩＳＫにスペースがないです");
       game.clock().Sleep(kOneSecond);
       EndProgramFromEditor(game);
     default:

@@ -2,6 +2,7 @@
 #include "maker/new_scenario.hpp"
 
 #include "common/framed_box.hpp"
+#include "common/grid_text.hpp"
 #include "generator/floor_grid.hpp"
 #include "generator/rpgmake.hpp"
 #include "maker/blank_scenario.hpp"
@@ -25,33 +26,26 @@ void DrawKindScreen(Game& game) {
   DrawMakerScreen(game);
   auto& screen = game.screen();
   screen.SetTextColour(7);
-  screen.Locate(25, 10);
-  screen.Print("どのタイプのシナリオを作成しますか ?");
+  PrintAt(screen, 25, 10, "どのタイプのシナリオを作成しますか ?");
   DrawFramedBox(screen, kKindBoxLeft, 237, kKindBoxRight, 285);
   DrawFramedBox(screen, kKindBoxLeft, 291, kKindBoxRight, 339);
   DrawFramedBox(screen, kKindBoxLeft, 345, kKindBoxRight, 393);
   screen.SetTextColour(6);
-  screen.Locate(17, 14);
-  screen.Print("1  シナリオのすべての要素を自分で設定する");
-  screen.Locate(17, 17);
-  screen.Print("2  ６人パーティでプレイするシナリオを自動作成する");
-  screen.Locate(17, 20);
-  screen.Print("3  １人の冒険者でプレイするシナリオを自動作成する");
+  PrintAt(screen, 17, 14, "1  シナリオのすべての要素を自分で設定する");
+  PrintAt(screen, 17, 17, "2  ６人パーティでプレイするシナリオを自動作成する");
+  PrintAt(screen, 17, 20, "3  １人の冒険者でプレイするシナリオを自動作成する");
 }
 
 int AskPlayOrModify(Game& game) {
   DrawMakerScreen(game);
   auto& screen = game.screen();
   screen.SetTextColour(7);
-  screen.Locate(31, 10);
-  screen.Print("どちらにしますか ?");
+  PrintAt(screen, 31, 10, "どちらにしますか ?");
   DrawFramedBox(screen, 150, 247, 528, 275);
   DrawFramedBox(screen, 150, 301, 528, 329);
   screen.SetTextColour(6);
-  screen.Locate(17, 14);
-  screen.Print("1       作成したシナリオをプレイする");
-  screen.Locate(17, 17);
-  screen.Print("2       作成したシナリオを修正する");
+  PrintAt(screen, 17, 14, "1       作成したシナリオをプレイする");
+  PrintAt(screen, 17, 17, "2       作成したシナリオを修正する");
   for (;;) {
     const WaitOutcome answer = WaitKeyOrClick(game);
     if (answer.click) {
@@ -116,14 +110,12 @@ MakerPlace SetUpNewScenario(Game& game) {
   // The floor grid takes the place of the kind boxes under the same question row.
   screen.FillBox(150, 237, 536, 393, kMakerBackground);
   for (int row = 10; row <= 17; ++row) {
-    screen.Locate(0, row);
-    screen.Print(std::string(60, ' '));
+    PrintBlanksAt(screen, 0, row, 60);
   }
   state.maker.new_floor_count = AskFloorCount(game, kMakerFloorGrid);
 
   for (int row = 8; row <= 22; ++row) {
-    screen.Locate(1, row);
-    screen.Print(std::string(78, ' '));
+    PrintBlanksAt(screen, 1, row, 78);
   }
   screen.FillBox(15, 180, 638, 393, kMakerBackground);
   ShowPinRules(game);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "common/grid_text.hpp"
 #include "common/number_chooser.hpp"
 #include "common/typed_reply.hpp"
 #include "platform/cp932.hpp"
@@ -23,8 +24,7 @@ constexpr int kOneSecond = 100;
 std::optional<std::int32_t> ReadPin(Game& game) {
   auto& screen = game.screen();
   screen.SetTextColour(7);
-  screen.Locate(kPromptColumn, kPromptRow);
-  screen.Print("暗証番号は ?  ");
+  PrintAt(screen, kPromptColumn, kPromptRow, "暗証番号は ?  ");
   return PinOfReply(ReadTypedReply(game));
 }
 
@@ -33,14 +33,10 @@ std::optional<std::int32_t> ReadPin(Game& game) {
 void ShowPinRules(Game& game) {
   auto& screen = game.screen();
   screen.SetTextColour(6);
-  screen.Locate(29, 15);
-  screen.Print("８桁以下の正の整数です");
-  screen.Locate(23, 18);
-  screen.Print("設定しないときは０を入力して下さい");
-  screen.Locate(21, 21);
-  screen.Print("一度暗証番号を設定すると,その数字を忘れた場合");
-  screen.Locate(19, 23);
-  screen.Print("シナリオの修正はできなくなりますので注意して下さい");
+  PrintAt(screen, 29, 15, "８桁以下の正の整数です");
+  PrintAt(screen, 23, 18, "設定しないときは０を入力して下さい");
+  PrintAt(screen, 21, 21, "一度暗証番号を設定すると,その数字を忘れた場合");
+  PrintAt(screen, 19, 23, "シナリオの修正はできなくなりますので注意して下さい");
 }
 
 std::optional<std::int32_t> PinOfReply(const std::string& item) {
@@ -56,8 +52,7 @@ std::int32_t AskPin(Game& game) {
     if (const std::optional<std::int32_t> pin = ReadPin(game)) return *pin;
     // A negative number or one of more than eight digits (an exponent form) is no PIN the
     // rules allow: the prompt is cleared and asked again.
-    game.screen().Locate(kPromptColumn, kPromptRow);
-    game.screen().Print(std::string(80 - kPromptColumn, ' '));
+    PrintBlanksAt(game.screen(), kPromptColumn, kPromptRow, 80 - kPromptColumn);
   }
 }
 
@@ -75,13 +70,11 @@ MakerPlace FinishCharacterFileInEditor(Game& game) {
     auto& screen = game.screen();
     if (typed && *typed == *stored) {
       state.scenario_pin = *typed;
-      screen.Locate(35, 15);
-      screen.Print("ＯＫ");
+      PrintAt(screen, 35, 15, "ＯＫ");
       return LowerAndCheckLoadedScenario(game);
     }
     // A reply that gives no PIN (a negative one, or beyond eight digits) is simply wrong.
-    screen.Locate(33, 15);
-    screen.Print("違います !");
+    PrintAt(screen, 33, 15, "違います !");
     game.clock().Sleep(kOneSecond);
     return LeaveMakerForFirstMenu(game);
   });

@@ -2,6 +2,7 @@
 #include "maker/slot_choice.hpp"
 
 #include "common/framed_box.hpp"
+#include "common/grid_text.hpp"
 #include "maker/maker_screen.hpp"
 #include "scenario/slots.hpp"
 #include "scenario/wait.hpp"
@@ -34,8 +35,7 @@ void DrawSlotScreen(Game& game) {
   DrawFramedBox(screen, 549, 345, 604, 390);
   screen.DrawText(560, 359, 1, 1, kEmptySlotColour, "戻る");
   screen.SetTextColour(7);
-  screen.Locate(30, 9);
-  screen.Print("作成するシナリオは ?");
+  PrintAt(screen, 30, 9, "作成するシナリオは ?");
 }
 
 }  // namespace

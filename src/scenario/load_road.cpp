@@ -3,7 +3,6 @@
 
 #include <stdexcept>
 
-#include "platform/cp932.hpp"
 #include "scenario/builtin_names.hpp"
 #include "scenario/character_file.hpp"
 #include "scenario/floor_loading.hpp"
@@ -49,11 +48,7 @@ void ShowScenarioName(Game& game) {
   screen.Locate(10, 9);
   screen.Print(std::string(65, ' '));
   screen.FillBox(100, 300, 550, 420, 10);
-  std::string& name = game.state.terms[term::kScenarioName];
-  if (name.empty()) return;
-  name = platform::Cp932Cut(name, kLongestShownName);
-  screen.Locate(33 - platform::Cp932Length(name) / 2, kNameRow);
-  screen.Print("シナリオ名   " + name);
+  ShowScenarioNameLine(game, kLongestShownName, kNameRow);
 }
 
 Place ReadCharacterFile(Game& game, bool current_name) {

@@ -16,10 +16,6 @@ namespace tavro {
 
 namespace {
 
-// Values of EditorParams element 9.
-constexpr Number kReadingFloorFile = 3;
-constexpr Number kWritingFloorFile = 2;
-
 constexpr int kLastByteCode = 255;
 constexpr int kOneSecond = 100;
 
@@ -79,7 +75,7 @@ bool ReadFloorFile(Game& game) {
   MakerState& maker = state.maker;
   const int floor = maker.edit_floor;
   maker.editor_file_attempt = file_attempt::kCurrentFloorName;
-  state.editor[ep::kFileStage] = kReadingFloorFile;
+  state.editor[ep::kFileStage] = file_step::kReadingFloorFile;
   maker.file_name = FloorFileName(state.scenario_prefix, floor, true);
   std::vector<std::string> lines;
   try {
@@ -121,7 +117,7 @@ bool ReadFloorFile(Game& game) {
 void SaveFloorFile(Game& game) {
   GameState& state = game.state;
   ScenarioTables& t = state.tables;
-  state.editor[ep::kFileStage] = kWritingFloorFile;
+  state.editor[ep::kFileStage] = file_step::kWritingFloorFile;
   const int floor = ToInteger(state.editor[ep::kArgument]);
   for (int m = 0; m < kFloorMessageCount; ++m) {
     SetFloorMessageBytes(t.floor_messages, m, state.maker.floor_messages[static_cast<std::size_t>(m)]);

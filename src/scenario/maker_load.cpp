@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "platform/cp932.hpp"
 #include "platform/error.hpp"
 #include "scenario/character_file.hpp"
 #include "scenario/game.hpp"
@@ -12,16 +11,12 @@
 #include "scenario/scramble.hpp"
 #include "scenario/slots.hpp"
 #include "scenario/table_reset.hpp"
-#include "scenario/terms.hpp"
+#include "scenario/title.hpp"
 #include "scenario/value_line.hpp"
 
 namespace tavro {
 
 namespace {
-
-// Values of EditorParams element 9 while the load reads.
-constexpr Number kReadingCoreAndCharacterFile = 1;
-constexpr Number kReadingScenarioFileAfterCore = 9;
 
 constexpr int kLongestShownName = 36;
 constexpr int kNameRow = 19;
@@ -30,14 +25,6 @@ constexpr Number kLastGrowthSetting = 19;
 constexpr int kOneSecond = 100;
 
 bool CurrentLayout(Game& game) { return game.control(ca::kFileLayout) == slot::kCurrentLayout; }
-
-void ShowScenarioName(Game& game) {
-  std::string& name = game.state.terms[term::kScenarioName];
-  if (name.empty()) return;
-  name = platform::Cp932Cut(name, kLongestShownName);
-  game.screen().Locate(33 - platform::Cp932Length(name) / 2, kNameRow);
-  game.screen().Print("シナリオ名   " + name);
-}
 
 Number LoweredPinWord(const GameState& state, int word) {
   const ScenarioTables& t = state.tables;
@@ -92,13 +79,13 @@ MakerPlace LoadScenarioForEditing(Game& game) {
     // file never reached, leaves zeros and nothing of an earlier scenario.
     ClearScenarioFileTables(state);
     ClearCharacterFileTables(state);
-    state.editor[ep::kFileStage] = kReadingCoreAndCharacterFile;
+    state.editor[ep::kFileStage] = file_step::kReadingCoreAndCharacterFile;
     state.maker.file_name = ScenarioFileName(state.scenario_prefix, CurrentLayout(game));
     ItemReader reader(game.files().ReadLines(state.maker.file_name));
     ReadScenarioItem(state, reader, 1);
-    ShowScenarioName(game);
+    ShowScenarioNameLine(game, kLongestShownName, kNameRow);
     for (int item = 2; item <= kScenarioCoreItems; ++item) ReadScenarioItem(state, reader, item);
-    state.editor[ep::kFileStage] = kReadingScenarioFileAfterCore;
+    state.editor[ep::kFileStage] = file_step::kReadingScenarioFileAfterCore;
     const int last = CurrentLayout(game) ? kScenarioFileItems : kOldScenarioFileItems;
     for (int item = kScenarioCoreItems + 1; item <= last; ++item) ReadScenarioItem(state, reader, item);
     return FinishOldSystemFileInEditor(game);
@@ -108,7 +95,7 @@ MakerPlace LoadScenarioForEditing(Game& game) {
 MakerPlace FinishOldSystemFileInEditor(Game& game) {
   return ReadingScenarioData(game, [&game] {
     GameState& state = game.state;
-    state.editor[ep::kFileStage] = kReadingCoreAndCharacterFile;
+    state.editor[ep::kFileStage] = file_step::kReadingCoreAndCharacterFile;
     // The play's character save always writes "-C2.DAT", also for a slot of the previous
     // layout, so the current name is tried first there too, as the play's loader does: the
     // saved game is never read from a stale "-C.DAT".

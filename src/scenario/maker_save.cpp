@@ -10,14 +10,10 @@
 
 namespace tavro {
 
-namespace {
-constexpr Number kWritingScenarioFiles = 0;  // EditorParams element 9
-}  // namespace
-
 void SaveScenarioFiles(Game& game) {
   GameState& state = game.state;
   TakeFloorAccessSnapshot(state);
-  state.editor[ep::kFileStage] = kWritingScenarioFiles;
+  state.editor[ep::kFileStage] = file_step::kWritingScenarioFiles;
   // Each saver lowers exactly what it raised before it writes, so the tables are plain again
   // without a separate WRTCAL, even when a write fails.
   state.maker.file_name = ScenarioFileName(state.scenario_prefix, true);

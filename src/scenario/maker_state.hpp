@@ -14,6 +14,15 @@ namespace tavro {
 inline constexpr int kSnapshotFloors = 15;
 using FloorAccessSnapshot = std::array<std::array<Number, 2>, kSnapshotFloors>;
 
+// EditorParams element 9: the file step the maker took last, which its error trap reads.
+namespace file_step {
+inline constexpr int kWritingScenarioFiles = 0;
+inline constexpr int kReadingCoreAndCharacterFile = 1;  // scenario items 1-19, character file
+inline constexpr int kWritingFloorFile = 2;
+inline constexpr int kReadingFloorFile = 3;
+inline constexpr int kReadingScenarioFileAfterCore = 9;  // scenario items 20-44
+}  // namespace file_step
+
 // EditorFileAttempt: which file name the maker is trying.
 namespace file_attempt {
 inline constexpr int kNone = 0;             // set by the slot screen: no floor read yet
