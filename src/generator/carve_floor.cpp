@@ -147,12 +147,9 @@ class Carver {
     steps_ = 0;
     facing_ = p_.first_floor ? static_cast<int>(kNorth) : RandomBelow(random_, 4);
     current_ = p_.start;
-    for (int x = 0; x < kGridSize; ++x) {
-      for (int y = 0; y < kGridSize; ++y) {
-        for (int layer = 0; layer < kLayerCount; ++layer) cells_.Cell(x, y, layer) = (layer == 1 || layer == 2) ? kWall : 0;
-        marks_[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = kUncarved;
-      }
-    }
+    // Every square enclosed by walls on its west and south edges, all else 0.
+    for (auto& column : cells_.cells) column.fill({0, kWall, kWall, 0, 0, 0, 0, 0});
+    for (auto& column : marks_) column.fill(kUncarved);
     settings_ = {};
     // The up stairs lead to the square of the same coordinates on the floor above.
     PlaceFeature(cells_, current_.x, current_.y, 0, feature::kUpStairs, {0, current_.x, current_.y, 0});

@@ -172,6 +172,20 @@ TEST(CarveFloor, TheRoomTemplateWrapsAtTheFloorsSeams) {
   }
 }
 
+TEST(CarveFloor, AfterTenThousandShortFirstWalksTheNextIsKept) {
+  // Floor 1 from (0, 0): north twice, east twice, south twice, west once, then north into
+  // (1, 1), whose three sides are carved: a dead end after 8 steps, every time.
+  Draws walk;
+  walk.Straight(1).TurnByChoice(kRight).Straight(1).TurnByChoice(kRight).Straight(1).TurnByChoice(kRight);
+  walk.ForcedTurn(kRight);
+  Draws d;
+  for (int attempt = 0; attempt <= 10000; ++attempt) d.values.insert(d.values.end(), walk.values.begin(), walk.values.end());
+  Carving c;
+  // The 10,001st walk, after 10,000 beginnings again, is kept: its dead end has the stairs.
+  EXPECT_EQ(c.Carve(d.values, Parameters(true, {0, 0})), (Square{1, 1}));
+  EXPECT_EQ(FeatureCodeAt(c.cells, 1, 1, 0), feature::kDownStairs);
+}
+
 TEST(CarveFloor, EveryBeginningClearsTheWholeFloor) {
   Carving c;
   for (int x = 0; x < kGridSize; ++x) {
