@@ -52,6 +52,9 @@ TEST(ChangePin, TheReplyBecomesThePinAndTheFilesAreWrittenAtOnce) {
       {"{Line 2.5}", 2, 1},
       {"{Line 3.5}", 4, 1},
       {"{Line 123456789}", 12345678, 1},
+      // Eight digits beyond single precision's whole numbers keep every digit.
+      {"{Line 99999999}", 99999999, 1},
+      {"{Line 16777217}", 16777217, 1},
       {"{Line -5}{Line 1E9}{Line 7}", 7, 3},
   };
   for (const auto& c : cases) {
