@@ -20,10 +20,6 @@ constexpr int kLastRightRow = 19;
 constexpr int kLeftColumnEndX = 320;
 constexpr int kRowHeight = 18;
 
-// The class slots of the one-, two- and three-skill groups (slot 14 belongs to none).
-constexpr int kGroupFirstSlot[3] = {0, 4, 10};
-constexpr int kGroupLastSlot[3] = {3, 9, 13};
-
 const char* SkillNote(int slot) {
   if (slot <= 3) return " (スキル１つ)";
   if (slot <= 9) return " (スキル２つ)";
@@ -51,36 +47,35 @@ void MIRACL2(Game& game) {
   }
   Line(screen, 0, 9, kOffered, "A   " + texts[10]);
 
+  // The list marks red exactly the effects that a miracle spell's draw never gives.
+  const auto colour_of = [&tables](int code) {
+    return MiracleUsable(tables, code) ? kOffered : kUnavailable;
+  };
   for (int k = 0; k < 8; ++k) {
-    const int colour = AbilityInUse(tables.settings, k) ? kOffered : kUnavailable;
-    Line(screen, 0, k + 10, colour,
-         std::string(1, MiracleKey(miracle::kFirstAbility + k)) + "   一人の" +
+    const int code = miracle::kFirstAbility + k;
+    Line(screen, 0, k + 10, colour_of(code),
+         std::string(1, MiracleKey(code)) + "   一人の" +
              game.state.names.ability_names[static_cast<std::size_t>(k)] + "度を増加させる");
   }
 
-  const bool lineages = tables.settings.Get(setting::kSpellLineages) == 1;
-  bool group_offered[3] = {false, false, false};
   for (int c = 0; c < kClassCount; ++c) {
-    const bool offered = !lineages && tables.classes.Get(c, class_field::kInUse) != 0;
-    if (offered) {
-      for (int g = 0; g < 3; ++g) {
-        if (c >= kGroupFirstSlot[g] && c <= kGroupLastSlot[g]) group_offered[g] = true;
-      }
-    }
-    Line(screen, kRightColumn, c, offered ? kOffered : kUnavailable,
-         std::string(1, MiracleKey(miracle::kFirstClass + c)) + "   " + tables.class_names.At(c) +
-             "になる" + SkillNote(c));
+    const int code = miracle::kFirstClass + c;
+    Line(screen, kRightColumn, c, colour_of(code),
+         std::string(1, MiracleKey(code)) + "   " + tables.class_names.At(c) + "になる" +
+             SkillNote(c));
   }
   static const char* const kGroupLines[3] = {"Y   スキル１つのクラスになる",
                                              "Z   スキル２つのクラスになる",
                                              "^   スキル３つのクラスになる"};
   for (int g = 0; g < 3; ++g) {
-    Line(screen, kRightColumn, 15 + g, group_offered[g] ? kOffered : kUnavailable, kGroupLines[g]);
+    Line(screen, kRightColumn, 15 + g, colour_of(miracle::kOneSkillClass + g), kGroupLines[g]);
   }
   Line(screen, kRightColumn, 18, kOffered, "@   本人を死亡させる");
   Line(screen, kRightColumn, 19, kOffered, "\\   本人を消失させる");
 
-  if (lineages) screen.DrawText(40, 364, 1, 1, 7, "呪文に系統がある場合はクラスは変更できません");
+  if (tables.settings.Get(setting::kSpellLineages) == 1) {
+    screen.DrawText(40, 364, 1, 1, 7, "呪文に系統がある場合はクラスは変更できません");
+  }
 }
 
 int MiracleAtClick(int x, int y) {

@@ -224,6 +224,10 @@ TEST(SpellRules, RestrictionsAndMiracles) {
   EXPECT_TRUE(MiracleUsable(*t, 24));
   EXPECT_TRUE(MiracleUsable(*t, 35)) << "slot 5 has two skills";
   EXPECT_FALSE(MiracleUsable(*t, 36));
+  t->settings.Set(setting::kNoClassChange, 1);
+  EXPECT_TRUE(MiracleUsable(*t, 24)) << "drawn all the same; the class change then does nothing";
+  t->settings.Set(setting::kSpellLineages, 2);
+  EXPECT_TRUE(MiracleUsable(*t, 24)) << "only a lineage setting of 1 divides the spells";
   t->settings.Set(setting::kSpellLineages, 1);
   EXPECT_FALSE(MiracleUsable(*t, 24)) << "no class miracles with lineages";
   EXPECT_TRUE(MiracleUsable(*t, 10));
