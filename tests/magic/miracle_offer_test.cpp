@@ -44,6 +44,18 @@ TEST_F(MiracleOfferTest, ARandomEffectIsDrawnAgainUntilItIsUsable) {
   EXPECT_EQ(DrawsLeft(), 0u);
 }
 
+TEST_F(MiracleOfferTest, AClassMiracleIsDrawnWhereTheScenarioSwitchesClassChangeOff) {
+  // Only the lineage setting keeps class miracles out of a draw; without class change the
+  // drawn class miracle is given, and MIRACLE then leaves the member as it was.
+  Build(2, 19, 20);
+  tables().classes.Set(0, class_field::kInUse, 0);
+  tables().classes.Set(1, class_field::kInUse, 1);
+  tables().settings.Set(setting::kNoClassChange, 1);
+  Draws({0.2f, 0.7f});  // 19 (slot 0 not in use), then 20
+  EXPECT_EQ(Run(), 20);
+  EXPECT_EQ(DrawsLeft(), 0u);
+}
+
 TEST_F(MiracleOfferTest, ARangeWithNothingUsableGivesNoEffect) {
   Build(2, 19, 33);
   tables().settings.Set(setting::kSpellLineages, 1);
