@@ -218,7 +218,7 @@ void WriteExperienceAndGold(const Sheet& s) {
 
 void WriteSpellResources(const Sheet& s) {
   const auto& purse = s.tables.purse;
-  if (s.tables.settings.Get(setting::kSpellPayment) == 2) {
+  if (SpellPointsMode(s.tables.settings)) {
     PrintAt(s.screen, 9, 10, s.Term(term::kSpellPoints));
     PrintAt(s.screen, 17, 10,
             WholeNumberText(purse.At(s.record, purse::kHolyCurrent)) + " / " +

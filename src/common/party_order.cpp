@@ -42,7 +42,6 @@ void SwapPositions(Game& game, int a, int b) {
 void DropMember(Game& game, int position) {
   auto& state = game.state;
   auto& party = state.tables.party;
-  auto& rows = state.battle_members;
   const int size = PartySize(party);
   const int record = MemberRecord(party, position);
   // The whole of fields 2 (floor and level), 3 (place) and 4 (hit points).
@@ -50,12 +49,6 @@ void DropMember(Game& game, int position) {
        {character_field::kLevel, character_field::kLeftPlace, character_field::kHitPoints}) {
     state.tables.characters.Cell(record, f.cell) = 0;
   }
-  for (int j = position; j < size; ++j) {
-    party.Cell(j) = party.Cell(j + 1);
-    rows.CopyMemberFields(j, j - 1);
-  }
-  rows.ClearMemberFields(size - 1);
-
   auto& saved = state.saved_party_order;
   for (int i = 0; i < size; ++i) {
     if (saved[static_cast<std::size_t>(i)] != static_cast<Number>(record + 1)) continue;
@@ -64,8 +57,7 @@ void DropMember(Game& game, int position) {
     saved[static_cast<std::size_t>(size - 1)] = 0;
     break;
   }
-  party.Cell(size) = 0;
-  party.Set(party_field::kSize, size - 1);
+  CloseUpParty(game, position);
 }
 
 // Stable passes: a member for whom goes_behind(front, back) holds swaps with the one behind.
@@ -134,6 +126,19 @@ void DrawPanel(Game& game) {
 }
 
 }  // namespace
+
+void CloseUpParty(Game& game, int position) {
+  auto& party = game.state.tables.party;
+  auto& rows = game.state.battle_members;
+  const int size = PartySize(party);
+  for (int j = position; j < size; ++j) {
+    party.Cell(j) = party.Cell(j + 1);
+    rows.CopyMemberFields(j, j - 1);
+  }
+  rows.ClearMemberFields(size - 1);
+  party.Cell(size) = 0;
+  party.Set(party_field::kSize, size - 1);
+}
 
 void CCHEC2(Game& game) {
   auto& party = game.state.tables.party;

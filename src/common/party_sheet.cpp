@@ -22,7 +22,7 @@ void DrawSpellResources(Game& game, int record, int row) {
   const auto& tables = game.state.tables;
   const std::int32_t first = tables.purse.At(record, purse::kHolyCurrent);
   const std::int32_t second = tables.purse.At(record, purse::kMagicCurrent);
-  if (tables.settings.Get(setting::kSpellPayment) == 2) {
+  if (SpellPointsMode(tables.settings)) {
     PrintAt(screen, 46, row, NumberField(first, 5));
     PrintAt(screen, 61, row, NumberField(second, 5));
     return;

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kSpellsPerSchool = 40;
 constexpr int kSpellLevels = 9;
-constexpr int kPointsMode = 2;
 constexpr int kRecountOnlyMode = 1;
 constexpr SettingField kLearnMessageOnRow17 = setting::Whole(57);
 constexpr int kLearnMessageColumn = 23;
@@ -82,7 +81,7 @@ bool LearnSpells(Game& game, int record, const School& school, int reach,
     const int chance = t.spells.Get(s, spell::kLearnRate);
     const int level = t.spells.Get(s, spell::kLevel);
     if (t.spells.Get(s, spell::kInUse) == 0 || chance < 1 || level > reach) continue;
-    if (!CharactersMayUse(t.spells.Get(s, spell::kRestriction))) continue;
+    if (!ListedForCharacters(t.spells.Get(s, spell::kRestriction))) continue;
     if (!flagged[static_cast<std::size_t>(level)]) continue;
     const int spell_lineage = t.spells.Get(s, spell::kLineage);
     if (lineages && spell_lineage != 0 && spell_lineage != lineage) continue;
@@ -110,7 +109,7 @@ bool FillSchool(Game& game, int record, int level, const School& school) {
   const bool learned =
       !recount_only && LearnSpells(game, record, school, std::min(reach, top), flagged);
 
-  const bool points = t.settings.Get(setting::kSpellPayment) == kPointsMode;
+  const bool points = SpellPointsMode(t.settings);
   std::int32_t& current = t.purse.At(record, school.current);
   std::int32_t& maximum = t.purse.At(record, school.maximum);
   std::int32_t new_maximum = 0;

@@ -16,6 +16,8 @@ class Random {
   float Next();
   // Tests: the next draws return these values, in order, before the sequence goes on.
   void Script(const std::vector<float>& values);
+  // Tests: how many scripted values are still waiting to be drawn.
+  std::size_t ScriptedLeft() const { return scripted_.size(); }
   // The headless runner's draws: the values still waiting are dropped, the next draws return
   // these in order, and then `forever` serves every draw when given; otherwise the seeded
   // sequence goes on.

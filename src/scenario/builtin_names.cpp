@@ -27,10 +27,25 @@ void FillDerivedNames(GameState& state) {
   status[8] = "消失";
   auto& miracle = state.names.miracle_effect_texts;
   miracle = {};
-  miracle[3] = "全員の状態を正常に戻す";
-  miracle[7] = "死者を一人生き返らせる";
-  miracle[8] = "一人の年齢を若返らせる";
+  for (const int effect : {3, 7, 8}) miracle[static_cast<std::size_t>(effect)] = MiracleEffectText(state, effect);
   RebuildDerivedNames(state);
+}
+
+std::string MiracleEffectText(const GameState& state, int effect) {
+  const auto& t = state.terms;
+  switch (effect) {
+    case 1: return t[term::kMonster] + "をすべて消滅させる";
+    case 2: return "全員の" + t[term::kArmourClass] + "を２０低下させる";
+    case 3: return "全員の状態を正常に戻す";
+    case 4: return "全員の" + t[term::kHitPoints] + "をもとに戻す";
+    case 5: return "全員の" + t[term::kSpell] + "使用可能量を戻す";
+    case 6: return t[term::kMonster] + "の" + t[term::kSpell] + "を打ち消す";
+    case 7: return "死者を一人生き返らせる";
+    case 8: return "一人の年齢を若返らせる";
+    case 9: return "全員を" + t[term::kTown] + "に戻す";
+    case 10: return "一人の" + t[term::kHitPoints] + "上限を上昇させる";
+    default: return "";
+  }
 }
 
 void RebuildDerivedNames(GameState& state) {
@@ -40,13 +55,9 @@ void RebuildDerivedNames(GameState& state) {
   status[7] = t[term::kSoul];
   status[9] = t[term::kLabyrinth] + "内";
   auto& miracle = state.names.miracle_effect_texts;
-  miracle[1] = t[term::kMonster] + "をすべて消滅させる";
-  miracle[2] = "全員の" + t[term::kArmourClass] + "を２０低下させる";
-  miracle[4] = "全員の" + t[term::kHitPoints] + "をもとに戻す";
-  miracle[5] = "全員の" + t[term::kSpell] + "使用可能量を戻す";
-  miracle[6] = t[term::kMonster] + "の" + t[term::kSpell] + "を打ち消す";
-  miracle[9] = "全員を" + t[term::kTown] + "に戻す";
-  miracle[10] = "一人の" + t[term::kHitPoints] + "上限を上昇させる";
+  for (const int effect : {1, 2, 4, 5, 6, 9, 10}) {
+    miracle[static_cast<std::size_t>(effect)] = MiracleEffectText(state, effect);
+  }
 }
 
 void FillSoundFileKinds(GameState& state) {

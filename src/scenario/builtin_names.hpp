@@ -1,6 +1,8 @@
 // The built-in name and sound tables, the default vocabulary, and their start-up filling.
 #pragma once
 
+#include <string>
+
 namespace tavro {
 
 struct Game;
@@ -12,6 +14,8 @@ void FillNameTables(GameState& state);
 void SetDefaultTerms(GameState& state);
 // StatusNames 1-9 and MiracleEffectTexts 1-10, from the Terms in memory.
 void FillDerivedNames(GameState& state);
+// The description of miracle effect 1-10 from the Terms in memory ("" for another effect).
+std::string MiracleEffectText(const GameState& state, int effect);
 // After a scenario file is read for play: the StatusNames and MiracleEffectTexts that are
 // built from Terms, again from the scenario's Terms.
 void RebuildDerivedNames(GameState& state);

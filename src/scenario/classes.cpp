@@ -30,13 +30,11 @@ RaceField BaseAbility(int ability) {
 
 namespace {
 
-// The raw digits of the hit-point dice: the constant and the increase faces are split into a
-// units digit in field 17 and a tens digit in field 18.
-constexpr ClassField kInitialFaces = MakeField<ClassTag>(17, 2, kDigitsUp);
-constexpr ClassField kConstantUnits = MakeField<ClassTag>(17, 1, 1);
-constexpr ClassField kIncreaseUnits = MakeField<ClassTag>(17, 0, 1);
-constexpr ClassField kConstantTens = MakeField<ClassTag>(18, 1, 1);
-constexpr ClassField kIncreaseTens = MakeField<ClassTag>(18, 0, 1);
+using class_field::kConstantTens;
+using class_field::kConstantUnits;
+using class_field::kIncreaseTens;
+using class_field::kIncreaseUnits;
+using class_field::kInitialFaces;
 constexpr ClassField kHitPointTens = MakeField<ClassTag>(18, 0, kWhole);
 
 // Digits 1 and up of fields 9-11: a lineage choice or the sex limit in digit 2, digit 1 as 0.

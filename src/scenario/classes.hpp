@@ -56,6 +56,14 @@ inline constexpr ClassField kHolyStartLevel = MakeField<ClassTag>(13, 0, kWhole)
 inline constexpr ClassField kHolyInterval = MakeField<ClassTag>(14, 0, kWhole);
 inline constexpr ClassField kMagicStartLevel = MakeField<ClassTag>(15, 0, kWhole);
 inline constexpr ClassField kMagicInterval = MakeField<ClassTag>(16, 0, kWhole);
+// The raw digits of the hit-point dice: the constant and the increase faces are split into a
+// units digit in field 17 and a tens digit in field 18. Read whole through ClassHitPointDice;
+// the level-restoring spell reads field 17's digits alone.
+inline constexpr ClassField kInitialFaces = MakeField<ClassTag>(17, 2, kDigitsUp);
+inline constexpr ClassField kConstantUnits = MakeField<ClassTag>(17, 1, 1);
+inline constexpr ClassField kIncreaseUnits = MakeField<ClassTag>(17, 0, 1);
+inline constexpr ClassField kConstantTens = MakeField<ClassTag>(18, 1, 1);
+inline constexpr ClassField kIncreaseTens = MakeField<ClassTag>(18, 0, 1);
 // Minimum (0-40, 0 none) of ability 0-7: fields 1-8.
 ClassField AbilityMinimum(int ability);
 // Alignment 1-3 barred from the class: fields 9-11, digit 0.

@@ -68,6 +68,10 @@ int ItemSlotCount(const SystemSettings& settings) {
   return CheckedIndex(settings.Get(setting::kItemSlots), 0, 10, "item slot count (element 37)");
 }
 
+bool SpellPointsMode(const SystemSettings& settings) {
+  return settings.Get(setting::kSpellPayment) == 2;
+}
+
 int TopSpellLevel(const SystemSettings& settings, int school) {
   CheckedIndex(school, 0, 1, "spell school");
   const int top = settings.Get(school == 0 ? setting::kHolySpellTop : setting::kMagicSpellTop);

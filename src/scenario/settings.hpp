@@ -168,6 +168,10 @@ void SetSexModifier(SystemSettings& settings, int sex, int ability, int modifier
 inline constexpr int kRaceBasedMaximumAbove = 40;
 bool RaceBasedMaximum(int maximum_setting);
 
+// The spell-cost mode of element 39: 2 pays in points; every other value pays in charges, one
+// digit per spell level.
+bool SpellPointsMode(const SystemSettings& settings);
+
 // Item slots a character uses: element 37, never more than the record's ten slot fields.
 int ItemSlotCount(const SystemSettings& settings);
 // The highest spell level of school 0 (first, holy) or 1 (second, magic), within 0-9.

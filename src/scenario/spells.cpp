@@ -29,6 +29,9 @@ std::size_t RestrictionRow(int restriction) {
 bool CharactersMayUse(int restriction) { return kMayUse[RestrictionRow(restriction)][0]; }
 bool FixedMonstersMayUse(int restriction) { return kMayUse[RestrictionRow(restriction)][1]; }
 bool OrdinaryMonstersMayUse(int restriction) { return kMayUse[RestrictionRow(restriction)][2]; }
+bool ListedForCharacters(int restriction) {
+  return restriction != 2 && restriction != 3 && restriction != 6;
+}
 
 bool EffectTakesScope(int school, int effect) {
   // Friendly and hostile effects together are codes 1-13 in either school.
@@ -69,8 +72,8 @@ bool MiracleUsable(const ScenarioTables& tables, int code) {
     return AbilityInUse(settings, code - miracle::kFirstAbility);
   }
   if (code >= miracle::kFirstClass && code <= miracle::kThreeSkillClass) {
-    if (settings.Get(setting::kSpellLineages) != 0) return false;
-    if (settings.Get(setting::kNoClassChange) == 1) return false;
+    // A class change that the scenario switches off is still offered; it then does nothing.
+    if (settings.Get(setting::kSpellLineages) == 1) return false;
     if (code < miracle::kOneSkillClass) {
       return tables.classes.Get(code - miracle::kFirstClass, class_field::kInUse) == 1;
     }

@@ -47,6 +47,9 @@ inline constexpr int kMemoryForgotten = 2;
 bool CharactersMayUse(int restriction);
 bool FixedMonstersMayUse(int restriction);
 bool OrdinaryMonstersMayUse(int restriction);
+// Whether characters' spell lists hold a spell of the restriction: every code but 2, 3 and 6,
+// the codes of spells that only monsters cast (a digit above 6 is listed too).
+bool ListedForCharacters(int restriction);
 
 // SpellScope 1-3.
 enum class SpellScope { kSelfOrOneMonster = 1, kOneOrGroup = 2, kAll = 3 };
@@ -106,8 +109,8 @@ char MiracleKey(int code);
 bool MiracleActsOnBattle(int code);
 // Codes that do nothing while the party is in town.
 bool MiracleIdleInTown(int code);
-// Whether a code can be carried out under the scenario's settings (abilities, classes,
-// lineages, class change); the usability that the random and choice modes draw against.
+// Whether a code is usable under the scenario's settings (the ability in use, a class slot of
+// the code in use, no lineages for a class code); what the random and choice modes draw.
 bool MiracleUsable(const ScenarioTables& tables, int code);
 // Whether an item may hold the code.
 bool MiracleAllowedForItem(int code);

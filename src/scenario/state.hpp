@@ -5,6 +5,7 @@
 #include <string>
 
 #include "scenario/battle_members.hpp"
+#include "scenario/battle_tables.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/load_state.hpp"
 #include "scenario/numbers.hpp"
@@ -73,6 +74,14 @@ struct GameState {
   BattleMembers battle_members;       // BattleMembers
   SavedPartyOrder saved_party_order{};  // SavedPartyOrder
   ExpPool exp_pool{};                 // ExpPool
+  // The battle's monster side and turn order.
+  MonsterGroupKinds monster_group_kinds;  // MonsterGroupKinds
+  GroupCounts group_counts;               // GroupCounts
+  GroupUnidentified group_unidentified;   // GroupUnidentified
+  GroupKills group_kills;                 // GroupKills
+  MonsterInstances monster_instances;     // MonsterInstances
+  MonsterAgility monster_agility;         // MonsterAgility
+  Initiative initiative;                  // Initiative
   // ViewSlots: elements 0-19 the wall classes of the view edges, 20-39 the codes of the
   // squares behind them.
   std::array<Number, 40> view_slots{};

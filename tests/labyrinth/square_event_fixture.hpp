@@ -10,6 +10,7 @@
 #include "../platform/solid_bmp.hpp"
 #include "labyrinth/square_events.hpp"
 #include "labyrinth_test.hpp"
+#include "transcript.hpp"
 
 namespace tavro::test {
 
@@ -20,31 +21,18 @@ class SquareEventTest : public LabyrinthTest {
   Game& StartEvent(const std::string& script = "") {
     std::filesystem::create_directories(ShotFolder());
     Game& g = Start(script);
-    transcript_.clear();
-    screen().SetTextListener([this](const std::string& line) { transcript_.push_back(line); });
+    transcript_.Listen(screen());
     return g;
   }
 
   bool Wrote(int row, int column, int colour, const std::string& text) const {
-    return HasLine(std::to_string(row) + " " + std::to_string(column) + " " +
-                   std::to_string(colour) + " " + text);
+    return transcript_.Wrote(row, column, colour, text);
   }
-  bool WroteAnywhere(const std::string& text) const {
-    for (const std::string& l : transcript_) {
-      if (l.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
+  bool WroteAnywhere(const std::string& text) const { return transcript_.WroteAnywhere(text); }
   bool Drew(int x, int y, int colour, const std::string& text, int mx = 1) const {
-    return HasLine("@ " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(mx) +
-                   " 1 " + std::to_string(colour) + " " + text);
+    return transcript_.Drew(x, y, colour, text, mx);
   }
-  bool HasLine(const std::string& line) const {
-    for (const std::string& l : transcript_) {
-      if (l == line) return true;
-    }
-    return false;
-  }
+  bool HasLine(const std::string& line) const { return transcript_.HasLine(line); }
 
   platform::Random& random() { return run_->headless.random(); }
   std::int32_t& Gold(int record) { return tables().purse.At(record, purse::kGold); }
@@ -64,7 +52,7 @@ class SquareEventTest : public LabyrinthTest {
     std::ofstream(ShotFolder() / name, std::ios::binary) << platform::testing::SolidBmpBytes(width, height, rgb);
   }
 
-  std::vector<std::string> transcript_;
+  Transcript transcript_;
 };
 
 }  // namespace tavro::test

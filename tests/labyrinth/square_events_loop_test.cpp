@@ -23,8 +23,8 @@ TEST_F(SquareEventTest, LeavingAFirstSlotAltarGoesOnWithTheSecondSlot) {
   lab().arrived_by_step = 1;
   EXPECT_THROW(RunSquareLoop(game(), LabyrinthNext::kProcessSquareArrival),
                platform::HeadlessScriptEnd);
-  EXPECT_EQ(Count(transcript_, "祭壇があります"), 1);
-  EXPECT_EQ(Count(transcript_, "AFTER"), 1);
+  EXPECT_EQ(Count(transcript_.lines(), "祭壇があります"), 1);
+  EXPECT_EQ(Count(transcript_.lines(), "AFTER"), 1);
 }
 
 TEST_F(SquareEventTest, AFirstSlotPictureStaysUnderTheSecondSlotsText) {
@@ -36,7 +36,7 @@ TEST_F(SquareEventTest, AFirstSlotPictureStaysUnderTheSecondSlotsText) {
   lab().arrived_by_step = 1;
   EXPECT_THROW(RunSquareLoop(game(), LabyrinthNext::kProcessSquareArrival),
                platform::HeadlessScriptEnd);
-  EXPECT_EQ(Count(transcript_, std::string(28, 'Z')), 1);
+  EXPECT_EQ(Count(transcript_.lines(), std::string(28, 'Z')), 1);
 }
 
 }  // namespace

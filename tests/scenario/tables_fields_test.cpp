@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "scenario/battle_tables.hpp"
 #include "scenario/tables.hpp"
 
 namespace tavro {
@@ -200,6 +201,59 @@ TEST(TableFields, ClassRaceSpellCharacterAndTreasureFieldsKeepTheOtherDigits) {
   }
   for (int k = 0; k < kTrapKindCount; ++k) fields.push_back({"trap allowed", treasure::TrapAllowed(k)});
   for (const auto& f : fields) CheckRoundTrip(f);
+}
+
+TEST(TableFields, BattleFieldsKeepTheOtherDigits) {
+  std::vector<NamedField> fields = {
+      FIELD(instance_field, kSpellState),   FIELD(instance_field, kMeleeSealed),
+      FIELD(instance_field, kBreathSealed), FIELD(instance_field, kGazeSealed),
+      FIELD(instance_field, kActionKind),   FIELD(instance_field, kActionTarget),
+  };
+  for (int school = 0; school <= 1; ++school) {
+    for (int level = 1; level <= 9; ++level) {
+      fields.push_back({"spell charges of level " + std::to_string(level),
+                        instance_field::SpellCharges(school, level)});
+    }
+  }
+  for (int g = 0; g < kMonsterGroups; ++g) {
+    fields.push_back({"kills", group_kills::Count(g)});
+    fields.push_back({"kind killed", group_kills::Kind(g)});
+  }
+  for (const auto& f : fields) CheckRoundTrip(f);
+}
+
+TEST(TableFields, MonsterSpellStockHoldsLevelsOneToFourAndFiveToNineApart) {
+  auto instances = std::make_unique<MonsterInstances>();
+  const int charges[] = {9, 9, 8, 7, 6, 5, 4, 3, 2};
+  for (int school = 0; school <= 1; ++school) {
+    for (int level = 1; level <= 9; ++level) {
+      instances->Set(3, 8, instance_field::SpellCharges(school, level), charges[level - 1]);
+    }
+  }
+  EXPECT_EQ(instances->Cell(3, 8, 4), 7899);
+  EXPECT_EQ(instances->Cell(3, 8, 5), 23456);
+  EXPECT_EQ(instances->Cell(3, 8, 6), 7899);
+  EXPECT_EQ(instances->Cell(3, 8, 7), 23456);
+  EXPECT_EQ(instances->Get(3, 8, instance_field::SpellStock(1, 1)), 23456);
+  EXPECT_EQ(instances->Get(3, 8, instance_field::SpellCharges(0, 9)), 2);
+
+  // The kills of a group sit below the monster number that stood there.
+  GroupKills kills;
+  kills.Cell(2) = 35700;
+  kills.Set(group_kills::Count(2), kills.Get(group_kills::Count(2)) + 1);
+  EXPECT_EQ(kills.Cell(2), 35701);
+  EXPECT_EQ(kills.Get(group_kills::Kind(2)), 357);
+
+  // A group, a monster or a field outside the tables is a data error, never another cell.
+  EXPECT_THROW(instances->Cell(4, 0, 0), GameError);
+  EXPECT_THROW(instances->Cell(0, 9, 0), GameError);
+  EXPECT_THROW(instances->Cell(0, 0, 13), GameError);
+  EXPECT_THROW(instances->Cell(-1, 0, 0), GameError);
+  EXPECT_THROW(kills.Cell(4), GameError);
+  Initiative initiative;
+  initiative.Cell(initiative::MonsterRow(3), 8) = 300;
+  EXPECT_EQ(initiative.Cell(4, 8), 300);
+  EXPECT_THROW(initiative.Cell(5, 0), GameError);
 }
 
 TEST(TableFields, CompositeFieldsWriteOnlyTheirDigits) {

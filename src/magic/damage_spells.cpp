@@ -1,0 +1,200 @@
+// The first school's damage and drain spells: a member's cast strikes monsters, a monster's
+// strikes members.
+#include <algorithm>
+
+#include "common/waits.hpp"
+#include "magic/spell_draws.hpp"
+#include "magic/spell_effects.hpp"
+#include "magic/spell_rules.hpp"
+
+namespace tavro {
+
+namespace {
+
+constexpr int kLeaveHitPoints = 99;  // field 4 of the damage spell: the target keeps a few
+constexpr int kMonsterSideAbove = 190;
+constexpr int kKillColumn = 26;
+constexpr int kSecondRow = 12;
+constexpr int kLineColumn = 24;
+
+struct Dice {
+  int faces = 0;
+  int count = 0;
+};
+Dice SpellDice(const Game& game, const Cast& cast) {
+  return {SpellParameter(game, cast, 4), SpellParameter(game, cast, 5)};
+}
+
+// The damage that leaves the target as many hit points as one roll of the field-5 die shows,
+// and at least 1.
+int LeaveHitPointsDamage(Game& game, const Cast& cast, int hp) {
+  const int damage = hp - RollDie(game, SpellParameter(game, cast, 5));
+  return damage < 0 ? hp - 1 : damage;
+}
+
+int MemberHitPoints(const Game& game, int record) {
+  return game.state.tables.characters.Get(record, character_field::kHitPoints);
+}
+
+std::string DamageLine(const std::string& name, int damage, const Game& game) {
+  return name + " は " + SpellNumber(damage) + " の" + Term(game, term::kDamage);
+}
+
+bool MonsterResists(Game& game, int group, int monster) {
+  const int resistance =
+      game.state.monster_instances.Get(group, monster, instance_field::kSpellResistance);
+  return resistance > RandomTimes(game, 100);
+}
+
+void ShowMemberDied(Game& game, int record, bool blank_first) {
+  auto& screen = game.screen();
+  if (blank_first) {
+    screen.Locate(kLineColumn, kSecondRow);
+    screen.Print(std::string(30, ' '));
+  }
+  screen.Locate(kLineColumn, kSecondRow);
+  screen.Print(MemberName(game, record) + " は死んだ");
+  TMWAIT(game);
+}
+
+void StrikeMonster(Game& game, const Cast& cast, int g, int i) {
+  auto& instances = game.state.monster_instances;
+  ClearSpellMessage(game);
+  if (MonsterResists(game, g, i)) {
+    ShowMonsterResisted(game, g);
+  } else {
+    const int hp = instances.Get(g, i, instance_field::kHitPoints);
+    const Dice dice = SpellDice(game, cast);
+    const int damage = dice.faces == kLeaveHitPoints ? LeaveHitPointsDamage(game, cast, hp)
+                                                     : RollDice(game, dice.count, dice.faces);
+    game.screen().Print(DamageLine(ShownMonsterName(game, g), damage, game));
+    if (damage < hp) {
+      instances.Set(g, i, instance_field::kHitPoints, hp - damage);
+    } else {
+      instances.Set(g, i, instance_field::kHitPoints, 0);
+      game.screen().Locate(kKillColumn, kSecondRow);
+      game.screen().Print(ShownMonsterName(game, g) + " は倒れた");
+      CreditMonsterKill(game, g, cast.caster);
+    }
+  }
+  TMWAIT(game);
+  ClearBattleMessageArea(game);
+}
+
+void StrikeMember(Game& game, const Cast& cast, int position, int record) {
+  auto& characters = game.state.tables.characters;
+  ClearSpellMessage(game);
+  game.screen().SetTextColour(kMonsterColour);
+  const int hp = MemberHitPoints(game, record);
+  const Dice dice = SpellDice(game, cast);
+  int damage = 0;
+  if (dice.faces == kLeaveHitPoints) {
+    damage = LeaveHitPointsDamage(game, cast, hp);
+  } else {
+    damage = RollDice(game, dice.count, dice.faces);
+    const int resistance = SumMemberSpellResistance(game, cast, position, record);
+    if (resistance >= kSpellBlocked) {
+      ShowMemberResisted(game, record);
+      return;
+    }
+    if (resistance > RandomTimes(game, 100)) {
+      damage = static_cast<int>(Int(Divide(damage * 2.0, 3)));
+    }
+  }
+  damage = std::min(damage, hp);
+  characters.Set(record, character_field::kHitPoints, hp - damage);
+  game.screen().Print(DamageLine(MemberName(game, record), damage, game));
+  if (hp - damage < 1) {
+    characters.Set(record, character_field::kStatus, status::kDead);
+    ShowMemberDied(game, record, false);
+  }
+  TMWAIT(game);
+}
+
+void DrainMonster(Game& game, const Cast& cast, int g, int i) {
+  auto& instances = game.state.monster_instances;
+  auto& characters = game.state.tables.characters;
+  ClearSpellMessage(game);
+  if (MonsterResists(game, g, i)) {
+    ShowMonsterResisted(game, g);
+    TMWAIT(game);
+    ClearBattleMessageArea(game);
+    return;
+  }
+  const Dice dice = SpellDice(game, cast);
+  const int roll = RollDice(game, dice.count, dice.faces);
+  game.screen().Print(DamageLine(ShownMonsterName(game, g), roll, game));
+  const int hp = instances.Get(g, i, instance_field::kHitPoints);
+  const int drained = std::min(roll, hp);
+  if (drained == hp) {
+    game.screen().Locate(kKillColumn, kSecondRow);
+    game.screen().Print(ShownMonsterName(game, g) + " は倒れた");
+    TMWAIT(game);
+    CreditMonsterKill(game, g, cast.caster);
+  }
+  instances.Set(g, i, instance_field::kHitPoints, hp - drained);
+  const int caster_hp = characters.Get(cast.caster, character_field::kHitPoints);
+  const int gain =
+      std::min(drained, characters.Get(cast.caster, character_field::kMaxHitPoints) - caster_hp);
+  characters.Set(cast.caster, character_field::kHitPoints, caster_hp + gain);
+  game.screen().Locate(kLineColumn, kSecondRow);
+  game.screen().SetTextColour(kMemberColour);
+  game.screen().Print(MemberName(game, cast.caster) + " は HP が " + SpellNumber(gain) +
+                      " だけ回復した");
+  TMWAIT(game);
+  TMWAIT(game);
+  ClearBattleMessageArea(game);
+}
+
+void DrainMember(Game& game, const Cast& cast, int position, int record) {
+  auto& characters = game.state.tables.characters;
+  auto& instances = game.state.monster_instances;
+  ClearSpellMessage(game);
+  game.screen().SetTextColour(kMonsterColour);
+  if (SumMemberSpellResistance(game, cast, position, record) > RandomTimes(game, 100)) {
+    ShowMemberResisted(game, record);
+    return;
+  }
+  const Dice dice = SpellDice(game, cast);
+  const int roll = RollDice(game, dice.count, dice.faces);
+  const int hp = MemberHitPoints(game, record);
+  characters.Set(record, character_field::kHitPoints, hp - std::min(roll, hp));
+  game.screen().Print(DamageLine(MemberName(game, record), roll, game));
+  if (MemberHitPoints(game, record) < 1) {
+    characters.Set(record, character_field::kStatus, status::kDead);
+    ShowMemberDied(game, record, true);
+  }
+  // The casting monster takes the whole roll, not only what the member had.
+  const int monster_hp = instances.Get(cast.group, cast.instance, instance_field::kHitPoints);
+  const int monster_max = instances.Get(cast.group, cast.instance, instance_field::kMaxHitPoints);
+  instances.Set(cast.group, cast.instance, instance_field::kHitPoints,
+                std::min(monster_hp + roll, monster_max));
+  game.screen().Locate(kLineColumn, kSecondRow);
+  game.screen().Print(ShownMonsterName(game, cast.group) + " は" + Term(game, term::kHitPoints) +
+                      "を回復した");
+  TMWAIT(game);
+}
+
+}  // namespace
+
+void CastDamage(Game& game, const Cast& cast) {
+  const int scope = Scope(game, cast);
+  if (cast.code > kMonsterSideAbove) {
+    ForEachPartyTarget(game, cast, scope, kPassedOverAbove,
+                       [&](int position, int record) { StrikeMember(game, cast, position, record); });
+  } else {
+    ForEachMonsterTarget(game, cast, scope, [&](int g, int i) { StrikeMonster(game, cast, g, i); });
+  }
+}
+
+void CastDrain(Game& game, const Cast& cast) {
+  const int scope = Scope(game, cast);
+  if (cast.code > kMonsterSideAbove) {
+    ForEachPartyTarget(game, cast, scope, kPassedOverAbove,
+                       [&](int position, int record) { DrainMember(game, cast, position, record); });
+  } else {
+    ForEachMonsterTarget(game, cast, scope, [&](int g, int i) { DrainMonster(game, cast, g, i); });
+  }
+}
+
+}  // namespace tavro

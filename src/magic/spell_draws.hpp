@@ -1,0 +1,32 @@
+// The random draws of the spell and miracle rules, each computed in single precision.
+#pragma once
+
+#include "scenario/game.hpp"
+
+namespace tavro {
+
+// RND x factor.
+inline Number RandomTimes(Game& game, double factor) {
+  return Checked(static_cast<double>(game.random().Next()) * factor);
+}
+
+// One roll of a die: INT(RND x faces + 1), 1 to faces.
+inline int RollDie(Game& game, int faces) {
+  return static_cast<int>(Int(static_cast<double>(RandomTimes(game, faces)) + 1));
+}
+
+// The second school's roll: INT(RND x faces) + 1. It differs from RollDie only where
+// RND x faces + 1 rounds up to the next whole number in single precision.
+inline int RollDieAddingOne(Game& game, int faces) {
+  return static_cast<int>(Int(RandomTimes(game, faces))) + 1;
+}
+
+// The sum of `dice` rolls of a die of `faces`; no roll when dice is below 1.
+template <class Roll = decltype(&RollDie)>
+int RollDice(Game& game, int dice, int faces, Roll roll = &RollDie) {
+  Number sum = 0;
+  for (int i = 0; i < dice; ++i) sum = Checked(static_cast<double>(sum) + roll(game, faces));
+  return ToInteger(sum);
+}
+
+}  // namespace tavro
