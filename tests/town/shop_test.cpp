@@ -161,6 +161,10 @@ TEST_F(ShopTest, TheEquipColumnNamesWhatBarsTheCustomer) {
   Stock(7, item_type::kArmour, 10);
   items.Set(7, item::kRaceEquipBits, 1 << 2);  // bars race 2 and refuses
   Stock(8, item_type::kArmour, 10);
+  items.Set(8, item::kAbilityChange, 3);
+  items.Set(8, item::kChangedAbility, 8);  // names no ability: the value alone
+  items.Set(4, item::kAbilityChange, -2);
+  items.Set(4, item::kChangedAbility, 2);
   Stock(9, item_type::kArmour, 10);
   items.Set(9, item::kSexRestriction, 2);
   items.Set(9, item::kEquipRestrictionOutcome, 2);  // the sex bar only curses
@@ -169,6 +173,8 @@ TEST_F(ShopTest, TheEquipColumnNamesWhatBarsTheCustomer) {
   // The armour (items 3-9) comes before the other item (2): page row r on text row r + 1.
   // "非" or "可" at column 39, a bar's mark over it at column 38.
   EXPECT_TRUE(t.Wrote(9, 39, 6, "非"));
+  EXPECT_TRUE(t.Wrote(3, 48, 6, "知識 -2"));
+  EXPECT_TRUE(t.Wrote(7, 48, 6, "  3"));
   EXPECT_TRUE(t.Wrote(2, 37, 1, terms[term::kClass]));
   EXPECT_FALSE(t.Wrote(2, 39, 6, "可"));
   struct Row {
