@@ -68,6 +68,10 @@ enum class MagicEffect {
   kRaiseAbility = 11, kStrengthenWeapons = 12, kSpellShield = 13, kTeleport = 14,
   kMiracle = 15, kSpecialMove = 16, kLocate = 17, kDisarmTrap = 18,
 };
+// The SpellEffect number of an effect.
+constexpr int EffectNumber(HolyEffect effect) { return static_cast<int>(effect); }
+constexpr int EffectNumber(MagicEffect effect) { return static_cast<int>(effect); }
+
 // Whether an effect takes a target scope in field 3, and whether that scope is hostile.
 bool EffectTakesScope(int school, int effect);
 bool EffectHostile(int school, int effect);
