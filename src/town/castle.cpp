@@ -109,9 +109,9 @@ Place EnterCastle(Game& game) {
     HearTheLord(game);
   }
   for (;;) {
-    // The member choice's title is yellow, whatever the screen before it left in force.
-    DrawFacilityHall(game, kPurple, term::kCastle);
-    const std::optional<int> position = TakeEnteringMember(game);
+    // The member choice's hall has its title in yellow, whatever the screen before it left in
+    // force. A party of one is judged at once; the judgement clears the window itself.
+    const std::optional<int> position = TakeEnteringMember(game, kPurple, term::kCastle);
     if (!position) return Place::kEnterTown;
     game.control(ca::kCurrentCharacter) =
         static_cast<Number>(MemberRecord(game.state.tables.party, *position));

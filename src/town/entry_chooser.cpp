@@ -84,8 +84,9 @@ std::optional<int> ChooseEnteringMember(Game& game) {
   }
 }
 
-std::optional<int> TakeEnteringMember(Game& game) {
+std::optional<int> TakeEnteringMember(Game& game, int border_colour, int name_term) {
   if (PartySize(game.state.tables.party) == 1) return 1;
+  DrawFacilityHall(game, border_colour, name_term);
   return ChooseEnteringMember(game);
 }
 

@@ -14,8 +14,9 @@ struct Game;
 // scene music and returns nothing: the caller goes to the town.
 std::optional<int> ChooseEnteringMember(Game& game);
 
-// Position 1 for a party of exactly one member, else ChooseEnteringMember's answer.
-std::optional<int> TakeEnteringMember(Game& game);
+// Position 1 for a party of exactly one member, with nothing drawn; else the facility's hall
+// (DrawFacilityHall with its border colour and name) and ChooseEnteringMember's answer.
+std::optional<int> TakeEnteringMember(Game& game, int border_colour, int name_term);
 
 // CheckRetirement: for the member at a party position, whose record is in ControlArray
 // element 1: while aging counts and the age in years is past the race's life span, shows the

@@ -199,12 +199,8 @@ int LobbyDays(Game& game) {
 Place EnterInn(Game& game) {
   for (;;) {
     StartSceneMusic(game, scene::kInn);
-    std::optional<int> position = 1;
-    if (PartySize(game.state.tables.party) != 1) {
-      DrawFacilityHall(game, kOlive, term::kInn);
-      position = ChooseEnteringMember(game);
-      if (!position) return Place::kEnterTown;
-    }
+    const std::optional<int> position = TakeEnteringMember(game, kOlive, term::kInn);
+    if (!position) return Place::kEnterTown;
     game.control(ca::kCurrentCharacter) =
         static_cast<Number>(MemberRecord(game.state.tables.party, *position));
     const StayEnd end = ServeGuest(game, *position);

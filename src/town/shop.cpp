@@ -195,12 +195,8 @@ void DrawCustomerPanel(Game& game, Customer& c) {
 Place EnterShop(Game& game) {
   for (;;) {
     StartSceneMusic(game, scene::kShop);
-    std::optional<int> position = 1;
-    if (PartySize(game.state.tables.party) != 1) {
-      DrawFacilityHall(game, kDarkGreen, term::kShop);
-      position = ChooseEnteringMember(game);
-      if (!position) return Place::kEnterTown;
-    }
+    const std::optional<int> position = TakeEnteringMember(game, kDarkGreen, term::kShop);
+    if (!position) return Place::kEnterTown;
     ServeCustomer(game, *position);
     if (PartySize(game.state.tables.party) == 1) break;
   }

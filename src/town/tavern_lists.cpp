@@ -35,32 +35,34 @@ int JoinableRecord(const ScenarioTables& tables, int k) {
   return -1;
 }
 
-int ListJoinableCharacters(Game& game) {
+namespace {
+
+// One pass over the waiting list in roster order, drawing each row as a numbered button or
+// taking its button away again; both keep the name at column 2.
+int DrawJoinableRows(Game& game, bool as_buttons) {
   auto& screen = game.screen();
   screen.SetTextColour(town_colour::kYellowText);
   int k = 0;
   for (int record = 0; record < kCharacterCount; ++record) {
     if (!Joinable(game.state.tables, record)) continue;
     ++k;
-    DrawFramedBox(screen, kNameBoxLeft, 18 * k, kNameBoxRight, 18 * k + 17);
-    PrintAt(screen, 0, k, ListKey(k - 1));
-    PrintAt(screen, 2, k, Name(game, record));
+    if (as_buttons) {
+      DrawFramedBox(screen, kNameBoxLeft, 18 * k, kNameBoxRight, 18 * k + 17);
+      PrintAt(screen, 0, k, ListKey(k - 1));
+      PrintAt(screen, 2, k, Name(game, record));
+    } else {
+      screen.FillBox(kNameBoxLeft, 18 * k, kNameBoxRight, 18 * k + 17, town_colour::kBlack);
+      PrintAt(screen, 0, k, "  " + Name(game, record));
+    }
   }
   return k;
 }
 
-int EraseJoinableCharacters(Game& game) {
-  auto& screen = game.screen();
-  screen.SetTextColour(town_colour::kYellowText);
-  int k = 0;
-  for (int record = 0; record < kCharacterCount; ++record) {
-    if (!Joinable(game.state.tables, record)) continue;
-    ++k;
-    screen.FillBox(kNameBoxLeft, 18 * k, kNameBoxRight, 18 * k + 17, town_colour::kBlack);
-    PrintAt(screen, 0, k, "  " + Name(game, record));
-  }
-  return k;
-}
+}  // namespace
+
+int ListJoinableCharacters(Game& game) { return DrawJoinableRows(game, true); }
+
+int EraseJoinableCharacters(Game& game) { return DrawJoinableRows(game, false); }
 
 void ErasePartyNameBoxes(Game& game) {
   auto& screen = game.screen();
