@@ -17,7 +17,11 @@
 #include "scenario/place.hpp"
 #include "scenario/program_end.hpp"
 #include "scenario/startup.hpp"
-#include "town/facility_seams.hpp"
+#include "town/castle.hpp"
+#include "town/inn.hpp"
+#include "town/shop.hpp"
+#include "town/tavern.hpp"
+#include "town/temple.hpp"
 #include "town/town_menu.hpp"
 #include "town/load_handover.hpp"
 

@@ -38,14 +38,6 @@ struct Sheet {
   int Setting(int element) const { return ToInteger(tables.settings.Cell(element)); }
 };
 
-int PartyPositionOf(const PartyState& party, int record) {
-  const int size = PartySize(party);
-  for (int position = 1; position <= size; ++position) {
-    if (MemberRecord(party, position) == record) return position;
-  }
-  return 0;
-}
-
 void WritePlace(const Sheet& s) {
   if (s.Field(character_field::kStatus) == status::kLost) return;
   const bool in_labyrinth = s.tables.party.Get(party_field::kFloorFacing) >= 100;

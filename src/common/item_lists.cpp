@@ -83,6 +83,12 @@ std::int64_t PriceAtPercentage(std::int64_t item_price, int percentage) {
       std::floor(static_cast<double>(item_price) / 100.0 * percentage));
 }
 
+std::int64_t ServiceAmount(const ScenarioTables& tables, ItemListMode mode, int record,
+                           Number reference_ability, int item) {
+  const Number charm = CharmPriceModifier(tables, record, reference_ability);
+  return PriceAtPercentage(ItemPrice(tables.items, item), PricePercentage(tables, mode, charm));
+}
+
 int EquippedWeight(const ScenarioTables& tables, int record) {
   int weight = 0;
   const int slots = ItemSlotCount(tables.settings);
@@ -103,8 +109,6 @@ void HYOJI2(Game& game) {
   screen.FillBox(216, 67, 374, 419, kBlack);
   screen.SetTextColour(kYellowText);
 
-  const Number charm = CharmPriceModifier(tables, record, game.control(ca::kReferenceAbility));
-  const int percentage = PricePercentage(tables, mode, charm);
   const int slots = ItemSlotCount(tables.settings);
   int listed = 0;
   for (int k = 0; k < slots; ++k) {
@@ -121,7 +125,8 @@ void HYOJI2(Game& game) {
     }
     PrintAt(screen, 24, row, listed < 10 ? PlainNumberText(listed) : std::string(" A"));
     PrintAt(screen, 29, row, tables.item_names.At(item, ShowsTrueName(tables, code) ? 0 : 1));
-    const std::int64_t price = PriceAtPercentage(ItemPrice(tables.items, item), percentage);
+    const std::int64_t price =
+        ServiceAmount(tables, mode, record, game.control(ca::kReferenceAbility), item);
     PrintAt(screen, 47, row, NumberField(static_cast<double>(price), 9));
   }
   game.control(ca::kListedItemCount) = static_cast<Number>(listed);

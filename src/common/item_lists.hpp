@@ -20,6 +20,10 @@ Number CharmPriceModifier(const ScenarioTables& tables, int record, Number refer
 int PricePercentage(const ScenarioTables& tables, ItemListMode mode, Number charm_modifier);
 // An item price at a percentage, as the shop and the temple compute it.
 std::int64_t PriceAtPercentage(std::int64_t item_price, int percentage);
+// What a service of the mode pays or charges a character for an item: the price at the mode's
+// percentage, adjusted by the character's eighth ability. HYOJI2 lists the same amount.
+std::int64_t ServiceAmount(const ScenarioTables& tables, ItemListMode mode, int record,
+                           Number reference_ability, int item);
 // EquippedWeight: the weights of the items equipped or cursed in the slots.
 int EquippedWeight(const ScenarioTables& tables, int record);
 

@@ -69,6 +69,12 @@ std::string HitPointTrendMark(const Game& game, int position) {
   return " ";
 }
 
+const std::string& AlignmentMark(const Game& game, int alignment) {
+  const auto& names = game.state.names.alignment_names;
+  return names[static_cast<std::size_t>(
+      CheckedIndex(alignment, 0, static_cast<int>(names.size()) - 1, "alignment"))];
+}
+
 void WriteMemberLine(Game& game, int position, int row) {
   const auto& tables = game.state.tables;
   const auto& records = tables.characters;
@@ -77,11 +83,8 @@ void WriteMemberLine(Game& game, int position, int row) {
 
   PrintAt(screen, ml::kName, row, tables.character_names.At(record));
   if (tables.settings.Get(setting::kAlignments) == 1) {
-    const int alignment = records.Get(record, character_field::kAlignment);
-    const auto& names = game.state.names.alignment_names;
     PrintAt(screen, ml::kAlignment, row,
-            names[static_cast<std::size_t>(
-                CheckedIndex(alignment, 0, static_cast<int>(names.size()) - 1, "alignment"))]);
+            AlignmentMark(game, records.Get(record, character_field::kAlignment)));
   }
   PrintAt(screen, ml::kClass, row,
           tables.class_names.At(records.Get(record, character_field::kClass)));

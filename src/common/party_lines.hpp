@@ -43,6 +43,8 @@ inline constexpr int kLost = 8;
 // The StatusCode of the member at a party position.
 int MemberStatus(const Game& game, int position);
 const std::string& StatusName(const Game& game, int element);
+// The mark of alignment 1-3 (0 none), by AlignmentNames.
+const std::string& AlignmentMark(const Game& game, int alignment);
 // The StatusNames element of the dead, a soul or the lost; 0 for every other condition.
 int DeathConditionName(int status);
 

@@ -79,8 +79,10 @@ void DrawHitPointGauges(Game& game) {
       continue;
     }
     const int colour = status == 1 ? 13 : status == 1001 ? 7 : 5;
-    const int right = ToInteger(Int(Divide(hp * 20.0, max))) + 66;
-    screen.FillBox(65, top, right, bottom, colour);
+    // A level-up or a drain may leave a maximum below 1, which cannot be measured against:
+    // such a member shows an empty bar, as on the status panel.
+    const int filled = max >= 1 ? ToInteger(Int(Divide(hp * 20.0, max))) : 0;
+    screen.FillBox(65, top, filled + 66, bottom, colour);
   }
 }
 
@@ -153,14 +155,7 @@ void CloseMessageBox(Game& game) {
   }
 }
 
-void WaitAfterSquareMessage(Game& game) {
-  game.control(ca::kClickFlag) = ca::kClickArmed;
-  game.screen().SetTextColour(6);
-  game.input().EnableClick(true);
-  game.state.main.wait_prompt_row = kPromptRow;
-  WaitClickOrKeyAtRow(game);
-  if (game.control(ca::kClickFlag) == ca::kClickArmed) game.input().EnableClick(false);
-}
+void WaitAfterSquareMessage(Game& game) { WaitAtPromptRow(game, kPromptRow, 6); }
 
 bool AskYesNo(Game& game) {
   auto& screen = game.screen();

@@ -95,12 +95,7 @@ void ReportMissingMessageFile(Game& game) {
 LabyrinthNext EndMessageFileText(Game& game, Number earlier_stage) {
   auto& screen = game.screen();
   auto& main = game.state.main;
-  game.control(ca::kClickFlag) = ca::kClickArmed;
-  screen.SetTextColour(square_colour::kGreenText);
-  game.input().EnableClick(true);
-  main.wait_prompt_row = kMessageFilePromptRow;
-  WaitClickOrKeyAtRow(game);
-  if (game.control(ca::kClickFlag) == ca::kClickArmed) game.input().EnableClick(false);
+  WaitAtPromptRow(game, kMessageFilePromptRow, square_colour::kGreenText);
   screen.Clear();
   screen.SetTextColour(square_colour::kYellowText);
   screen.Box(5, 17, 635, 413, square_colour::kWhiteDrawn);

@@ -163,6 +163,13 @@ int RestrictionsBarring(const ScenarioTables& tables, int record, int item) {
   return barring;
 }
 
+int RestrictionsRefusing(const ScenarioTables& tables, int record, int item) {
+  // EquipRestrictionOutcome: a set bit 0 refuses an alignment-barred wearer, while set bits
+  // 1 and 2 curse sex- and race-barred wearers; the alignment bit reads the other way round.
+  const int outcome = tables.items.Get(item, item::kEquipRestrictionOutcome);
+  return RestrictionsBarring(tables, record, item) & (outcome ^ 0b110);
+}
+
 bool ItemUsable(const ScenarioTables& tables, int record, Number slot_code, CarryEffect effect) {
   return ItemEffectWorks(tables, slot_code, effect) &&
          RestrictionsBarring(tables, record, slot_code::Item(slot_code)) == 0;
@@ -175,12 +182,8 @@ EquipVerdict EquipRule(const ScenarioTables& tables, int record, int item, int f
   const int class_slot = tables.characters.Get(record, character_field::kClass);
   if (ClassBarredFromItem(tables.items, item, class_slot)) return EquipVerdict::kRefused;
   if (item_type::HandsUsed(type) > free_hands) return EquipVerdict::kRefused;
+  if (RestrictionsRefusing(tables, record, item) != 0) return EquipVerdict::kRefused;
   const int barring = RestrictionsBarring(tables, record, item);
-  // EquipRestrictionOutcome: a set bit 0 refuses an alignment-barred wearer, while set bits
-  // 1 and 2 curse sex- and race-barred wearers; the alignment bit reads the other way round.
-  const int outcome = tables.items.Get(item, item::kEquipRestrictionOutcome);
-  const int refusing = barring & (outcome ^ 0b110);
-  if (refusing != 0) return EquipVerdict::kRefused;
   if (barring != 0 || tables.items.Get(item, item::kCursed) == 1) return EquipVerdict::kAllowedCursing;
   return EquipVerdict::kAllowed;
 }

@@ -165,6 +165,8 @@ bool ItemBreathReductionWorks(const ScenarioTables& tables, Number slot_code, Ca
 // Whether a character is barred by the item's alignment, sex or race restriction, each tested
 // only while the scenario uses it. Bit 0 alignment, bit 1 sex, bit 2 race.
 int RestrictionsBarring(const ScenarioTables& tables, int record, int item);
+// Of those, the restrictions that refuse the item to the character rather than curse it.
+int RestrictionsRefusing(const ScenarioTables& tables, int record, int item);
 // The usability rule: the carry rule and no restriction barring the carrier.
 bool ItemUsable(const ScenarioTables& tables, int record, Number slot_code, CarryEffect effect);
 

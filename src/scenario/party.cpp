@@ -13,6 +13,14 @@ int MemberRecord(const PartyState& party, int position) {
                       "party member number") - 1;
 }
 
+int PartyPositionOf(const PartyState& party, int record) {
+  const int size = PartySize(party);
+  for (int position = 1; position <= size; ++position) {
+    if (MemberRecord(party, position) == record) return position;
+  }
+  return 0;
+}
+
 void SetMemberRecord(PartyState& party, int position, int record) {
   CheckedIndex(position, 1, kMostMembers, "party position");
   CheckedIndex(record, -1, 19, "character record");

@@ -41,6 +41,8 @@ int PartySize(const PartyState& party);
 int MemberRecord(const PartyState& party, int position);
 // Puts a record (0-19) at a marching position, or empties it with record -1.
 void SetMemberRecord(PartyState& party, int position, int record);
+// The marching position of a record in the party, or 0 when it is no member.
+int PartyPositionOf(const PartyState& party, int record);
 
 // FloorFacing and SquareCode.
 int FloorOf(int floor_facing);

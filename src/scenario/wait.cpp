@@ -88,4 +88,13 @@ void WaitClickOrKeyAtRow(Game& game, std::string_view first, std::string_view se
   }
 }
 
+void WaitAtPromptRow(Game& game, int row, int text_colour) {
+  game.control(ca::kClickFlag) = ca::kClickArmed;
+  game.screen().SetTextColour(text_colour);
+  game.input().EnableClick(true);
+  game.state.main.wait_prompt_row = row;
+  WaitClickOrKeyAtRow(game);
+  if (!ClickArrived(game)) game.input().EnableClick(false);
+}
+
 }  // namespace tavro

@@ -38,5 +38,8 @@ void InstallLeftClickHandler(Game& game);
 void WaitClickOrKeyAtRow(Game& game);
 // The same wait with two fixed texts blinking in place of the prompt terms.
 void WaitClickOrKeyAtRow(Game& game, std::string_view first, std::string_view second);
+// The wait after a message: arms the click, sets the text colour and WaitPromptRow, waits with
+// WaitClickOrKeyAtRow and disables the click event when a key ended the wait.
+void WaitAtPromptRow(Game& game, int row, int text_colour);
 
 }  // namespace tavro

@@ -6,7 +6,6 @@
 #include "scenario/game.hpp"
 #include "scenario/treasure.hpp"
 #include "training/training.hpp"
-#include "town/facility_seams.hpp"
 #include "town/scene_music.hpp"
 
 namespace tavro {

@@ -19,6 +19,11 @@ void FindTownMusic(Game& game);
 namespace scene {
 inline constexpr std::string_view kTown = "CITY";
 inline constexpr std::string_view kGuild = "GUILD";
+inline constexpr std::string_view kTavern = "PUB";
+inline constexpr std::string_view kShop = "SHOP";
+inline constexpr std::string_view kCastle = "CASTLE";
+inline constexpr std::string_view kTemple = "GOD";
+inline constexpr std::string_view kInn = "HOTEL";
 inline constexpr std::string_view kLabyrinth = "DUNGEO";
 }  // namespace scene
 

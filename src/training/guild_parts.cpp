@@ -57,22 +57,23 @@ void EraseArea(Game& game, int x1, int y1, int x2, int y2) {
 
 bool AskYesNo(Game& game, const YesNoBoxes& b) {
   auto& screen = game.screen();
-  DrawFramedBox(screen, b.yes_x1, b.yes_y1, b.yes_x2, b.yes_y2);
+  if (b.yes_offered) DrawFramedBox(screen, b.yes_x1, b.yes_y1, b.yes_x2, b.yes_y2);
   DrawFramedBox(screen, b.no_x1, b.no_y1, b.no_x2, b.no_y2);
-  screen.DrawText(230, b.label_y, 1, 1, guild_colour::kYellow, "ＹＥＳ");
+  screen.DrawText(230, b.label_y, 1, 1, b.yes_offered ? guild_colour::kYellow : guild_colour::kRed,
+                  "ＹＥＳ");
   screen.DrawText(326, b.label_y, 1, 1, guild_colour::kYellow, "ＮＯ");
   for (;;) {
     const WaitOutcome answer = WaitKeyOrClick(game);
     if (!answer.click) {
       const std::string& key = answer.key;
-      if (key == "5" || key == "+" || key == "Y" || key == "y") return true;
+      if (b.yes_offered && (key == "5" || key == "+" || key == "Y" || key == "y")) return true;
       if (key == "0" || key == "-" || key == "N" || key == "n") return false;
       continue;
     }
     const ClickAt click = LastClick(game);
     if (!click.Within(b.yes_x1, std::min(b.yes_y1, b.no_y1), b.no_x2, std::max(b.yes_y2, b.no_y2))) continue;
     if (click.x >= b.no_x1) return false;
-    if (click.Within(b.yes_x1, b.yes_y1, b.yes_x2, b.yes_y2)) return true;
+    if (b.yes_offered && click.Within(b.yes_x1, b.yes_y1, b.yes_x2, b.yes_y2)) return true;
   }
 }
 

@@ -46,6 +46,8 @@ struct YesNoBoxes {
   int yes_x1, yes_y1, yes_x2, yes_y2;
   int no_x1, no_y1, no_x2, no_y2;
   int label_y;
+  // A question may withhold its yes: the label is then red without a box and refused.
+  bool yes_offered = true;
 };
 // Draws the boxes and waits for an answer: "5", "+", "Y", "y" or a click inside the YES box
 // are yes; "0", "-", "N", "n" or a click right of the gap, within the boxes' span, are no.

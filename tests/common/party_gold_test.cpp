@@ -84,6 +84,15 @@ TEST_F(PartyRulesTest, SharingGivesTheRemainderToTheFirstMembers) {
   }
 }
 
+TEST_F(PartyRulesTest, SharingWithAnEmptyPartyChangesNothing) {
+  // The member choice still offers sharing after the last member has retired.
+  Game& game = StartWithPurses({});
+  game.state.tables.purse.At(2, purse::kGold) = 75;
+  GDD(game);
+  EXPECT_EQ(game.state.tables.purse.At(2, purse::kGold), 75);
+  EXPECT_EQ(PartySize(game.state.tables.party), 0);
+}
+
 TEST_F(PartyRulesTest, PoolingFillsTheReceiverUnlessThePurseCapIsPassed) {
   struct Case {
     std::vector<std::int32_t> before;

@@ -110,6 +110,20 @@ TEST_F(LabyrinthTest, ThePartyPanelAndGaugesFollowTheDisplayMode) {
   EXPECT_EQ(screen().DrawingColourAt(80, 18 + 269), 0);  // no gauge
 }
 
+TEST_F(LabyrinthTest, AGaugeWithAMaximumBelowOneIsAnEmptyBar) {
+  // A one-die level-up with a negative modifier, or a drain, may leave such a maximum.
+  for (const int max : {0, -3}) {
+    Start();
+    AddMember(2, 1);
+    tables().characters.Set(1, character_field::kHitPoints, 2);
+    tables().characters.Set(1, character_field::kMaxHitPoints, max);
+    control(ca::kDisplayMode) = 1;
+    ASSERT_TRUE(RedrawLabyrinthScreen(game())) << max;
+    EXPECT_EQ(screen().DrawingColourAt(66, 36 + 269), 13) << max;  // the bar's stub
+    EXPECT_EQ(screen().DrawingColourAt(67, 36 + 269), 0) << max;
+  }
+}
+
 TEST_F(LabyrinthTest, TheMessageBoxWaitsWithItsPromptAndCloseErasesBoth) {
   Start("{Wait 1}{Shot box}x");
   OpenMessageBox(game());

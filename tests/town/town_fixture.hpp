@@ -28,6 +28,12 @@ struct TownGame : CommonGame {
     tables().characters.Set(record, character_field::kLevel, 1);
   }
 
+  // A member (AddMember) young enough that no visit retires it: a stored age of 0 is 102 years.
+  void AddYoungMember(int position, int record, int hp = 10, int max = 10) {
+    AddMember(position, record, hp, max);
+    tables().characters.Set(record, character_field::kAgeDays, 3 * 365);
+  }
+
   void PutPartyOnFloor(int floor) {
     tables().party.Set(party_field::kFloorFacing, FloorFacing(floor, kNorth));
   }
