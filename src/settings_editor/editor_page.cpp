@@ -98,6 +98,12 @@ TypedValue ReadValueAt(Game& game, int column, int row) {
 
 Number WholePart(Number value) { return std::floor(value); }
 
+int AskNumber(Game& game, const EditorState& state, int lowest, int highest, int column, int row) {
+  const Number chosen = ChooseNumber(game, static_cast<Number>(lowest), static_cast<Number>(highest),
+                                     state.chosen_by_key == 1, column, row);
+  return static_cast<int>(WholePart(chosen));
+}
+
 void AskName(Game& game, int column, int row, std::string_view prompt, std::string& name, int bytes) {
   std::string reply;
   do {
@@ -145,5 +151,12 @@ std::string LineOf(std::initializer_list<std::pair<int, std::string_view>> piece
 }
 
 void Pause(Game& game, int hundredths) { game.clock().Sleep(hundredths); }
+
+void ShowRefusal(Game& game, int column, int row, std::string_view text) {
+  constexpr int kOneSecond = 100;
+  PrintText(game, column, row, kTextMagenta, text);
+  Pause(game, kOneSecond);
+  PrintBlanks(game, column, row, platform::Cp932Length(text));
+}
 
 }  // namespace tavro::settings_editor

@@ -98,6 +98,10 @@ inline bool InRange(Number value, Number lowest, Number highest) {
   return value >= lowest && value <= highest;
 }
 
+// A number from lowest to highest by the hand of the last choice: typed at (column, row) after
+// a key, on SENTAK's grid after a click. Its whole part: a typed fraction is dropped.
+int AskNumber(Game& game, const EditorState& state, int lowest, int highest, int column, int row);
+
 // A name dialog: the prompt (white) at (column, row) and a typed reply after it, asked again
 // while the reply is empty and there is no name yet. A reply becomes the name cut to `bytes`
 // (a lone lead byte dropped); an empty one keeps the name.
@@ -127,6 +131,9 @@ std::string LineOf(std::initializer_list<std::pair<int, std::string_view>> piece
 
 // Pauses for a number of hundredths of a second (a refusal's message time).
 void Pause(Game& game, int hundredths);
+
+// A refusal: the text in magenta at (column, row) for one second, then blanked.
+void ShowRefusal(Game& game, int column, int row, std::string_view text);
 
 }  // namespace settings_editor
 }  // namespace tavro
