@@ -21,19 +21,17 @@ constexpr int kAgility = 4;
 constexpr int kDexterity = 5;
 constexpr int kHighestTriggerDigit = 6;
 
-std::string Num(int value) { return WholeNumberText(value); }
-
 int ChooseSetting(Game& game, EditorState& state) {
   const SystemSettings& s = game.state.tables.settings;
   game.screen().Clear();
   PrintText(game, 29, 3, kTextWhite, "どれにしますか ?");
   for (int k = 0; k <= 3; ++k) DrawChoiceBox(game, 190, 54 * k + 120, 424, 54 * k + 150);
   PrintText(game, 22, 7, kTextYellow,
-            "1    罠の判別の難易度　　　　　　　現在は" + Num(s.Get(setting::kTrapIdentifyDifficulty)));
+            "1    罠の判別の難易度　　　　　　　現在は" + WholeNumberText(s.Get(setting::kTrapIdentifyDifficulty)));
   PrintText(game, 22, 10, kTextYellow,
-            "2    罠の解除の難易度　　　　　　　現在は" + Num(s.Get(setting::kTrapDisarmDifficulty)));
+            "2    罠の解除の難易度　　　　　　　現在は" + WholeNumberText(s.Get(setting::kTrapDisarmDifficulty)));
   PrintText(game, 22, 13, kTextYellow,
-            "3    罠の作動確率　　　　　　　　　現在は" + Num(FailedDisarmTrapChance(game.state.tables)) + "％");
+            "3    罠の作動確率　　　　　　　　　現在は" + WholeNumberText(FailedDisarmTrapChance(game.state.tables)) + "％");
   PrintText(game, 22, 16, kTextYellow, "0    戻る");
   for (;;) {
     const Answer a = WaitAnswer(game);
@@ -109,7 +107,7 @@ void EditDifficulty(Game& game, const EditorState& state, int setting_chosen) {
   game.screen().Clear();
   PrintText(game, 19, 5, kTextWhite, setting_chosen == kIdentify ? "罠の判別の難易度は ?" : "罠の解除の難易度は ?");
   PrintText(game, 17, 7, kTextYellow, "0 (難易度小)  -  99 (難易度大)");
-  PrintText(game, 21, 9, kTextYellow, "現在は " + Num(s.Get(field)));
+  PrintText(game, 21, 9, kTextYellow, "現在は " + WholeNumberText(s.Get(field)));
   const int difficulty = AskNumber(game, state, 0, 99, 41, 5);
   ShowPreview(game, setting_chosen, difficulty);
   PrintText(game, 32, 23, kTextGreen, "Click Left Button");
@@ -134,7 +132,7 @@ void EditTriggerChance(Game& game) {
     DrawLabel(game, 384, y + 2, kPixelYellow, "％");
   }
   const int chance = FailedDisarmTrapChance(game.state.tables);
-  PrintText(game, 33, 22, kTextYellow, chance == 0 ? "現在は　0　％" : "現在は " + Num(chance) + " ％");
+  PrintText(game, 33, 22, kTextYellow, chance == 0 ? "現在は　0　％" : "現在は " + WholeNumberText(chance) + " ％");
   const int digit = WaitForChoice(game, [](const Answer& a) {
     if (a.Digit() >= 0 && a.Digit() <= kHighestTriggerDigit) return a.Digit();
     if (!a.ClickIn(310, 150, 378, 354)) return kNoChoice;

@@ -13,8 +13,6 @@ namespace tavro::settings_editor {
 
 namespace {
 
-std::string Num(int value) { return WholeNumberText(value); }
-
 SystemSettings& Settings(Game& game) { return game.state.tables.settings; }
 
 // The column of boxes of a box dialog. Box k (from 0) runs from y first_top + pitch k for
@@ -213,7 +211,7 @@ int AskPercent(Game& game, const EditorState& state, const char* question, int c
                int highest) {
   game.screen().Clear();
   PrintText(game, 7, 7, kTextWhite, question);
-  PrintText(game, 25, 10, kTextYellow, "現在は " + Num(current) + "%");
+  PrintText(game, 25, 10, kTextYellow, "現在は " + WholeNumberText(current) + "%");
   return AskNumber(game, state, lowest, highest, 51, 7);
 }
 
@@ -224,14 +222,14 @@ void EditBonusPoints(Game& game, const EditorState& state) {
   PrintText(game, 7, 7, kTextWhite, "ボーナスポイントの最大値は ?");
   const int bound = BonusPointBound(game.state.tables);
   ClampBonusPointMaximum(game.state.tables);
-  PrintText(game, 25, 10, kTextYellow, "現在は " + Num(s.Get(setting::kBonusHighest)));
+  PrintText(game, 25, 10, kTextYellow, "現在は " + WholeNumberText(s.Get(setting::kBonusHighest)));
   const int largest = AskNumber(game, state, 10, bound, 51, 7);
   s.Set(setting::kBonusHighest, largest);
 
   game.screen().Clear();
   PrintText(game, 7, 7, kTextWhite, "ボーナスポイントの最小値は ?");
   if (s.Get(setting::kBonusFewest) > largest) s.Set(setting::kBonusFewest, largest);
-  PrintText(game, 25, 10, kTextYellow, "現在は " + Num(s.Get(setting::kBonusFewest)));
+  PrintText(game, 25, 10, kTextYellow, "現在は " + WholeNumberText(s.Get(setting::kBonusFewest)));
   s.Set(setting::kBonusFewest, AskNumber(game, state, 0, largest, 51, 7));
 }
 

@@ -13,8 +13,6 @@ namespace tavro::settings_editor {
 
 namespace {
 
-std::string Num(int value) { return WholeNumberText(value); }
-
 bool CharacterExists(const Game& game) { return RosterHasCharacter(game.state.tables.characters); }
 
 // Key 6: one box per member of the largest party. A party size outside 1-8 from a file still
@@ -170,7 +168,7 @@ void ChooseUnidentifiedNames(Game& game) {
     return kNoChoice;
   });
   const SettingField field = which == 1 ? setting::kMonsterUnidentifiedOff : setting::kItemUnidentifiedOff;
-  s.Set(field, 1 - s.Get(field));
+  ComplementSetting(s, field);
 }
 
 // A full-screen list: boxes in a column whose y bands a click chooses from, the keys "1" up
@@ -245,7 +243,7 @@ void ChooseUndeadDispel(Game& game) {
   PrintText(game, list.question_column, list.question_row, kTextWhite, list.question);
   PrintChoices(game, 20, 8, 4,
                {"1  神聖呪文使用可能クラスのみが可", "2  神聖呪文使用可能なキャラクターは可", "3  すべてのクラスが不可"}, 3);
-  PrintText(game, 36, 20, kTextYellow, "現在は" + Num(s.Get(setting::kUndeadDispel) + 1));
+  PrintText(game, 36, 20, kTextYellow, "現在は" + WholeNumberText(s.Get(setting::kUndeadDispel) + 1));
   s.Set(setting::kUndeadDispel, ChooseFromList(game, list) - 1);
 }
 
@@ -267,7 +265,7 @@ void ChooseIdentifying(Game& game) {
   static constexpr std::array<int, 3> kChoiceOfCode = {2, 3, 1};
   const int stored = s.Get(setting::kIdentifiers);
   const bool known = stored >= 0 && stored < static_cast<int>(kChoiceOfCode.size());
-  PrintText(game, 34, 20, kTextYellow, "現在は" + (known ? Num(kChoiceOfCode[static_cast<std::size_t>(stored)]) : ""));
+  PrintText(game, 34, 20, kTextYellow, "現在は" + (known ? WholeNumberText(kChoiceOfCode[static_cast<std::size_t>(stored)]) : ""));
   s.Set(setting::kIdentifiers, (ChooseFromList(game, list) + 1) % 3);
 }
 
@@ -288,7 +286,7 @@ void ChooseRearAttacks(Game& game) {
   ListClasses(game, 11, 2, fighter_thief);
   ListClasses(game, 15, 3, [&fighter_thief](int slot) { return fighter_thief(slot) || slot == kThiefOnlySlot; });
   ListClasses(game, 19, 4, [&game](int slot) { return HasSkill(game, slot, class_field::kThiefSkill); });
-  PrintText(game, 36, 23, kTextYellow, "現在は" + Num(s.Get(setting::kThiefBackRowAttack) + 1));
+  PrintText(game, 36, 23, kTextYellow, "現在は" + WholeNumberText(s.Get(setting::kThiefBackRowAttack) + 1));
   s.Set(setting::kThiefBackRowAttack, ChooseFromList(game, list) - 1);
 }
 

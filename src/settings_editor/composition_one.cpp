@@ -31,11 +31,6 @@ enum Item {
   kRearAttacks, kWalkingMap,
 };
 
-std::string Num(int value) { return WholeNumberText(value); }
-
-// A setting that alternates between 0 and 1.
-void Flip(SystemSettings& s, SettingField field) { s.Set(field, s.Get(field) == 0 ? 1 : 0); }
-
 // The items drawn without their box (and, but for key 8, printed in red).
 bool Unboxed(const SystemSettings& s, int item) {
   switch (item) {
@@ -104,22 +99,22 @@ void PrintSummary(Game& game) {
   ScenarioTables& t = game.state.tables;
   SystemSettings& s = t.settings;
   PrintRow(game, kName, "1 シナリオ名", game.state.terms[term::kScenarioName]);
-  PrintRow(game, kDepth, "2 地下迷宮", Num(s.Get(setting::kFloors)) + " 階まで");
+  PrintRow(game, kDepth, "2 地下迷宮", WholeNumberText(s.Get(setting::kFloors)) + " 階まで");
   PrintRow(game, kGoalItem, "3 終了アイテム", ItemName(t, s.Get(setting::kQuestItem)));
-  PrintRow(game, kPartySize, "4 パーティー人数", Num(s.Get(setting::kPartySize)) + " 人");
+  PrintRow(game, kPartySize, "4 パーティー人数", WholeNumberText(s.Get(setting::kPartySize)) + " 人");
   const bool range = s.Get(setting::kWeaponRange) == 1;
   PrintRow(game, kWeaponRange, "5 武器の射程",
            range ? "あり (モンスターのサイズを設定できます)  " : "なし (モンスターのサイズを設定できません)");
   PrintRow(game, kFrontRow, range ? "6 近距離武器で攻撃 " : "6 直接攻撃         ",
-           "前から " + Num(s.Get(setting::kFrontRow)) + "人目までのキャラクターが可能");
+           "前から " + WholeNumberText(s.Get(setting::kFrontRow)) + "人目までのキャラクターが可能");
   PrintRow(game, kGroupsInReach, "7 近距離武器で攻撃",
-           "前から " + Num(s.Get(setting::kShortRangeReach)) + "グループまでのモンスターに可能");
+           "前から " + WholeNumberText(s.Get(setting::kShortRangeReach)) + "グループまでのモンスターに可能");
   // Lineages and class change exclude each other: a scenario with lineages never allows it.
   if (s.Get(setting::kSpellLineages) == 1) s.Set(setting::kNoClassChange, 1);
   PrintRow(game, kClassChange, "8 クラス変更",
            s.Get(setting::kNoClassChange) == 0 ? "あり  (呪文に系統を設定できません)"
                                                : "なし  (呪文に系統を設定できます)　");
-  PrintRow(game, kItemSlots, "9 アイテム所持数    ", Num(s.Get(setting::kItemSlots)));
+  PrintRow(game, kItemSlots, "9 アイテム所持数    ", WholeNumberText(s.Get(setting::kItemSlots)));
   PrintRow(game, kItemWeight, "A アイテムの重量", s.Get(setting::kItemWeight) == 1 ? "あり" : "なし");
   PrintRow(game, kWeightLimit, "B 装備可能な重量の限度", "体力度の" + NumberField(s.Get(setting::kCarryFactor), 2) + "倍");
   PrintText(game, 54, kWeightLimit - 1, game.screen().TextColour(),
@@ -132,7 +127,7 @@ void PrintSummary(Game& game) {
   PrintRow(game, kLineages, "F 呪文の種類",
            std::string("系統に分かれて") + (s.Get(setting::kSpellLineages) == 0 ? "いない" : "いる"));
   PrintRow(game, kGrowthStop, "G レベルアップに必要な経験値の増加",
-           Num(s.Get(setting::kExpGrowthLevels) + 1) + " レベルで停止");
+           WholeNumberText(s.Get(setting::kExpGrowthLevels) + 1) + " レベルで停止");
   PrintRow(game, kHitPoints, "H レベルアップ時のＨＰの増加",
            s.Get(setting::kHitPointsReroll) == 0 ? "レベルごとに１つのサイの目分だけ増加"
                                                  : "そのたびにすべてのサイを振って決める");
@@ -194,7 +189,7 @@ int AskPageNumber(Game& game, const EditorState& state, int column, const char* 
                   int lowest, int highest, int typed_column) {
   game.screen().Clear();
   PrintText(game, column, 7, kTextWhite, question);
-  PrintText(game, 25, 9, kTextYellow, "現在は " + Num(current));
+  PrintText(game, 25, 9, kTextYellow, "現在は " + WholeNumberText(current));
   return AskNumber(game, state, lowest, highest, typed_column, 7);
 }
 
@@ -218,7 +213,7 @@ void EditGoalItem(Game& game, const EditorState& state) {
   const int goal = t.settings.Get(setting::kQuestItem);
   game.screen().Clear();
   PrintText(game, 15, 21, kTextWhite, "シナリオ終了の条件となるアイテムはどれですか ?");
-  PrintText(game, 23, 22, kTextYellow, "現在は" + ItemName(t, goal) + " (" + Num(goal) + ")");
+  PrintText(game, 23, 22, kTextYellow, "現在は" + ItemName(t, goal) + " (" + WholeNumberText(goal) + ")");
   int picked = kBrokenItem;
   // The broken item can never be the goal: the picker is asked again until another comes.
   while (picked == kBrokenItem) {
@@ -285,21 +280,21 @@ void RunItem(Game& game, const EditorState& state, int item) {
       return;
     case kGoalItem: EditGoalItem(game, state); return;
     case kPartySize: EditPartySize(game, state); return;
-    case kWeaponRange: s.Set(setting::kWeaponRange, 1 - s.Get(setting::kWeaponRange)); return;
+    case kWeaponRange: ComplementSetting(s, setting::kWeaponRange); return;
     case kClassChange:
-      s.Set(setting::kNoClassChange, 1 - s.Get(setting::kNoClassChange));
+      ComplementSetting(s, setting::kNoClassChange);
       if (s.Get(setting::kNoClassChange) == 1) {
         s.Set(setting::kClassChangeResetsAbilities, 1);
         s.Set(setting::kClassChangeSpells, 0);
       }
       return;
-    case kItemWeight: Flip(s, setting::kItemWeight); return;
+    case kItemWeight: FlipSetting(s, setting::kItemWeight); return;
     case kWeightLimit:
       s.Set(setting::kCarryFactor, AskPageNumber(game, state, 15, "装備可能なアイテムの重量は体力度の何倍までですか ?",
                                                  s.Get(setting::kCarryFactor), 1, 20, 67));
       RunCompositionChoice(game, 'B');
       return;
-    case kAging: Flip(s, setting::kNoAging); return;
+    case kAging: FlipSetting(s, setting::kNoAging); return;
     case kArmourClass: s.Set(setting::kArmourClassEffect, 3 - s.Get(setting::kArmourClassEffect)); return;
     case kSpellUse: SwitchSpellUse(game); return;
     case kGrowthStop:
@@ -307,8 +302,8 @@ void RunItem(Game& game, const EditorState& state, int item) {
             AskPageNumber(game, state, 9, "レベルアップに必要な経験値の増加停止は何レベルですか ?",
                           s.Get(setting::kExpGrowthLevels) + 1, 5, 20, 65) - 1);
       return;
-    case kHitPoints: Flip(s, setting::kHitPointsReroll); return;
-    case kMonsterPictures: s.Set(setting::kMonsterPictures, 1 - s.Get(setting::kMonsterPictures)); return;
+    case kHitPoints: FlipSetting(s, setting::kHitPointsReroll); return;
+    case kMonsterPictures: ComplementSetting(s, setting::kMonsterPictures); return;
     case kWalkingMap: RunCompositionChoice(game, 'P'); return;
     default: RunCompositionChoice(game, KeyName(item - 1)[0]); return;
   }

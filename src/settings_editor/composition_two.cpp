@@ -22,8 +22,6 @@ constexpr int kEmptyRow = 14;
 constexpr int kBonusRow = 19;
 constexpr int kValueColumn = 40;
 
-std::string Num(int value) { return WholeNumberText(value); }
-
 bool ArmourChangesDamage(const SystemSettings& s) { return s.Get(setting::kArmourClassEffect) > 1; }
 bool RacesUnused(const SystemSettings& s) { return s.Get(setting::kNoRaces) == 1; }
 
@@ -71,7 +69,7 @@ void PrintSummary(Game& game) {
   PrintItem(game, 1, y, "2 モンスターの攻撃対象選択", MonsterTargetOrderText(s.Get(setting::kMonsterTargeting)));
   PrintItem(game, kArmourRow, TextColourOf(!ArmourChangesDamage(s)), "3 直接攻撃の命中率に対するＡＣの影響",
             ArmourClassFormText(s.Get(setting::kArmourTerm)));
-  PrintItem(game, 3, y, "4 キャラクター側攻撃時の命中率の基本値", Num(s.Get(setting::kMemberBaseHit)) + "％");
+  PrintItem(game, 3, y, "4 キャラクター側攻撃時の命中率の基本値", WholeNumberText(s.Get(setting::kMemberBaseHit)) + "％");
   PrintItem(game, 4, y, "5 直接攻撃の命中率に対するレベルの影響",
             LevelHitFormSummaryText(s.Get(setting::kMemberLevelTerm)));
   for (std::size_t a = 0; a < kAbilities.size(); ++a) {
@@ -85,17 +83,17 @@ void PrintSummary(Game& game) {
     PrintItem(game, row, y, KeyName(row) + " 与えるダメージに対する" + kAbilities[a].word + "の影響",
               AbilityDamageSummaryText(s.Get(kAbilities[a].damage)));
   }
-  PrintItem(game, 15, y, "G モンスター側攻撃時の命中率の基本値", Num(s.Get(setting::kMonsterBaseHit)) + "％");
+  PrintItem(game, 15, y, "G モンスター側攻撃時の命中率の基本値", WholeNumberText(s.Get(setting::kMonsterBaseHit)) + "％");
   PrintItem(game, 16, y, "H 直接攻撃の命中率に対するレベルの影響",
             LevelHitFormSummaryText(s.Get(setting::kMonsterLevelTerm)));
-  PrintItem(game, 17, y, "I 命中率の最小値", Num(s.Get(setting::kLowestHitChance)) + "％");
-  PrintItem(game, 18, y, "J 命中率の最大値", Num(s.Get(setting::kHighestHitChance)) + "％");
+  PrintItem(game, 17, y, "I 命中率の最小値", WholeNumberText(s.Get(setting::kLowestHitChance)) + "％");
+  PrintItem(game, 18, y, "J 命中率の最大値", WholeNumberText(s.Get(setting::kHighestHitChance)) + "％");
 }
 
 void PrintBonusRow(Game& game) {
   const SystemSettings& s = game.state.tables.settings;
   PrintItem(game, kBonusRow, kTextYellow, "K ボーナスポイントの最大値・最小値",
-            Num(s.Get(setting::kBonusHighest)) + Num(s.Get(setting::kBonusFewest)));
+            WholeNumberText(s.Get(setting::kBonusHighest)) + WholeNumberText(s.Get(setting::kBonusFewest)));
 }
 
 void DrawPage(Game& game) {
@@ -169,7 +167,7 @@ void ShowCompositionPageTwo(Game& game, EditorState& state) {
     PrintBlanks(game, 0, 23, platform::Screen::kColumns);
     if (chosen == 1) {
       SystemSettings& s = game.state.tables.settings;
-      s.Set(setting::kThievesSteal, 1 - s.Get(setting::kThievesSteal));
+      ComplementSetting(s, setting::kThievesSteal);
       continue;
     }
     RunCombatDialog(game, state, chosen);

@@ -12,8 +12,6 @@ namespace {
 
 namespace item = difficulty_item;
 
-std::string Num(int value) { return WholeNumberText(value); }
-
 struct Line {
   int column = 0;
   int row = 0;
@@ -47,11 +45,6 @@ int Ask(Game& game, const EditorState& state, const NumberQuestion& q, const std
 
 SystemSettings& Settings(Game& game) { return game.state.tables.settings; }
 
-// A setting that alternates between 0 and 1.
-void Flip(SystemSettings& s, SettingField field) { s.Set(field, s.Get(field) == 0 ? 1 : 0); }
-// A whole element that becomes 1 minus itself.
-void Complement(SystemSettings& s, SettingField field) { s.Set(field, 1 - s.Get(field)); }
-
 // Item 1. A chosen 0 leads to the three ways of having fewer fights.
 void EditEncounterRate(Game& game, const EditorState& state) {
   SystemSettings& s = Settings(game);
@@ -60,7 +53,7 @@ void EditEncounterRate(Game& game, const EditorState& state) {
                          {{{10, 4, "1 (頻度小)  -  100 (頻度大)       0 の場合はモンスターは出現しません"},
                            {14, 6, "100 の場合で　およそ２０％（地下１階）～５０％（地下３０階）です"}}},
                          25, 0, 100, 57, 5};
-  const int chosen = Ask(game, state, q, rate < 1 ? "0" : Num(rate));
+  const int chosen = Ask(game, state, q, rate < 1 ? "0" : WholeNumberText(rate));
   if (chosen > 0) {
     s.Set(setting::kEncounterRate, chosen);
     return;
@@ -89,12 +82,12 @@ void EditEncounterRate(Game& game, const EditorState& state) {
 void EditSurprise(Game& game, const EditorState& state) {
   SystemSettings& s = Settings(game);
   const NumberQuestion q{{19, 7, "奇襲の発生率の基本値は ?"}, {}, 25, 0, 100, 51, 7};
-  s.Set(setting::kSurpriseBase, Ask(game, state, q, Num(s.Get(setting::kSurpriseBase)) + "%"));
+  s.Set(setting::kSurpriseBase, Ask(game, state, q, WholeNumberText(s.Get(setting::kSurpriseBase)) + "%"));
 
   game.screen().Clear();
   const int share = s.Get(setting::kSurprisePartyShare);
   PrintText(game, 18, 1, kTextWhite, "奇襲を行う側の割合はどれにしますか ?");
-  PrintText(game, 27, 3, kTextYellow, "現在は " + Num(share) + ":" + Num(10 - share));
+  PrintText(game, 27, 3, kTextYellow, "現在は " + WholeNumberText(share) + ":" + WholeNumberText(10 - share));
   for (int k = 0; k <= 9; ++k) {
     DrawChoiceBox(game, 160, 30 * k + 100, 450, 30 * k + 126);
     if (k == 0) {
@@ -122,7 +115,7 @@ int AskGoldPart(Game& game, const std::string& hint, int current, bool keep_summ
     ReprintDifficultySummary(game);
     const int colour = keep_summary_colour ? game.screen().TextColour() : kTextYellow;
     PrintBlanks(game, 1, 23, 78);
-    PrintText(game, 45, 23, colour, hint + Num(current));
+    PrintText(game, 45, 23, colour, hint + WholeNumberText(current));
     PrintText(game, 1, 23, kTextWhite, prompt);
     const Number value = WholePart(ReadValue(game).value);
     if (InRange(value, 0, static_cast<Number>(highest))) return static_cast<int>(value);
@@ -146,7 +139,7 @@ void EditInitiativeWeight(Game& game) {
   game.screen().Clear();
   PrintText(game, 11, 5, kTextWhite, "戦闘時の順位決定における乱数の重みはどの程度にしますか ?");
   const int weight = InitiativeWeight(s);
-  PrintText(game, 21, 9, kTextYellow, "現在は " + (weight == kRandomInitiativeWeight ? std::string("ランダム") : Num(weight)));
+  PrintText(game, 21, 9, kTextYellow, "現在は " + (weight == kRandomInitiativeWeight ? std::string("ランダム") : WholeNumberText(weight)));
   for (int k = 0; k <= kRandomBox; ++k) {
     DrawChoiceBox(game, 36 * k + 16, 202, 36 * k + 46, 226);
     DrawLabel(game, k < 10 ? 36 * k + 20 : 36 * k + 16, 205, kPixelYellow, JoinedNumberText(k));
@@ -184,12 +177,12 @@ void EditFlight(Game& game, const EditorState& state) {
   const NumberQuestion chance{{13, 5, "戦闘時の逃走成功率の基本値はいくらにしますか ?"},
                               {{{15, 7, "Input 0  -  100      (0 のときは逃走の選択ができなくなります)"}}},
                               25, 0, 100, 69, 5};
-  s.Set(setting::kEscapeBase, Ask(game, state, chance, Num(s.Get(setting::kEscapeBase)) + "%"));
+  s.Set(setting::kEscapeBase, Ask(game, state, chance, WholeNumberText(s.Get(setting::kEscapeBase)) + "%"));
   const NumberQuestion recovery{{13, 5, "戦闘時の眠りからの回復の程度はいくらにしますか ?"},
                                 {{{15, 7, "0 (困難)  -  9 (容易)     (自然には回復しないときは 0)"},
                                   {41, 8, "(自動的に必ず回復するときは 9)"}}},
                                 25, 0, 9, 69, 5};
-  s.Set(setting::kSleepRecovery, Ask(game, state, recovery, Num(s.Get(setting::kSleepRecovery))));
+  s.Set(setting::kSleepRecovery, Ask(game, state, recovery, WholeNumberText(s.Get(setting::kSleepRecovery))));
 }
 
 // Item L: lost, kept with fewer uses, or kept.
@@ -213,14 +206,14 @@ void EditChangeSpells(Game& game) {
 void EditAging(Game& game, const EditorState& state) {
   SystemSettings& s = Settings(game);
   const NumberQuestion temple{{11, 6, "神殿での蘇生時に年齢はいくつ増加しますか ?"}, {}, 25, 0, 9, 61, 7};
-  s.Set(setting::kTempleRevivalAging, Ask(game, state, temple, Num(s.Get(setting::kTempleRevivalAging)) + "年"));
+  s.Set(setting::kTempleRevivalAging, Ask(game, state, temple, WholeNumberText(s.Get(setting::kTempleRevivalAging)) + "年"));
   const NumberQuestion spell{{11, 6, "呪文"}, {}, 25, 0, 9, 61, 7};
   s.Set(setting::kSpellRevivalAging,
-        Ask(game, state, spell, Num(s.Get(setting::kSpellRevivalAging)) + "年   ", false));
+        Ask(game, state, spell, WholeNumberText(s.Get(setting::kSpellRevivalAging)) + "年   ", false));
   if (s.Get(setting::kNoClassChange) == 1) return;
   const NumberQuestion change{{11, 6, "クラス変更時に年齢はいくつ増加しますか ?    "}, {}, 25, 0, 9, 61, 7};
   s.Set(setting::kClassChangeAging,
-        Ask(game, state, change, Num(s.Get(setting::kClassChangeAging)) + "年    ", false));
+        Ask(game, state, change, WholeNumberText(s.Get(setting::kClassChangeAging)) + "年    ", false));
 }
 
 // Item N: typed only, in days.
@@ -229,7 +222,7 @@ void EditDescentAging(Game& game) {
   for (;;) {
     game.screen().Clear();
     PrintText(game, 23, 10, kTextYellow,
-              "Input 0 - 7300    現在は " + Num(DescentAging(game.state.tables)) + " 日");
+              "Input 0 - 7300    現在は " + WholeNumberText(DescentAging(game.state.tables)) + " 日");
     PrintText(game, 23, 15, kTextYellow, "（キーボード入力のみです）");
     PrintText(game, 15, 7, kTextWhite, "迷宮に降りる際に年齢は何日増加しますか ?  ");
     const Number days = WholePart(ReadValue(game).value);
@@ -264,37 +257,37 @@ void RunDifficultyDialog(Game& game, const EditorState& state, int chosen) {
       return;
     case item::kNegotiation: {
       const NumberQuestion q{{19, 7, "モンスターとの交渉の成功率は ?"}, {}, 25, 0, 100, 51, 7};
-      s.Set(setting::kNegotiationChance, Ask(game, state, q, Num(s.Get(setting::kNegotiationChance)) + "%"));
+      s.Set(setting::kNegotiationChance, Ask(game, state, q, WholeNumberText(s.Get(setting::kNegotiationChance)) + "%"));
       return;
     }
     case item::kSurprise:
       EditSurprise(game, state);
       return;
     case item::kSurpriseSpells:
-      Complement(s, setting::kSurpriseNoSpells);
+      ComplementSetting(s, setting::kSurpriseNoSpells);
       return;
     case item::kSurpriseItems:
-      Complement(s, setting::kSurpriseNoItems);
+      ComplementSetting(s, setting::kSurpriseNoItems);
       return;
     case item::kSurpriseBreath:
-      Complement(s, setting::kSurpriseNoBreath);
+      ComplementSetting(s, setting::kSurpriseNoBreath);
       return;
     case item::kDispelExperience:
-      Flip(s, setting::kDispelExperience);
+      FlipSetting(s, setting::kDispelExperience);
       return;
     case item::kBreathPower: {
       const NumberQuestion q{{17, 7, "ブレスの威力はモンスターのＨＰの何％にしますか ?"}, {}, 25, 1, 100, 67, 7};
-      s.Set(setting::kBreathPower, Ask(game, state, q, Num(s.Get(setting::kBreathPower))));
+      s.Set(setting::kBreathPower, Ask(game, state, q, WholeNumberText(s.Get(setting::kBreathPower))));
       return;
     }
     case item::kPitDamage: {
       const NumberQuestion q{{15, 7, "落とし穴に落ちたときのダメージはＨＰの何％にしますか ?"}, {}, 25, 1, 100, 71, 7};
-      s.Set(setting::kPitDamage, Ask(game, state, q, Num(s.Get(setting::kPitDamage))));
+      s.Set(setting::kPitDamage, Ask(game, state, q, WholeNumberText(s.Get(setting::kPitDamage))));
       return;
     }
     case item::kPoisonDamage: {
       const NumberQuestion q{{15, 7, "毒のダメージはＨＰの何％にしますか ?"}, {}, 25, 1, 100, 71, 7};
-      s.Set(setting::kPoisonDamage, Ask(game, state, q, Num(s.Get(setting::kPoisonDamage))));
+      s.Set(setting::kPoisonDamage, Ask(game, state, q, WholeNumberText(s.Get(setting::kPoisonDamage))));
       return;
     }
     case item::kStartingGold:
@@ -304,7 +297,7 @@ void RunDifficultyDialog(Game& game, const EditorState& state, int chosen) {
       const NumberQuestion q{{13, 5, "レベルアップに伴う能力値増加の程度はいくらにしますか ?"},
                              {{{15, 7, "1 (困難)  -  10 (容易)     (能力値が変わらないときは 0)"}}},
                              25, 0, 10, 69, 5};
-      s.Set(setting::kAbilityRiseEase, Ask(game, state, q, Num(s.Get(setting::kAbilityRiseEase))));
+      s.Set(setting::kAbilityRiseEase, Ask(game, state, q, WholeNumberText(s.Get(setting::kAbilityRiseEase))));
       return;
     }
     case item::kAttacks: {
@@ -314,11 +307,11 @@ void RunDifficultyDialog(Game& game, const EditorState& state, int chosen) {
                                     21, 1, 10, 73, 5};
       Number& e69 = s.Cell(setting::kAttackGainInterval.cell);
       e69 = WriteStoredDigits(e69, setting::kAttackGainInterval,
-                              Ask(game, state, interval, Num(ReadStoredDigits(e69, setting::kAttackGainInterval))));
+                              Ask(game, state, interval, WholeNumberText(ReadStoredDigits(e69, setting::kAttackGainInterval))));
       const NumberQuestion most{{15, 7, "攻撃回数は最大何回まで増加しますか ?"}, {}, 21, 1, 30, 53, 7};
       Number& e70 = s.Cell(setting::kMostAttacks.cell);
       e70 = WriteStoredDigits(e70, setting::kMostAttacks,
-                              Ask(game, state, most, Num(ReadStoredDigits(e70, setting::kMostAttacks))));
+                              Ask(game, state, most, WholeNumberText(ReadStoredDigits(e70, setting::kMostAttacks))));
       return;
     }
     case item::kInitiativeWeight:
@@ -327,10 +320,10 @@ void RunDifficultyDialog(Game& game, const EditorState& state, int chosen) {
     case item::kFighterThief: {
       const NumberQuestion step{{7, 5, "戦闘盗賊の両技能を持ったクラスは何レベルごとにＡＣが低下しますか ?"},
                                 {{{25, 7, "(低下しない場合は 0)"}}}, 25, 0, 9, 75, 5};
-      s.Set(setting::kUnarmouredStep, Ask(game, state, step, Num(s.Get(setting::kUnarmouredStep))));
+      s.Set(setting::kUnarmouredStep, Ask(game, state, step, WholeNumberText(s.Get(setting::kUnarmouredStep))));
       const NumberQuestion critical{{7, 5, "戦闘盗賊の両技能を持ったクラスのクリティカルヒット発生度 ?"},
                                     {{{25, 7, "(発生しない場合は 0)"}}}, 25, 0, 5, 75, 5};
-      s.Set(setting::kFighterThiefCritical, Ask(game, state, critical, Num(s.Get(setting::kFighterThiefCritical))));
+      s.Set(setting::kFighterThiefCritical, Ask(game, state, critical, WholeNumberText(s.Get(setting::kFighterThiefCritical))));
       return;
     }
     case item::kFlight:
@@ -339,19 +332,19 @@ void RunDifficultyDialog(Game& game, const EditorState& state, int chosen) {
     case item::kQuestReward: {
       const NumberQuestion experience{
           {5, 7, "シナリオクリア時に得られる経験値はいくらにしますか ?          （万単位）"}, {}, 55, 0, 100, 63, 7};
-      s.Set(setting::kQuestExperience, Ask(game, state, experience, Num(s.Get(setting::kQuestExperience))));
+      s.Set(setting::kQuestExperience, Ask(game, state, experience, WholeNumberText(s.Get(setting::kQuestExperience))));
       const NumberQuestion gold{
           {9, 7, "シナリオクリア時に得られる金はいくらにしますか ?           （万単位）"}, {}, 55, 0, 100, 63, 7};
-      s.Set(setting::kQuestGold, Ask(game, state, gold, Num(s.Get(setting::kQuestGold))));
+      s.Set(setting::kQuestGold, Ask(game, state, gold, WholeNumberText(s.Get(setting::kQuestGold))));
       return;
     }
     case item::kChangeExperience: {
       const NumberQuestion q{{17, 7, "クラス変更後の経験値は元の値の何％になりますか ?"}, {}, 25, 0, 100, 67, 7};
-      s.Set(setting::kClassChangeExperience, Ask(game, state, q, Num(s.Get(setting::kClassChangeExperience))));
+      s.Set(setting::kClassChangeExperience, Ask(game, state, q, WholeNumberText(s.Get(setting::kClassChangeExperience))));
       return;
     }
     case item::kChangeAbilities:
-      Complement(s, setting::kClassChangeResetsAbilities);
+      ComplementSetting(s, setting::kClassChangeResetsAbilities);
       return;
     case item::kChangeSpells:
       EditChangeSpells(game);
@@ -365,11 +358,11 @@ void RunDifficultyDialog(Game& game, const EditorState& state, int chosen) {
     case item::kBonusEase: {
       const NumberQuestion q{{11, 6, "ボーナスポイントの得やすさをどの程度にしますか ?"},
                              {{{7, 13, "困難 　　　　　　　　　　　　　　　容易"}}}, 25, 1, 9, 67, 7};
-      s.Set(setting::kBonusEase, Ask(game, state, q, Num(s.Get(setting::kBonusEase))));
+      s.Set(setting::kBonusEase, Ask(game, state, q, WholeNumberText(s.Get(setting::kBonusEase))));
       return;
     }
     case item::kLevelOneRule:
-      Flip(s, setting::kLevelOneRuleOff);
+      FlipSetting(s, setting::kLevelOneRuleOff);
       return;
     default:
       return;

@@ -21,8 +21,6 @@ constexpr int kDispelRow = 6;
 constexpr int kBonusRow = 23;
 constexpr int kBack = 0;
 
-std::string Num(int value) { return WholeNumberText(value); }
-
 bool ClassChangeBarred(const SystemSettings& s) { return s.Get(setting::kNoClassChange) == 1; }
 bool RacesUnused(const SystemSettings& s) { return s.Get(setting::kNoRaces) == 1; }
 bool NoAging(const SystemSettings& s) { return s.Get(setting::kNoAging) == 1; }
@@ -35,7 +33,7 @@ void DrawRowBox(Game& game, int row) {
 }
 
 std::string EncounterRateText(int rate) {
-  if (rate >= 0) return Num(rate);
+  if (rate >= 0) return WholeNumberText(rate);
   if (rate == -2) return "モンスターは出現しません（無戦闘モード）";
   return "マップ上で指定したモンスターのみ出現";
 }
@@ -55,11 +53,11 @@ void PrintSummaryTexts(Game& game) {
   const SystemSettings& s = t.settings;
   const int y = kTextYellow;
   PrintRow(game, 0, y, "1 ワンダリングモンスターの出現頻度", EncounterRateText(s.Get(setting::kEncounterRate)));
-  PrintRow(game, 1, y, "2 モンスターとの交渉成功率", Num(s.Get(setting::kNegotiationChance)) + " ％");
+  PrintRow(game, 1, y, "2 モンスターとの交渉成功率", WholeNumberText(s.Get(setting::kNegotiationChance)) + " ％");
   PrintText(game, 61, 1, y, "奇襲を行う側の割合");
   const int share = s.Get(setting::kSurprisePartyShare);
-  PrintRow(game, 2, y, "3 奇襲の発生率の基本値", Num(s.Get(setting::kSurpriseBase)) + " ％");
-  PrintText(game, 50, 2, y, "(パーティ " + Num(share) + ":" + Num(10 - share) + " モンスター)");
+  PrintRow(game, 2, y, "3 奇襲の発生率の基本値", WholeNumberText(s.Get(setting::kSurpriseBase)) + " ％");
+  PrintText(game, 50, 2, y, "(パーティ " + WholeNumberText(share) + ":" + WholeNumberText(10 - share) + " モンスター)");
   PrintRow(game, 3, y, "4 戦闘の際に奇襲になった場合",
            std::string("いずれの側も呪文が使え") + (s.Get(setting::kSurpriseNoSpells) == 1 ? "ない" : "る  "));
   PrintRow(game, 4, y, "5 戦闘の際に奇襲になった場合",
@@ -69,36 +67,36 @@ void PrintSummaryTexts(Game& game) {
   const int dispel = s.Get(setting::kDispelExperience);
   PrintRow(game, kDispelRow, y, "7 モンスターを解呪した場合",
            std::string("経験値を") + (dispel == 0 ? "得られない" : dispel == 1 ? "得られる  " : ""));
-  PrintRow(game, 7, y, "8 モンスターのブレスの威力", "モンスターのＨＰの " + Num(s.Get(setting::kBreathPower)) + " ％");
+  PrintRow(game, 7, y, "8 モンスターのブレスの威力", "モンスターのＨＰの " + WholeNumberText(s.Get(setting::kBreathPower)) + " ％");
   PrintRow(game, 8, y, "9 落とし穴に落ちた時のダメージ",
-           "キャラクターの本来のＨＰの " + Num(s.Get(setting::kPitDamage)) + " ％");
+           "キャラクターの本来のＨＰの " + WholeNumberText(s.Get(setting::kPitDamage)) + " ％");
   PrintRow(game, 9, y, "A 毒のダメージ（１歩につき）",
-           "キャラクターの本来のＨＰの " + Num(s.Get(setting::kPoisonDamage)) + " ％");
+           "キャラクターの本来のＨＰの " + WholeNumberText(s.Get(setting::kPoisonDamage)) + " ％");
   const int least = s.Get(setting::kStartingGoldLeast);
   PrintRow(game, 10, y, "B キャラクター作成時の所持金",
-           Num(least) + " ～ " + Num(least + s.Get(setting::kStartingGoldSpread)));
-  PrintRow(game, 11, y, "C レベルアップ時の能力値増加の程度", Num(s.Get(setting::kAbilityRiseEase)));
+           WholeNumberText(least) + " ～ " + WholeNumberText(least + s.Get(setting::kStartingGoldSpread)));
+  PrintRow(game, 11, y, "C レベルアップ時の能力値増加の程度", WholeNumberText(s.Get(setting::kAbilityRiseEase)));
   PrintRow(game, 12, y, "D レベルアップ時の攻撃回数の増加",
-           Num(s.Get(setting::kAttackGainInterval)) + "レベルごとに増加");
-  PrintText(game, 64, 12, y, "最大" + Num(s.Get(setting::kMostAttacks)) + "回まで");
+           WholeNumberText(s.Get(setting::kAttackGainInterval)) + "レベルごとに増加");
+  PrintText(game, 64, 12, y, "最大" + WholeNumberText(s.Get(setting::kMostAttacks)) + "回まで");
   const int weight = InitiativeWeight(s);
-  PrintRow(game, 13, y, "E 攻撃順位決定時の乱数の重み", weight == kRandomInitiativeWeight ? "ランダム" : Num(weight));
+  PrintRow(game, 13, y, "E 攻撃順位決定時の乱数の重み", weight == kRandomInitiativeWeight ? "ランダム" : WholeNumberText(weight));
   PrintRow(game, 14, y, "F 戦闘盗賊の両技能を持つクラス", std::string(38, ' '));
   const int step = s.Get(setting::kUnarmouredStep);
-  PrintText(game, kValueColumn, 14, y, step == 0 ? "レベルアップでＡＣ不変" : Num(step) + "レベルごとにＡＣ低下");
+  PrintText(game, kValueColumn, 14, y, step == 0 ? "レベルアップでＡＣ不変" : WholeNumberText(step) + "レベルごとにＡＣ低下");
   const int critical = s.Get(setting::kFighterThiefCritical);
   PrintText(game, 65, 14, y, critical == 0 ? "クリティカル無" : "クリティカル " + std::to_string(critical));
   PrintText(game, 0, 15, y, "G 罠の判別・解除の難易度 罠の作動確率");
-  PrintText(game, kValueColumn, 15, y, Num(s.Get(setting::kTrapIdentifyDifficulty)));
-  PrintText(game, 52, 15, y, Num(s.Get(setting::kTrapDisarmDifficulty)));
-  PrintText(game, 68, 15, y, Num(FailedDisarmTrapChance(t)) + "％");
+  PrintText(game, kValueColumn, 15, y, WholeNumberText(s.Get(setting::kTrapIdentifyDifficulty)));
+  PrintText(game, 52, 15, y, WholeNumberText(s.Get(setting::kTrapDisarmDifficulty)));
+  PrintText(game, 68, 15, y, WholeNumberText(FailedDisarmTrapChance(t)) + "％");
   PrintText(game, 0, 16, y, "H 逃走方向　逃走成功率眠り回復率基本値");
   PrintText(game, kValueColumn, 16, y, s.Get(setting::kEscapeToRandomSquare) == 0 ? "元の座標" : "ランダム");
   const int escape = s.Get(setting::kEscapeBase);
-  PrintText(game, 49, 16, y, escape > 0 ? Num(escape) + "％" : "0 ％(逃走選択不可)");
+  PrintText(game, 49, 16, y, escape > 0 ? WholeNumberText(escape) + "％" : "0 ％(逃走選択不可)");
   const int recovery = s.Get(setting::kSleepRecovery);
   PrintText(game, 68, 16, y,
-            recovery == 0 ? "自然回復不能" : recovery == 9 ? "自動的に回復" : Num(recovery * 10) + "％");
+            recovery == 0 ? "自然回復不能" : recovery == 9 ? "自動的に回復" : WholeNumberText(recovery * 10) + "％");
   PrintText(game, 0, 17, y, "I シナリオクリア時に得られる経験値・金");
   PrintText(game, kValueColumn, 17, y, RewardText(s.Get(setting::kQuestExperience)));
   PrintText(game, 56, 17, y, RewardText(s.Get(setting::kQuestGold)));
@@ -106,7 +104,7 @@ void PrintSummaryTexts(Game& game) {
   const bool barred = ClassChangeBarred(s);
   const auto colour = [&t](int row) { return TextColourOf(DifficultyItemAvailable(t, ItemOfRow(row))); };
   PrintRow(game, 18, colour(18), "J クラス変更後の経験値",
-           "変更前の経験値の " + Num(s.Get(setting::kClassChangeExperience)) + " ％");
+           "変更前の経験値の " + WholeNumberText(s.Get(setting::kClassChangeExperience)) + " ％");
   PrintRow(game, 19, colour(19), "K クラス変更後の能力値",
            std::string("種族本来の値に戻") +
                (s.Get(setting::kClassChangeResetsAbilities) == 1 ? "る    " : "らない"));
@@ -116,12 +114,12 @@ void PrintSummaryTexts(Game& game) {
   PrintText(game, 68, 20, barred ? kTextRed : spells == 0 ? kBlack : kTextYellow,
             std::string("使用回数") + (spells == 1 ? "減  " : "不変"));
   PrintRow(game, 21, colour(21), barred ? "M 蘇生時の年齢増加" : "M 蘇生時・クラス変更時の年齢増加",
-           "神殿" + Num(s.Get(setting::kTempleRevivalAging)) + "年     " + "呪文" +
-               Num(s.Get(setting::kSpellRevivalAging)) + "年");
+           "神殿" + WholeNumberText(s.Get(setting::kTempleRevivalAging)) + "年     " + "呪文" +
+               WholeNumberText(s.Get(setting::kSpellRevivalAging)) + "年");
   // Digits 0-1 of element 63 reading 10 stay as they are: the row shows digit 0.
-  if (!barred) PrintText(game, 68, 21, colour(21), "変更" + Num(s.Get(setting::kClassChangeAging)) + "年");
-  PrintRow(game, 22, colour(22), "N 街から迷宮に降りる際の年齢増加", Num(DescentAging(t)) + " 日");
-  PrintRow(game, kBonusRow, colour(kBonusRow), "P ボーナスポイントの得やすさ", Num(s.Get(setting::kBonusEase)));
+  if (!barred) PrintText(game, 68, 21, colour(21), "変更" + WholeNumberText(s.Get(setting::kClassChangeAging)) + "年");
+  PrintRow(game, 22, colour(22), "N 街から迷宮に降りる際の年齢増加", WholeNumberText(DescentAging(t)) + " 日");
+  PrintRow(game, kBonusRow, colour(kBonusRow), "P ボーナスポイントの得やすさ", WholeNumberText(s.Get(setting::kBonusEase)));
 }
 
 void DrawPage(Game& game) {

@@ -152,6 +152,12 @@ std::string LineOf(std::initializer_list<std::pair<int, std::string_view>> piece
 
 void Pause(Game& game, int hundredths) { game.clock().Sleep(hundredths); }
 
+void FlipSetting(SystemSettings& settings, SettingField field) {
+  settings.Set(field, settings.Get(field) == 0 ? 1 : 0);
+}
+
+void ComplementSetting(SystemSettings& settings, SettingField field) { settings.Set(field, 1 - settings.Get(field)); }
+
 void ShowRefusal(Game& game, int column, int row, std::string_view text) {
   constexpr int kOneSecond = 100;
   PrintText(game, column, row, kTextMagenta, text);

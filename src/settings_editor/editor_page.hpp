@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "scenario/numbers.hpp"
+#include "scenario/settings.hpp"
 
 namespace tavro {
 
@@ -131,6 +132,11 @@ std::string LineOf(std::initializer_list<std::pair<int, std::string_view>> piece
 
 // Pauses for a number of hundredths of a second (a refusal's message time).
 void Pause(Game& game, int hundredths);
+
+// The pages' switches: a digit setting that alternates between 0 and 1, and a whole element
+// that becomes 1 minus itself.
+void FlipSetting(SystemSettings& settings, SettingField field);
+void ComplementSetting(SystemSettings& settings, SettingField field);
 
 // A refusal: the text in magenta at (column, row) for one second, then blanked.
 void ShowRefusal(Game& game, int column, int row, std::string_view text);

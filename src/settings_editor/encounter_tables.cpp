@@ -31,8 +31,6 @@ constexpr std::array<const char*, kCategories> kCategoryHeaders = {
     "カテゴリー ２    (部屋に出現するワンダリングモンスター)",
     "カテゴリー ３    (部屋に初めて入ると出現するモンスター)"};
 
-std::string Num(int value) { return WholeNumberText(value); }
-
 struct Page {
   int table_page = 0;  // EncounterTablePage: 0 floors 1-15, 1 floors 16-30
   int floor = 1;       // the chosen floor, 1-30
@@ -64,7 +62,7 @@ int FloorsOnPage(const Game& game, const Page& page) {
 void ShowEncounterTable(Game& game, const Page& page) {
   const ScenarioTables& t = game.state.tables;
   game.screen().Clear();
-  PrintText(game, 30, 0, kTextYellow, "出現モンスター" + Num(page.table_page));
+  PrintText(game, 30, 0, kTextYellow, "出現モンスター" + WholeNumberText(page.table_page));
   PrintText(game, 2, 1, kTextWhite,
             "階数　　カテゴリー１　　  　カテゴリー２　　　  カテゴリー３　    攻撃パターン");
   PrintText(game, 7, 2, kTextWhite, "グループ数　 範囲   グループ数　 範囲　 グループ数　 範囲     通常　固定");
@@ -74,7 +72,7 @@ void ShowEncounterTable(Game& game, const Page& page) {
     const int line = r + 3;
     PrintText(game, 3, line, kTextYellow, NumberField(floor, 2));
     for (int c = 1; c <= kCategories; ++c) {
-      PrintText(game, 20 * c - 10, line, kTextYellow, Num(ShownGroups(t.floor_encounters, row, c)));
+      PrintText(game, 20 * c - 10, line, kTextYellow, WholeNumberText(ShownGroups(t.floor_encounters, row, c)));
       PrintText(game, 20 * c - 5, line, kTextYellow, RangeText(t.floor_encounters, row, c));
     }
     PrintText(game, 71, line, kTextYellow,
@@ -85,7 +83,7 @@ void ShowEncounterTable(Game& game, const Page& page) {
 void ShowEncounterFloorLabel(Game& game, const Page& page) {
   for (int row = 20; row <= 23; ++row) PrintBlanks(game, 0, row, 77);
   Erase(game, 0, 386, 630, 431);
-  PrintText(game, 1, 21, kTextYellow, "地下" + Num(page.floor) + "階");
+  PrintText(game, 1, 21, kTextYellow, "地下" + WholeNumberText(page.floor) + "階");
 }
 
 // The floor choice: a floor 1-30, or 0 to leave the page.
@@ -225,7 +223,7 @@ void EditGroupCounts(Game& game, EditorState& state, const Page& page) {
     if (first_field < 1) first_field = 1;
     if (category == kFourthBox) return;
     PrintText(game, 17, 19, kTextYellow, kCategoryHeaders[static_cast<std::size_t>(category - 1)]);
-    PrintText(game, 63, 22, kTextYellow, "現在 " + Num(ShownGroups(Encounters(game), row, category)));
+    PrintText(game, 63, 22, kTextYellow, "現在 " + WholeNumberText(ShownGroups(Encounters(game), row, category)));
     PrintBlanks(game, 10, 20, 70);
     PrintText(game, 21, 20, kTextWhite, "出現するモンスターは最大何グループですか ?");
     Encounters(game).Set(row, encounter::MostGroups(category), ChooseFromDigitBoxes(game, kMostGroups));
@@ -258,7 +256,7 @@ int PickMonsterCell(Game& game) {
 int TypeMonster(Game& game, int lowest) {
   for (;;) {
     PrintBlanks(game, 57, 22, 23);
-    PrintText(game, 50, 23, kTextYellow, "Input" + Num(lowest) + "- 360");
+    PrintText(game, 50, 23, kTextYellow, "Input" + WholeNumberText(lowest) + "- 360");
     const Number monster = WholePart(ReadValueAt(game, 57, 22).value);
     if (InRange(monster, static_cast<Number>(lowest), kHighestMonster)) return static_cast<int>(monster);
   }
@@ -281,8 +279,8 @@ void EditRanges(Game& game, EditorState& state, const Page& page) {
     DrawLabel(game, 6, 406, kPixelYellow, "次のページを見る");
     PrintText(game, 23, 21, kTextYellow, kCategoryHeaders[static_cast<std::size_t>(category - 1)]);
     PrintText(game, 25, 23, kTextYellow,
-              "現在 " + Num(Encounters(game).Get(row, first_field) + 1) + " - " +
-                  Num(Encounters(game).Get(row, last_field) + 1));
+              "現在 " + WholeNumberText(Encounters(game).Get(row, first_field) + 1) + " - " +
+                  WholeNumberText(Encounters(game).Get(row, last_field) + 1));
 
     PrintText(game, 21, 22, kTextWhite, "出現するモンスターは何番からですか ?");
     if (typed) {
