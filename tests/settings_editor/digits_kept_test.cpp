@@ -56,7 +56,7 @@ TEST_F(DigitsKeptTest, EachWriteKeepsTheOtherDigitsOfItsCell) {
 }
 
 // The difficulty, composition and encounter pages write digit fields of shared cells.
-TEST_F(DigitsKeptTest, ThePartTwoPagesKeepTheOtherDigitsOfTheirCells) {
+TEST_F(DigitsKeptTest, TheDifficultyCompositionAndEncounterWritesKeepTheOtherDigits) {
   const auto setting = [](int element) {
     return [element](ScenarioTables& t) -> Number& { return t.settings.Cell(element); };
   };
