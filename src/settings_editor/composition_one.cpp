@@ -14,7 +14,6 @@ namespace tavro::settings_editor {
 
 namespace {
 
-constexpr int kBack = 0;
 constexpr int kRows = 24;
 constexpr int kValueColumn = 39;
 constexpr int kBoxRight = 306;
@@ -164,13 +163,11 @@ int ChooseItem(Game& game, EditorState& state) {
     const Answer a = WaitAnswer(game);
     int chosen = kNoChoice;
     if (a.click) {
-      if (a.y >= 414 && a.x >= 372 && a.x <= 456) return kBack;
-      if (a.x >= 8 && a.x <= kBoxRight) chosen = a.y / 18 + 1;
+      if (a.y >= 414 && a.x >= 372 && a.x <= 456) return kBackToMenu;
+      chosen = SummaryItemOfClick(a, kBoxRight);
     } else {
-      if (a.Is("0") || a.IsLetter('O')) return kBack;
-      if (a.Digit() >= 1) chosen = a.Digit();
-      if (const int letter = a.LetterFrom('A', 'N'); letter >= 0) chosen = 10 + letter;
-      if (a.IsLetter('P')) chosen = kWalkingMap;
+      chosen = SummaryItemOfKey(a);
+      if (chosen == kBackToMenu) return kBackToMenu;
     }
     if (chosen == kNoChoice || Refused(game.state.tables.settings, chosen)) continue;
     state.chosen_by_key = a.click ? 0 : 1;
@@ -326,7 +323,7 @@ void ShowCompositionPageOne(Game& game, EditorState& state) {
   for (;;) {
     DrawPage(game);
     const int item = ChooseItem(game, state);
-    if (item == kBack) return;
+    if (item == kBackToMenu) return;
     Erase(game, 0, 0, kBoxRight, platform::Screen::kHeight - 1);
     PrintSummary(game);
     Erase(game, 0, 414, 456, platform::Screen::kHeight - 1);

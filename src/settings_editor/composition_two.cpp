@@ -12,7 +12,6 @@ namespace tavro::settings_editor {
 
 namespace {
 
-constexpr int kBack = 0;
 constexpr int kArmourItem = 3;
 constexpr int kUnusedItem = 15;  // key F
 constexpr int kBonusItem = 20;   // key K
@@ -125,20 +124,19 @@ bool Refused(const SystemSettings& s, int item) {
          (item == kBonusItem && RacesUnused(s));
 }
 
-// An item 1-20 that may be chosen, or kBack; records the hand.
+// An item 1-20 that may be chosen, or kBackToMenu; records the hand.
 int ChooseItem(Game& game, EditorState& state) {
   for (;;) {
     const Answer a = WaitAnswer(game);
     int chosen = kNoChoice;
     if (a.click) {
       state.chosen_by_key = 0;
-      if (a.y > 413 && a.x >= 372 && a.x <= 456) return kBack;
-      if (a.x >= 8 && a.x <= 306) chosen = a.y / 18 + 1;
+      if (a.y > 413 && a.x >= 372 && a.x <= 456) return kBackToMenu;
+      chosen = SummaryItemOfClick(a, 306);
     } else {
       state.chosen_by_key = 1;
-      if (a.Is("0") || a.IsLetter('O')) return kBack;
-      if (a.Digit() >= 1) chosen = a.Digit();
-      if (const int letter = a.LetterFrom('A', 'N'); letter >= 0) chosen = 10 + letter;
+      chosen = SummaryItemOfKey(a);
+      if (chosen == kBackToMenu) return kBackToMenu;
     }
     if (chosen != kNoChoice && !Refused(game.state.tables.settings, chosen)) return chosen;
   }
@@ -160,7 +158,7 @@ void ShowCompositionPageTwo(Game& game, EditorState& state) {
   for (;;) {
     DrawPage(game);
     const int chosen = ChooseItem(game, state);
-    if (chosen == kBack) return;
+    if (chosen == kBackToMenu) return;
     Erase(game, 0, 0, 306, platform::Screen::kHeight - 1);
     Erase(game, 0, 414, 456, platform::Screen::kHeight - 1);
     PrintBlanks(game, 0, 22, platform::Screen::kColumns);

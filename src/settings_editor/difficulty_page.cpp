@@ -14,12 +14,13 @@ namespace item = difficulty_item;
 
 constexpr int kBoxLeft = 12;
 constexpr int kBoxRight = 308;
+// Clicks on the right end of the boxes choose nothing.
+constexpr int kClickRight = 300;
 constexpr int kValueColumn = 40;
 // Rows 18-23 belong to items J, K, L, M, N and P; row 6 to item 7.
 constexpr int kFirstCouplingRow = 18;
 constexpr int kDispelRow = 6;
 constexpr int kBonusRow = 23;
-constexpr int kBack = 0;
 
 bool ClassChangeBarred(const SystemSettings& s) { return s.Get(setting::kNoClassChange) == 1; }
 bool RacesUnused(const SystemSettings& s) { return s.Get(setting::kNoRaces) == 1; }
@@ -133,7 +134,7 @@ void DrawPage(Game& game) {
   PrintText(game, 58, 22, kTextWhite, "どれを変更しますか ?");
 }
 
-// An item 1-25 by key or click, or kBack; records the hand.
+// An item 1-25 by key or click, or kBackToMenu; records the hand.
 int ChooseItem(Game& game, EditorState& state) {
   for (;;) {
     const Answer a = WaitAnswer(game);
@@ -143,17 +144,14 @@ int ChooseItem(Game& game, EditorState& state) {
       if (a.y < 19 && a.x > 461) {
         chosen = item::kLevelOneRule;
       } else if (a.y > 413 && a.x > 461) {
-        return kBack;
-      } else if (a.x >= 8 && a.x <= 300) {
-        chosen = a.y / 18 + 1;
+        return kBackToMenu;
+      } else {
+        chosen = SummaryItemOfClick(a, kClickRight);
       }
     } else {
       state.chosen_by_key = 1;
-      if (a.Is("0") || a.IsLetter('O')) return kBack;
-      if (a.Digit() >= 1) chosen = a.Digit();
-      if (const int letter = a.LetterFrom('A', 'N'); letter >= 0) chosen = 10 + letter;
-      if (a.IsLetter('P')) chosen = item::kBonusEase;
-      if (a.IsLetter('Q')) chosen = item::kLevelOneRule;
+      chosen = a.IsLetter('Q') ? item::kLevelOneRule : SummaryItemOfKey(a);
+      if (chosen == kBackToMenu) return kBackToMenu;
     }
     if (chosen != kNoChoice && DifficultyItemAvailable(game.state.tables, chosen)) return chosen;
   }
@@ -219,7 +217,7 @@ void ShowDifficultyPageOne(Game& game, EditorState& state) {
   for (;;) {
     DrawPage(game);
     const int chosen = ChooseItem(game, state);
-    if (chosen == kBack) return;
+    if (chosen == kBackToMenu) return;
     if (KeepsSummary(chosen)) {
       PrintBlanks(game, 0, 22, platform::Screen::kColumns);
       PrintBlanks(game, 0, 23, platform::Screen::kColumns);

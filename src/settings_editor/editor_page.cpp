@@ -60,6 +60,22 @@ Answer WaitClick(Game& game) {
   return FromOutcome(game, WaitKeyOrClick(game, WaitFor::kClickOnly));
 }
 
+int SummaryItemOfKey(const Answer& answer) {
+  constexpr int kFirstLetterItem = 10;
+  constexpr int kItemP = 24;
+  if (answer.Is("0") || answer.IsLetter('O')) return kBackToMenu;
+  if (answer.Digit() >= 1) return answer.Digit();
+  if (const int letter = answer.LetterFrom('A', 'N'); letter >= 0) return kFirstLetterItem + letter;
+  if (answer.IsLetter('P')) return kItemP;
+  return kNoChoice;
+}
+
+int SummaryItemOfClick(const Answer& answer, int right) {
+  constexpr int kLeft = 8;
+  if (!answer.click || answer.x < kLeft || answer.x > right) return kNoChoice;
+  return answer.y / platform::Screen::kCellHeight + 1;
+}
+
 std::string KeyName(int n) { return std::string(1, static_cast<char>(n < 9 ? '1' + n : 'A' + n - 9)); }
 
 YesNo YesNoKey(const Answer& answer) {

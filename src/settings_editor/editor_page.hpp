@@ -42,6 +42,9 @@ inline constexpr int kPixelYellow = 13;
 inline int TextColourOf(bool in_use) { return in_use ? kTextYellow : kTextRed; }
 inline int PixelColourOf(bool in_use) { return in_use ? kPixelYellow : kPixelRed; }
 
+// What a key or click answers when it chooses nothing.
+inline constexpr int kNoChoice = -1000;
+
 // One answer of the wait: a key, or a left click at (x, y).
 struct Answer {
   bool click = false;
@@ -69,6 +72,13 @@ struct Answer {
 Answer WaitAnswer(Game& game);
 // A wait that takes clicks only: keys are read and dropped.
 Answer WaitClick(Game& game);
+
+// The summary pages, one item per text row. Their keys: "1"-"9" items 1-9, "A"-"N" items
+// 10-23 and "P" item 24 in either case, "0", "O" and "o" kBackToMenu, anything else kNoChoice.
+// A click from x 8 to `right` chooses the item of its row, INT(y / 18) + 1.
+inline constexpr int kBackToMenu = 0;
+int SummaryItemOfKey(const Answer& answer);
+int SummaryItemOfClick(const Answer& answer, int right);
 
 // The key of the n-th entry of a list (n from 0): "1"-"9", then "A", "B", ...
 std::string KeyName(int n);
@@ -110,7 +120,6 @@ void AskName(Game& game, int column, int row, std::string_view prompt, std::stri
 
 // Waits until `choose` makes a choice of an answer; a key or click that chooses nothing
 // (kNoChoice) starts the wait again.
-inline constexpr int kNoChoice = -1000;
 template <class Choose>
 int WaitForChoice(Game& game, Choose choose) {
   for (;;) {
