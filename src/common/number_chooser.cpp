@@ -122,4 +122,18 @@ void SENTAK(Game& game) {
   game.state.editor[ep::kChooserResult] = chosen;
 }
 
+Number ChooseNumber(Game& game, Number lowest, Number highest, bool typed, int column, int row) {
+  game.state.editor[ep::kChooserMinimum] = lowest;
+  game.state.editor[ep::kChooserMaximum] = highest;
+  if (typed) {
+    game.control(ca::kClickFlag) = ca::kClickTypedEntry;
+    game.control(ca::kTypedEntryColumn) = static_cast<Number>(column);
+    game.control(ca::kTypedEntryRow) = static_cast<Number>(row);
+  } else {
+    game.control(ca::kClickFlag) = ca::kClickArmed;
+  }
+  SENTAK(game);
+  return game.state.editor[ep::kChooserResult];
+}
+
 }  // namespace tavro

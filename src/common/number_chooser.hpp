@@ -13,6 +13,10 @@ struct Game;
 // = 2 asks for typed entry at column element 34, row element 35; otherwise the grid.
 void SENTAK(Game& game);
 
+// SENTAK from lowest to highest, typed at (column, row) or on the grid; the number chosen, as
+// taken (a typed fraction stays).
+Number ChooseNumber(Game& game, Number lowest, Number highest, bool typed, int column, int row);
+
 // The number a typed text begins with, after leading blanks; 0 when it begins with none.
 double TypedNumber(std::string_view text);
 

@@ -149,18 +149,8 @@ TypedEntry AskOnPromptRows(MonsterEditor& editor, int hint_column, std::string_v
 
 int ChooseMonsterNumber(MonsterEditor& editor, int lowest, int highest, bool typed, int column,
                         int row) {
-  Game& game = editor.game;
-  game.state.editor[ep::kChooserMinimum] = static_cast<Number>(lowest);
-  game.state.editor[ep::kChooserMaximum] = static_cast<Number>(highest);
-  if (typed) {
-    game.control(ca::kClickFlag) = ca::kClickTypedEntry;
-    game.control(ca::kTypedEntryColumn) = static_cast<Number>(column);
-    game.control(ca::kTypedEntryRow) = static_cast<Number>(row);
-  } else {
-    game.control(ca::kClickFlag) = ca::kClickArmed;
-  }
-  SENTAK(game);
-  return static_cast<int>(Int(game.state.editor[ep::kChooserResult]));
+  return static_cast<int>(Int(ChooseNumber(editor.game, static_cast<Number>(lowest),
+                                           static_cast<Number>(highest), typed, column, row)));
 }
 
 int ToggleMonsterFlag(MonsterEditor& editor, MonsterField flag) {
@@ -170,7 +160,7 @@ int ToggleMonsterFlag(MonsterEditor& editor, MonsterField flag) {
 }
 
 int StoredCode(const MonsterEditor& editor, MonsterField field) {
-  return ReadPacked(editor.Cell(field.cell), PackedField{field.cell, field.digit, field.width, kPlain});
+  return ReadStoredDigits(editor.Cell(field.cell), field);
 }
 
 }  // namespace tavro

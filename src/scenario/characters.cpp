@@ -81,6 +81,10 @@ Number WithHeld(Number code, int held) { return WritePacked(code, kHeldDigit, he
 
 }  // namespace slot_code
 
+bool RosterHasCharacter(const CharacterRecords& records) {
+  return records.Get(0, character_field::kStatus) != status::kFree;
+}
+
 int StoredAbility(const CharacterRecords& records, int record, int ability) {
   return records.Get(record, character_field::Ability(ability));
 }

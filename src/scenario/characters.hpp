@@ -105,6 +105,10 @@ Number WithItem(Number code, int item);
 Number WithHeld(Number code, int held);
 }  // namespace slot_code
 
+// Whether the roster holds a character: its first record is in use (the roster fills its
+// records from the first one).
+bool RosterHasCharacter(const CharacterRecords& records);
+
 // Abilities. The stored value, and the value the rules use: an ability the scenario switches
 // off stands in for nothing and reads its pair partner's value (pairs 0-1, 2-3, 4-5, 6-7).
 int StoredAbility(const CharacterRecords& records, int record, int ability);

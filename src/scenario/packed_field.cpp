@@ -73,4 +73,12 @@ Number WritePacked(Number x, const PackedField& f, int value) {
   return SetDigitField(x, f.digit, width, stored);
 }
 
+int ReadStoredDigits(Number x, const PackedField& f) {
+  return ReadPacked(x, PackedField{f.cell, f.digit, f.width, kPlain});
+}
+
+Number WriteStoredDigits(Number x, const PackedField& f, int stored) {
+  return WritePacked(x, PackedField{f.cell, f.digit, f.width, kPlain}, stored);
+}
+
 }  // namespace tavro

@@ -55,6 +55,10 @@ int ReadPacked(Number x, const PackedField& f);
 // Cell x with only f's digits replaced by the encoding of value. A value whose encoding does
 // not fit the field's digits is refused with a DataError.
 Number WritePacked(Number x, const PackedField& f, int value);
+// The same two for the digits as stored, without the encoding: for the pages that show or
+// write a code as it stands in the file.
+int ReadStoredDigits(Number x, const PackedField& f);
+Number WriteStoredDigits(Number x, const PackedField& f, int stored);
 
 // A field of the table tagged Tag, so that a field of one table cannot be used on another.
 template <class Tag>

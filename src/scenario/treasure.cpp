@@ -121,6 +121,10 @@ int MapDisplayMode(const ScenarioTables& tables) {
   return ToInteger(tables.initial_shop_stock.Cell(0));
 }
 
+void SetMapDisplayMode(ScenarioTables& tables, int mode) {
+  tables.initial_shop_stock.Cell(0) = static_cast<Number>(mode);
+}
+
 int MapDisplayLevelOf(int mode) {
   if (mode == 0) return 0;
   if (mode == 5) return 1;

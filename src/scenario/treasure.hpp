@@ -118,6 +118,7 @@ void SetDescentAging(ScenarioTables& tables, int days);
 
 // MapDisplayMode (InitialShopStock element 0) and the level it gives.
 int MapDisplayMode(const ScenarioTables& tables);
+void SetMapDisplayMode(ScenarioTables& tables, int mode);
 int MapDisplayLevelOf(int mode);
 
 // FailedDisarmTrapChance: digit d (0-6) of ItemTable row 120 column 26, shared with monster row

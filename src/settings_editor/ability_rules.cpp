@@ -47,7 +47,7 @@ void ClearHiddenModifiersRaceBased(ScenarioTables& tables, int increment) {
   }
 }
 
-void ClampBonusPointMaximum(ScenarioTables& tables) {
+int BonusPointBound(const ScenarioTables& tables) {
   const auto& settings = tables.settings;
   const int normal = settings.Get(setting::kNormalAbilityMaximum);
   // A race-based normal maximum counts with its increment alone.
@@ -65,9 +65,12 @@ void ClampBonusPointMaximum(ScenarioTables& tables) {
     }
     headroom = std::min(headroom, total - bases - 1);
   }
-  int largest = settings.Get(setting::kBonusHighest);
-  if (largest > headroom) largest = std::max(headroom, kLeastLargestBonus);
-  tables.settings.Set(setting::kBonusHighest, largest);
+  return std::max(headroom, kLeastLargestBonus);
+}
+
+void ClampBonusPointMaximum(ScenarioTables& tables) {
+  const int largest = tables.settings.Get(setting::kBonusHighest);
+  tables.settings.Set(setting::kBonusHighest, std::min(largest, BonusPointBound(tables)));
 }
 
 }  // namespace tavro::settings_editor

@@ -22,9 +22,13 @@ void ClearHiddenModifiers(ScenarioTables& tables, int highest);
 // increment is above 20, the modifiers of values 11 to B + increment - 10 become 0.
 void ClearHiddenModifiersRaceBased(ScenarioTables& tables, int increment);
 
-// ClampBonusPointMaximum: the largest bonus (digits 0-1 of element 80) is lowered to the
-// headroom that the normal maximum leaves above every race in use, and written back in its
-// code; the higher digits stay.
+// The highest largest bonus the abilities allow: the headroom that the normal maximum leaves
+// above the base values of every race in use (99 at most), and never below 10, the least
+// value the largest bonus's code holds.
+int BonusPointBound(const ScenarioTables& tables);
+
+// ClampBonusPointMaximum: the largest bonus (digits 0-1 of element 80) is lowered to
+// BonusPointBound and written back in its code (also when it stays); the higher digits stay.
 void ClampBonusPointMaximum(ScenarioTables& tables);
 
 }  // namespace settings_editor

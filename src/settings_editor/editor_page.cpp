@@ -60,6 +60,22 @@ Answer WaitClick(Game& game) {
   return FromOutcome(game, WaitKeyOrClick(game, WaitFor::kClickOnly));
 }
 
+int SummaryItemOfKey(const Answer& answer) {
+  constexpr int kFirstLetterItem = 10;
+  constexpr int kItemP = 24;
+  if (answer.Is("0") || answer.IsLetter('O')) return kBackToMenu;
+  if (answer.Digit() >= 1) return answer.Digit();
+  if (const int letter = answer.LetterFrom('A', 'N'); letter >= 0) return kFirstLetterItem + letter;
+  if (answer.IsLetter('P')) return kItemP;
+  return kNoChoice;
+}
+
+int SummaryItemOfClick(const Answer& answer, int right) {
+  constexpr int kLeft = 8;
+  if (!answer.click || answer.x < kLeft || answer.x > right) return kNoChoice;
+  return answer.y / platform::Screen::kCellHeight + 1;
+}
+
 std::string KeyName(int n) { return std::string(1, static_cast<char>(n < 9 ? '1' + n : 'A' + n - 9)); }
 
 YesNo YesNoKey(const Answer& answer) {
@@ -97,6 +113,12 @@ TypedValue ReadValueAt(Game& game, int column, int row) {
 }
 
 Number WholePart(Number value) { return std::floor(value); }
+
+int AskNumber(Game& game, const EditorState& state, int lowest, int highest, int column, int row) {
+  const Number chosen = ChooseNumber(game, static_cast<Number>(lowest), static_cast<Number>(highest),
+                                     state.chosen_by_key == 1, column, row);
+  return static_cast<int>(WholePart(chosen));
+}
 
 void AskName(Game& game, int column, int row, std::string_view prompt, std::string& name, int bytes) {
   std::string reply;
@@ -145,5 +167,18 @@ std::string LineOf(std::initializer_list<std::pair<int, std::string_view>> piece
 }
 
 void Pause(Game& game, int hundredths) { game.clock().Sleep(hundredths); }
+
+void FlipSetting(SystemSettings& settings, SettingField field) {
+  settings.Set(field, settings.Get(field) == 0 ? 1 : 0);
+}
+
+void ComplementSetting(SystemSettings& settings, SettingField field) { settings.Set(field, 1 - settings.Get(field)); }
+
+void ShowRefusal(Game& game, int column, int row, std::string_view text) {
+  constexpr int kOneSecond = 100;
+  PrintText(game, column, row, kTextMagenta, text);
+  Pause(game, kOneSecond);
+  PrintBlanks(game, column, row, platform::Cp932Length(text));
+}
 
 }  // namespace tavro::settings_editor

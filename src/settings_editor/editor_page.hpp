@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "scenario/numbers.hpp"
+#include "scenario/settings.hpp"
 
 namespace tavro {
 
@@ -41,6 +42,9 @@ inline constexpr int kPixelYellow = 13;
 inline int TextColourOf(bool in_use) { return in_use ? kTextYellow : kTextRed; }
 inline int PixelColourOf(bool in_use) { return in_use ? kPixelYellow : kPixelRed; }
 
+// What a key or click answers when it chooses nothing.
+inline constexpr int kNoChoice = -1000;
+
 // One answer of the wait: a key, or a left click at (x, y).
 struct Answer {
   bool click = false;
@@ -68,6 +72,13 @@ struct Answer {
 Answer WaitAnswer(Game& game);
 // A wait that takes clicks only: keys are read and dropped.
 Answer WaitClick(Game& game);
+
+// The summary pages, one item per text row. Their keys: "1"-"9" items 1-9, "A"-"N" items
+// 10-23 and "P" item 24 in either case, "0", "O" and "o" kBackToMenu, anything else kNoChoice.
+// A click from x 8 to `right` chooses the item of its row, INT(y / 18) + 1.
+inline constexpr int kBackToMenu = 0;
+int SummaryItemOfKey(const Answer& answer);
+int SummaryItemOfClick(const Answer& answer, int right);
 
 // The key of the n-th entry of a list (n from 0): "1"-"9", then "A", "B", ...
 std::string KeyName(int n);
@@ -98,6 +109,10 @@ inline bool InRange(Number value, Number lowest, Number highest) {
   return value >= lowest && value <= highest;
 }
 
+// A number from lowest to highest by the hand of the last choice: typed at (column, row) after
+// a key, on SENTAK's grid after a click. Its whole part: a typed fraction is dropped.
+int AskNumber(Game& game, const EditorState& state, int lowest, int highest, int column, int row);
+
 // A name dialog: the prompt (white) at (column, row) and a typed reply after it, asked again
 // while the reply is empty and there is no name yet. A reply becomes the name cut to `bytes`
 // (a lone lead byte dropped); an empty one keeps the name.
@@ -105,7 +120,6 @@ void AskName(Game& game, int column, int row, std::string_view prompt, std::stri
 
 // Waits until `choose` makes a choice of an answer; a key or click that chooses nothing
 // (kNoChoice) starts the wait again.
-inline constexpr int kNoChoice = -1000;
 template <class Choose>
 int WaitForChoice(Game& game, Choose choose) {
   for (;;) {
@@ -127,6 +141,14 @@ std::string LineOf(std::initializer_list<std::pair<int, std::string_view>> piece
 
 // Pauses for a number of hundredths of a second (a refusal's message time).
 void Pause(Game& game, int hundredths);
+
+// The pages' switches: a digit setting that alternates between 0 and 1, and a whole element
+// that becomes 1 minus itself.
+void FlipSetting(SystemSettings& settings, SettingField field);
+void ComplementSetting(SystemSettings& settings, SettingField field);
+
+// A refusal: the text in magenta at (column, row) for one second, then blanked.
+void ShowRefusal(Game& game, int column, int row, std::string_view text);
 
 }  // namespace settings_editor
 }  // namespace tavro

@@ -5,7 +5,6 @@
 
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "settings_editor/part_two_seam.hpp"
 #include "settings_editor/settings_pages.hpp"
 #include "content_editors/spell_editor.hpp"
 
@@ -97,6 +96,10 @@ void CallSpellEditor(Game& game, int school) {
 
 void Dispatch(Game& game, EditorState& state, int choice) {
   switch (choice) {
+    case kCompositionOne: ShowCompositionPageOne(game, state); return;
+    case kCompositionTwo: ShowCompositionPageTwo(game, state); return;
+    case kDifficultyOne: ShowDifficultyPageOne(game, state); return;
+    case kDifficultyTwo: EditFloorEncounters(game, state); return;
     case kClassesOne:
     case kClassesTwo:
       state.class_page = choice == kClassesOne ? 0 : 1;
@@ -113,7 +116,8 @@ void Dispatch(Game& game, EditorState& state, int choice) {
     case kShop: EditShopPrices(game); return;
     case kInn: EditInnSettings(game); return;
     case kTemple: EditTempleSettings(game); return;
-    default: EditPartTwoGroup(game, state, choice); return;
+    case kVocabulary: EditVocabulary(game); return;
+    default: return;
   }
 }
 

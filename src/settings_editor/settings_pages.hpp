@@ -9,6 +9,14 @@ struct Game;
 
 namespace settings_editor {
 
+// Item 1: the scenario's name, depth, goal item, party rules and the other composition settings.
+void ShowCompositionPageOne(Game& game, EditorState& state);
+// Item 2: the combat settings and the members' hit-chance formula.
+void ShowCompositionPageTwo(Game& game, EditorState& state);
+// Item 3: the first difficulty page.
+void ShowDifficultyPageOne(Game& game, EditorState& state);
+// Item 4: each floor's encounter table.
+void EditFloorEncounters(Game& game, EditorState& state);
 // Items 5 and 6: the class editor on the page that EditorState::class_page names.
 void EditClasses(Game& game, EditorState& state);
 // Item 7: the abilities in use, their maxima and (item 4 there) the modifier pages.
@@ -27,6 +35,8 @@ void EditChestTraps(Game& game);
 void EditShopPrices(Game& game);
 void EditInnSettings(Game& game);
 void EditTempleSettings(Game& game);
+// Item I: the vocabulary, Terms 1-92 and the ability names.
+void EditVocabulary(Game& game);
 
 }  // namespace settings_editor
 }  // namespace tavro

@@ -43,7 +43,7 @@ TownConditions ReadConditions(const Game& game) {
   TownConditions c;
   c.party_empty = PartySize(tables.party) == 0;
   c.party_in_labyrinth = FloorOf(tables.party.Get(party_field::kFloorFacing)) > 0;
-  c.roster_empty = tables.characters.Get(0, character_field::kStatus) == status::kFree;
+  c.roster_empty = !RosterHasCharacter(tables.characters);
   for (int record = 0; record < kCharacterCount; ++record) {
     const bool in_town = tables.characters.Get(record, character_field::kFloor) == 0;
     if (status::Able(tables.characters.Get(record, character_field::kStatus)) && in_town) {

@@ -53,7 +53,7 @@ constexpr int kProvisionalClickY1 = 56, kProvisionalClickY2 = 106;
 
 // Packed roster: empty exactly when record 0 is free, full exactly when record 19 is in use.
 bool RosterEmpty(const Game& game) {
-  return game.state.tables.characters.Get(0, character_field::kStatus) == status::kFree;
+  return !RosterHasCharacter(game.state.tables.characters);
 }
 bool RosterFull(const Game& game) {
   return game.state.tables.characters.Get(kCharacterCount - 1, character_field::kStatus) != status::kFree;

@@ -83,7 +83,15 @@ class EditorTest : public ::testing::Test {
     std::string line;
   };
   void RecordWrites() {
+    writes_.clear();
     screen().SetTextListener([this](const std::string& line) { writes_.push_back({Now(), line}); });
+  }
+  // Whether a recorded write holds `text` anywhere: for prompts the page has since drawn over.
+  bool Wrote(const std::string& text) const {
+    for (const Write& w : writes_) {
+      if (w.line.find(text) != std::string::npos) return true;
+    }
+    return false;
   }
   // The first recorded write that begins with `start`, or nullptr.
   const Write* FindWrite(const std::string& start, std::size_t from = 0) const {
