@@ -14,6 +14,7 @@
 #include "scenario/control_array.hpp"
 #include "scenario/error_trap.hpp"
 #include "scenario/game.hpp"
+#include "scenario/name_table.hpp"
 #include "scenario/value_line.hpp"
 #include "scenario/wait.hpp"
 
@@ -42,14 +43,6 @@ std::string FloorMessageBytes(const Game& game, int digit) {
 int PlacedLength(const std::string& bytes) {
   const std::size_t last = bytes.find_last_not_of(static_cast<char>(kBlank));
   return last == std::string::npos ? 0 : static_cast<int>(last) + 1;
-}
-
-// A message as it is written: a byte that holds nothing shows as a blank.
-std::string ShownText(std::string bytes) {
-  for (char& c : bytes) {
-    if (c == '\0') c = static_cast<char>(kBlank);
-  }
-  return platform::FromCp932(bytes);
 }
 
 // Right when every position where the expected answer is not a blank holds the same byte.
@@ -149,7 +142,7 @@ LabyrinthNext ShowSquareText(Game& game) {
   if (code == feature::kMessageFile) return ShowMessageFile(game);
   OpenMessageBox(game);
   const std::string message = FloorMessageBytes(game, Mod(SlotParameter(game, 1), 10));
-  PrintAt(screen, 40 - (PlacedLength(message) + 1) / 2, 9, ShownText(message));
+  PrintAt(screen, 40 - (PlacedLength(message) + 1) / 2, 9, ShownFloorMessage(message));
   WaitAfterSquareMessage(game);
   if (code == feature::kRiddle) return AskRiddle(game);
   CloseMessageBox(game);

@@ -4,9 +4,13 @@
 #include <stdexcept>
 
 #include "maker/editor_error_handler.hpp"
+#include "maker/editor_hand_offs.hpp"
+#include "maker/empty_floor.hpp"
 #include "maker/main_menu.hpp"
+#include "maker/maker_roster.hpp"
 #include "maker/new_scenario.hpp"
 #include "maker/pin.hpp"
+#include "maker/save_and_end.hpp"
 #include "maker/slot_choice.hpp"
 #include "platform/error.hpp"
 #include "scenario/game.hpp"
@@ -30,6 +34,18 @@ MakerPlace Dispatch(Game& game, MakerPlace place) {
     case MakerPlace::kShowEditorMainMenu: return ShowEditorMainMenu(game);
     case MakerPlace::kChangePin: return ChangePin(game);
     case MakerPlace::kSaveChangedPin: return SaveChangedPin(game);
+    case MakerPlace::kRunSystemSettingsEditor: return RunSystemSettingsEditor(game);
+    case MakerPlace::kRunMonsterEditor: return RunMonsterEditor(game);
+    case MakerPlace::kRunItemEditor: return RunItemEditor(game);
+    case MakerPlace::kShowMakerRoster: return ShowMakerRoster(game);
+    case MakerPlace::kSaveAndEndEditing: return SaveAndEndEditing(game);
+    case MakerPlace::kShowFloorEndMenu: return ShowFloorEndMenu(game);
+    case MakerPlace::kOfferEmptyFloor: return OfferEmptyFloor(game);
+    case MakerPlace::kBuildEmptyFloor: return BuildEmptyFloor(game);
+    // The floor chooser and the floor's edit screen are not built yet: the main menu's
+    // stand-in takes their place.
+    case MakerPlace::kChooseEditFloor:
+    case MakerPlace::kShowLoadedFloor: return ShowEditorMainMenu(game);
     case MakerPlace::kLeave: break;
   }
   throw std::logic_error("no maker place to run");
@@ -41,6 +57,8 @@ MakerPlace RunMakerPlace(Game& game, MakerPlace place) {
   try {
     return Dispatch(game, place);
   } catch (const GameError& error) {
+    // An error while another trap is in force is that trap's, outside the maker.
+    if (game.state.main.installed_trap != ErrorTrap::kEditor) throw;
     try {
       return EditorErrorHandler(game, error.number(), place);
     } catch (const GameError&) {

@@ -20,6 +20,17 @@ enum class MakerPlace {
   kShowEditorMainMenu,           // "どれを変更しますか ?"
   kChangePin,                    // "暗証番号の変更": the new PIN
   kSaveChangedPin,               // its save
+  kRunSystemSettingsEditor,      // SYSTM
+  kRunMonsterEditor,             // MONST
+  kRunItemEditor,                // ITEM
+  kShowMakerRoster,              // "誰を変更しますか ?" and the party's position
+  kSaveAndEndEditing,            // the scenario's files written, then "どうしますか ?"
+  kChooseEditFloor,              // the floor chooser "地下何階を変更しますか ?"
+  kShowLoadedFloor,              // the floor in MapCells on the screen, ready to be edited
+  kShowFloorEndMenu,             // after a floor's edit: another floor or the main menu
+  // The error trap's floor offer, for a floor file missing under both names.
+  kOfferEmptyFloor,  // "ＭＡＰ ＤＡＴＡ を作成しますか ?"
+  kBuildEmptyFloor,  // the empty floor written under the floor's name
 };
 
 // The maker's way back to the first menu (code 4). It also ends any test play and marks the

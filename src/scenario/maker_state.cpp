@@ -11,6 +11,10 @@ void ClearMakerEntryValues(MakerState& maker) {
   maker.new_scenario_slot = 0;
   maker.new_scenario_kind = 0;
   maker.new_floor_count = 0;
+  maker.edit_cursor_x = 0;
+  maker.edit_cursor_y = 0;
+  maker.edit_slot = 0;
+  maker.cell_info_mode = cell_info::kFeatures;
 }
 
 void TakeFloorAccessSnapshot(GameState& state) {

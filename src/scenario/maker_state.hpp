@@ -23,6 +23,13 @@ inline constexpr int kReadingFloorFile = 3;
 inline constexpr int kReadingScenarioFileAfterCore = 9;  // scenario items 20-44
 }  // namespace file_step
 
+// CellInfoMode: which floor editor runs, and so what the cell line shows.
+namespace cell_info {
+inline constexpr int kFeatures = 0;
+inline constexpr int kWalls = 1;
+inline constexpr int kRooms = 2;
+}  // namespace cell_info
+
 // EditorFileAttempt: which file name the maker is trying.
 namespace file_attempt {
 inline constexpr int kNone = 0;             // set by the slot screen: no floor read yet
@@ -44,6 +51,11 @@ struct MakerState {
   int new_scenario_slot = 0;    // NewScenarioSlot, 0-35
   int new_scenario_kind = 0;    // NewScenarioKind
   int new_floor_count = 0;      // NewFloorCount, 1-30
+  // The floor editor's cursor square and what its cell line describes.
+  int edit_cursor_x = 0;   // EditCursorX: east, 0-19
+  int edit_cursor_y = 0;   // EditCursorY: north, 0-19
+  int edit_slot = 0;       // EditSlot: the feature slot edited and described, 0 or 1
+  int cell_info_mode = 0;  // CellInfoMode: 0 features, 1 walls, 2 rooms
 
   // Kept for the run.
   FloorAccessSnapshot floor_access_snapshot{};  // FloorAccessSnapshot

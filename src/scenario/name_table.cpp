@@ -15,4 +15,11 @@ std::string PadName(std::string_view text, int bytes) {
   return name;
 }
 
+std::string ShownFloorMessage(std::string bytes) {
+  for (char& c : bytes) {
+    if (c == '\0') c = ' ';
+  }
+  return platform::FromCp932(bytes);
+}
+
 }  // namespace tavro
