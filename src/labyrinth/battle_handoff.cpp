@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "battle/fight.hpp"
 #include "common/combat_values.hpp"
 #include "common/grid_text.hpp"
 #include "labyrinth/labyrinth_screen.hpp"

@@ -1,0 +1,24 @@
+// The battle screen's shared pieces: its message area and blank runs of text rows.
+#pragma once
+
+namespace tavro {
+
+struct Game;
+namespace platform {
+class Screen;
+}
+
+// The battle's usual text colour, in which its lists and messages are written.
+inline constexpr int kBattleTextColour = 6;
+
+// Blanks the battle's message area: columns 12-67 of text rows 7-15.
+void BlankBattleMessageArea(Game& game);
+
+// Calls CCHEC2 so that it draws the party panel also when the player shows the labyrinth
+// picture first (display mode 2 asks for the panel once).
+void RedrawPartyPanel(Game& game);
+
+// Writes `count` blanks from a column on each text row first_row to last_row.
+void BlankRows(platform::Screen& screen, int first_row, int last_row, int column, int count);
+
+}  // namespace tavro
