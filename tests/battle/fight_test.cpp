@@ -10,6 +10,7 @@
 #include "battle/battle_pictures.hpp"
 #include "battle/fight.hpp"
 #include "battle_fixture.hpp"
+#include "scenario/data_error.hpp"
 
 namespace tavro::test {
 namespace {
@@ -299,6 +300,22 @@ TEST_F(WholeBattleTest, AFallenPartyLeavesWithTheOutcomeCleared) {
   EXPECT_EQ(control(ca::kBattleOutcome), 0);
   EXPECT_EQ(Status(0), 1011);
   EXPECT_FALSE(transcript.WroteAnywhere("の経験値を得た"));
+}
+
+// Only a picture's load is caught inside the battle: any other error, here a monster kind no
+// code set holds, goes on to the program's trap instead of being resumed somewhere.
+TEST_F(WholeBattleTest, AnErrorOtherThanAPictureLoadLeavesTheBattle) {
+  Begin("f");
+  tables().monsters.Set(7, monster::kKind, 20);
+  tables().monsters.Set(7, monster::kLevel, 9);  // so that the unaware test reads the kind
+  tables().party.Set(party_field::kInvisible, 1);
+  try {
+    FIGHT(game());
+    ADD_FAILURE() << "the battle went on";
+  } catch (const GameError& error) {
+    EXPECT_EQ(error.number(), err::kBadData);
+  }
+  EXPECT_FALSE(input().ScriptUsedUp());
 }
 
 // An alarm's follow-up battle keeps the levels drained in the chain: the end of the last
