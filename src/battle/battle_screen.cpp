@@ -26,8 +26,4 @@ void RedrawPartyPanel(Game& game) {
   CCHEC2(game);
 }
 
-void BlankRows(platform::Screen& screen, int first_row, int last_row, int column, int count) {
-  for (int row = first_row; row <= last_row; ++row) PrintBlanksAt(screen, column, row, count);
-}
-
 }  // namespace tavro

@@ -1,12 +1,9 @@
-// The battle screen's shared pieces: its message area and blank runs of text rows.
+// The battle screen's shared pieces: its text colour, its message area and the party panel.
 #pragma once
 
 namespace tavro {
 
 struct Game;
-namespace platform {
-class Screen;
-}
 
 // The battle's usual text colour, in which its lists and messages are written.
 inline constexpr int kBattleTextColour = 6;
@@ -17,8 +14,5 @@ void BlankBattleMessageArea(Game& game);
 // Calls CCHEC2 so that it draws the party panel also when the player shows the labyrinth
 // picture first (display mode 2 asks for the panel once).
 void RedrawPartyPanel(Game& game);
-
-// Writes `count` blanks from a column on each text row first_row to last_row.
-void BlankRows(platform::Screen& screen, int first_row, int last_row, int column, int count);
 
 }  // namespace tavro

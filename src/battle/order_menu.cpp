@@ -28,8 +28,6 @@ constexpr int kPromptColour = 7;
 constexpr int kRefusedColour = 2;
 constexpr int kEscapeRefusedColour = 1;
 constexpr int kHiddenColour = 0;
-// The order switches: ControlArray element order + 1 holds 1 while order 1-6 is open.
-constexpr int kFirstSwitch = 2;
 constexpr int kSwitchedOrders = 6;
 constexpr int kNobodyDispels = 2;
 constexpr int kOrderColumn = 69;
@@ -121,7 +119,7 @@ std::array<bool, kSwitchedOrders + 1> OpenOrders(Battle& battle) {
   open[mc::kGuard] = true;
   open[mc::kEscape] = Setting(battle, setting::kEscapeBase) > 0;
   for (int order = 1; order <= kSwitchedOrders; ++order) {
-    battle.control(kFirstSwitch + order - 1) = open[static_cast<std::size_t>(order)] ? 1 : 0;
+    battle.control(ca::kFirstOrderSwitch + order - 1) = open[static_cast<std::size_t>(order)] ? 1 : 0;
   }
   return open;
 }
@@ -269,7 +267,7 @@ std::optional<BattleStep> AcceptOrder(Battle& battle, int order) {
   const int m = Position(battle);
   if (order == mc::kEscape) battle.values.escape_member = m;
   if (order != mc::kWin) {
-    if (battle.control(kFirstSwitch + order - 1) == 0) return std::nullopt;
+    if (battle.control(ca::kFirstOrderSwitch + order - 1) == 0) return std::nullopt;
     Number& hiding = Hiding(battle, m);
     if (hiding == hs::kHidden) {
       hiding = order == mc::kFight   ? hs::kHiddenFighting
