@@ -97,9 +97,14 @@ void HeadlessClock::Sleep(int hundredths) {
   if (hundredths > 0) now_ += hundredths;
 }
 
-void HeadlessMedia::Open(const std::string& file, const std::string& alias) { log_.push_back("OPEN " + file + " " + alias); }
-void HeadlessMedia::Play(const std::string& alias) { log_.push_back("PLAY " + alias); }
-void HeadlessMedia::Close(const std::string& alias) { log_.push_back("CLOSE " + alias); }
+void HeadlessMedia::Open(const std::string& file, const std::string& alias) { Add("OPEN " + file + " " + alias); }
+void HeadlessMedia::Play(const std::string& alias) { Add("PLAY " + alias); }
+void HeadlessMedia::Close(const std::string& alias) { Add("CLOSE " + alias); }
+
+void HeadlessMedia::Add(std::string line) {
+  if (listener_) listener_(line);
+  log_.push_back(std::move(line));
+}
 
 HeadlessInput::HeadlessInput(Screen& screen, HeadlessClock& clock, Random& random, std::filesystem::path shot_folder,
                              std::vector<ScriptItem> script)
@@ -113,7 +118,7 @@ std::string HeadlessInput::PollKey() {
   if (keys_.empty()) return {};
   std::string next = std::move(keys_.front());
   keys_.pop_front();
-  return next;
+  return text_input_ ? next : SingleKey(std::move(next));
 }
 
 void HeadlessInput::IdleWhileWaiting() {

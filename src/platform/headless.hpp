@@ -1,9 +1,11 @@
 // The headless backend: scripted keys and clicks, virtual time, a media log and shots.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <variant>
@@ -68,9 +70,15 @@ class HeadlessMedia : public Media {
   void Close(const std::string& alias) override;
   // "OPEN file alias", "PLAY alias", "CLOSE alias", in order.
   const std::vector<std::string>& Log() const { return log_; }
+  // Called with each line of the log as it is added.
+  using Listener = std::function<void(const std::string& line)>;
+  void SetListener(Listener listener) { listener_ = std::move(listener); }
 
  private:
+  void Add(std::string line);
+
   std::vector<std::string> log_;
+  Listener listener_;
 };
 
 // Hands over the script one item per untimed-wait pass. A {Wait N} lets N passes go by
@@ -90,6 +98,13 @@ class HeadlessInput : public Input {
   bool ClickEnabled() const override { return click_enabled_; }
   void IdleWhileWaiting() override;
   void PumpEvents() override {}
+  void StartTextInput() override { text_input_ = true; }
+  void StopTextInput() override { text_input_ = false; }
+  void SetTextCaret(int x, int y, int width, int height) override { caret_ = {x, y, width, height}; }
+
+  bool TextInputOn() const { return text_input_; }
+  // The last caret a typed line gave: x, y, width, height in plane pixels.
+  const std::array<int, 4>& TextCaret() const { return caret_; }
 
   // Writes NAME.png and NAME.txt into the shot folder.
   void TakeShot(const std::string& name);
@@ -105,6 +120,8 @@ class HeadlessInput : public Input {
   int waiting_ = 0;
   ClickHandler handler_;
   bool click_enabled_ = false;
+  bool text_input_ = false;
+  std::array<int, 4> caret_{};
 };
 
 // The font at its installed place, loaded once; throws std::runtime_error when missing.

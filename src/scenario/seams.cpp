@@ -9,6 +9,4 @@ namespace tavro {
 
 void DIVAVEV(Game& game) { game.control(ca::kMenuChoice) = ca::kMakerBackToFirstMenu; }
 
-void TRAIN(Game&) {}
-
 }  // namespace tavro

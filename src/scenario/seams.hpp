@@ -10,7 +10,4 @@ struct Game;
 // result there; for now it always goes back to the first menu (code 4).
 void DIVAVEV(Game& game);
 
-// TRAIN, the training grounds (not built yet): for now the player leaves them at once.
-void TRAIN(Game& game);
-
 }  // namespace tavro

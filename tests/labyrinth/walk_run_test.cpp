@@ -1,7 +1,5 @@
 // Whole runs through the program: a scenario loaded from its slot, the town, a descent, the
 // stairs down and back up, and the way home to the town.
-#include <gtest/gtest.h>
-
 #include "program_run.hpp"
 
 namespace tavro::test {

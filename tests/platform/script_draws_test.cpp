@@ -42,12 +42,9 @@ TEST(ScriptDrawsTest, ValuesOutsideZeroToOneAreABadScript) {
 
 class ScriptDrawsRun : public ::testing::Test {
  protected:
+  // A run seeded with 9 as the start-up would seed it.
   std::unique_ptr<HeadlessPlatform> Start(const std::string& script) {
-    HeadlessPlatform::Options options;
-    options.folder = folder_.path();
-    options.shot_folder = folder_.path() / "shots";
-    options.script = script;
-    auto run = std::make_unique<HeadlessPlatform>(options);
+    auto run = std::make_unique<HeadlessPlatform>(HeadlessPlatform::Options{folder_.path(), folder_.path(), script, 0});
     run->random().Seed(9);
     return run;
   }

@@ -1,5 +1,5 @@
-// The whole program on the headless platform in a fresh folder: a test scenario written
-// there, a key script played, and the texts written and the shots taken read back.
+// A whole run of the program on the headless platform, in a fresh folder with test scenarios
+// written into it, and the texts its shots and transcript hold.
 #pragma once
 
 #include <gtest/gtest.h>
