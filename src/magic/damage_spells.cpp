@@ -46,17 +46,6 @@ bool MonsterResists(Game& game, int group, int monster) {
   return resistance > RandomTimes(game, 100);
 }
 
-void ShowMemberDied(Game& game, int record, bool blank_first) {
-  auto& screen = game.screen();
-  if (blank_first) {
-    screen.Locate(kLineColumn, kSecondRow);
-    screen.Print(std::string(30, ' '));
-  }
-  screen.Locate(kLineColumn, kSecondRow);
-  screen.Print(MemberName(game, record) + " は死んだ");
-  TMWAIT(game);
-}
-
 void StrikeMonster(Game& game, const Cast& cast, int g, int i) {
   auto& instances = game.state.monster_instances;
   ClearSpellMessage(game);
@@ -91,15 +80,10 @@ void StrikeMember(Game& game, const Cast& cast, int position, int record) {
   if (dice.faces == kLeaveHitPoints) {
     damage = LeaveHitPointsDamage(game, cast, hp);
   } else {
-    damage = RollDice(game, dice.count, dice.faces);
-    const int resistance = SumMemberSpellResistance(game, cast, position, record);
-    if (resistance >= kSpellBlocked) {
-      ShowMemberResisted(game, record);
-      return;
-    }
-    if (resistance > RandomTimes(game, 100)) {
-      damage = static_cast<int>(Int(Divide(damage * 2.0, 3)));
-    }
+    const auto resisted =
+        DamageAfterResistance(game, cast, position, record, RollDice(game, dice.count, dice.faces));
+    if (!resisted) return;
+    damage = *resisted;
   }
   damage = std::min(damage, hp);
   characters.Set(record, character_field::kHitPoints, hp - damage);
@@ -175,26 +159,26 @@ void DrainMember(Game& game, const Cast& cast, int position, int record) {
   TMWAIT(game);
 }
 
-}  // namespace
-
-void CastDamage(Game& game, const Cast& cast) {
+// A monster's cast walks the party, a member's the monsters.
+void StrikeBySide(Game& game, const Cast& cast, void (*on_member)(Game&, const Cast&, int, int),
+                  void (*on_monster)(Game&, const Cast&, int, int)) {
   const int scope = Scope(game, cast);
   if (cast.code > kMonsterSideAbove) {
     ForEachPartyTarget(game, cast, scope, kPassedOverAbove,
-                       [&](int position, int record) { StrikeMember(game, cast, position, record); });
+                       [&](int position, int record) { on_member(game, cast, position, record); });
   } else {
-    ForEachMonsterTarget(game, cast, scope, [&](int g, int i) { StrikeMonster(game, cast, g, i); });
+    ForEachMonsterTarget(game, cast, scope, [&](int g, int i) { on_monster(game, cast, g, i); });
   }
 }
 
+}  // namespace
+
+void CastDamage(Game& game, const Cast& cast) {
+  StrikeBySide(game, cast, StrikeMember, StrikeMonster);
+}
+
 void CastDrain(Game& game, const Cast& cast) {
-  const int scope = Scope(game, cast);
-  if (cast.code > kMonsterSideAbove) {
-    ForEachPartyTarget(game, cast, scope, kPassedOverAbove,
-                       [&](int position, int record) { DrainMember(game, cast, position, record); });
-  } else {
-    ForEachMonsterTarget(game, cast, scope, [&](int g, int i) { DrainMonster(game, cast, g, i); });
-  }
+  StrikeBySide(game, cast, DrainMember, DrainMonster);
 }
 
 }  // namespace tavro

@@ -11,11 +11,9 @@ namespace tavro {
 
 namespace {
 
-namespace effect {
-constexpr int kFire = 1;
-constexpr int kCold = 2;
-constexpr int kRadiation = 4;
-}  // namespace effect
+constexpr int kFire = EffectNumber(MagicEffect::kFire);
+constexpr int kCold = EffectNumber(MagicEffect::kCold);
+constexpr int kRadiation = EffectNumber(MagicEffect::kAbilityRadiation);
 
 constexpr int kMostRadiation = 9999;
 constexpr int kLineColumn = 24;
@@ -52,11 +50,11 @@ int AgainstMonster(const Game& game, const Cast& cast, int group, int damage) {
   const bool resists_fire = monsters.Get(kind, monster::kFireResistant) > 0;
   const bool resists_cold = monsters.Get(kind, monster::kColdResistant) > 0;
   switch (cast.effect) {
-    case effect::kFire:
+    case kFire:
       if (resists_fire) damage = Reduced(damage, monsters.Get(kind, monster::kFireReduction));
       if (resists_cold) damage = Percent(damage, 100 + monsters.Get(kind, monster::kFireIncrease));
       return damage;
-    case effect::kCold:
+    case kCold:
       if (resists_cold) damage = Reduced(damage, monsters.Get(kind, monster::kColdReduction));
       if (resists_fire) damage = Percent(damage, 100 + monsters.Get(kind, monster::kColdIncrease));
       return damage;
@@ -75,7 +73,7 @@ void StrikeMonster(Game& game, const Cast& cast, int g, int i) {
     ShowMonsterResisted(game, g);
   } else {
     int damage = 0;
-    if (cast.effect == effect::kRadiation) {
+    if (cast.effect == kRadiation) {
       const int level = game.state.tables.characters.Get(cast.caster, character_field::kLevel);
       const double power = static_cast<double>(level) *
                            RadiationAbility(game, cast, SpellParameter(game, cast, 4)) *
@@ -105,7 +103,7 @@ void StrikeMonster(Game& game, const Cast& cast, int g, int i) {
 // (or raises) the damage when its chance comes up.
 int AgainstMemberItems(Game& game, const Cast& cast, int record, int damage) {
   const auto& tables = game.state.tables;
-  const bool fire = cast.effect == effect::kFire;
+  const bool fire = cast.effect == kFire;
   for (int slot = 1; slot <= ItemSlotCount(tables.settings); ++slot) {
     const Number code = tables.characters.Cell(record, character_field::ItemSlot(slot).cell);
     const int item = slot_code::Item(code);
@@ -128,16 +126,12 @@ void StrikeMember(Game& game, const Cast& cast, int position, int record) {
   auto& characters = game.state.tables.characters;
   ClearSpellMessage(game);
   game.screen().SetTextColour(kMonsterColour);
-  int damage = RollDice(game, SpellParameter(game, cast, 5), SpellParameter(game, cast, 4), &RollDieAddingOne);
-  const int resistance = SumMemberSpellResistance(game, cast, position, record);
-  if (resistance >= kSpellBlocked) {
-    ShowMemberResisted(game, record);
-    return;
-  }
-  if (resistance > RandomTimes(game, 100)) {
-    damage = static_cast<int>(Int(Divide(damage * 2.0, 3)));
-  }
-  if (cast.effect == effect::kFire || cast.effect == effect::kCold) {
+  const auto resisted = DamageAfterResistance(
+      game, cast, position, record,
+      RollDice(game, SpellParameter(game, cast, 5), SpellParameter(game, cast, 4), &RollDieAddingOne));
+  if (!resisted) return;
+  int damage = *resisted;
+  if (cast.effect == kFire || cast.effect == kCold) {
     damage = AgainstMemberItems(game, cast, record, damage);
   }
   const int hp = characters.Get(record, character_field::kHitPoints);
@@ -149,11 +143,7 @@ void StrikeMember(Game& game, const Cast& cast, int position, int record) {
   TMWAIT(game);
   if (characters.Get(record, character_field::kHitPoints) < 1) {
     characters.Set(record, character_field::kStatus, status::kDead);
-    screen.Locate(kLineColumn, kSecondRow);
-    screen.Print(std::string(30, ' '));
-    screen.Locate(kLineColumn, kSecondRow);
-    screen.Print(MemberName(game, record) + " は死んだ");
-    TMWAIT(game);
+    ShowMemberDied(game, record, true);
   }
 }
 
@@ -167,7 +157,7 @@ void CastElementDamage(Game& game, const Cast& cast) {
     return;
   }
   // A radiation that names no ability does nothing.
-  if (cast.effect == effect::kRadiation && RadiationAbility(game, cast, SpellParameter(game, cast, 4)) < 0) {
+  if (cast.effect == kRadiation && RadiationAbility(game, cast, SpellParameter(game, cast, 4)) < 0) {
     return;
   }
   ForEachMonsterTarget(

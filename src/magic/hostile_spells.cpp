@@ -12,17 +12,14 @@ namespace tavro {
 
 namespace {
 
-namespace effect {
-constexpr int kParalyse = 8;
-constexpr int kKill = 9;
-constexpr int kSeal = 10;
-constexpr int kSteal = 11;
-constexpr int kLowerResistance = 12;
-}  // namespace effect
+constexpr int kParalyse = EffectNumber(HolyEffect::kParalyse);
+constexpr int kKill = EffectNumber(HolyEffect::kKill);
+constexpr int kSeal = EffectNumber(HolyEffect::kSealSpells);
+constexpr int kLowerResistance = EffectNumber(HolyEffect::kLowerSpellResistance);
 
 // Effects 8 and 9 take the party side above 180, effects 10 and 11 above 190.
 bool PartySide(const Cast& cast) {
-  const int limit = cast.effect == effect::kParalyse || cast.effect == effect::kKill ? 180 : 190;
+  const int limit = cast.effect == kParalyse || cast.effect == kKill ? 180 : 190;
   return cast.code > limit;
 }
 
@@ -90,7 +87,7 @@ void StrikeMonster(Game& game, const Cast& cast, int g, int i) {
   const auto& monsters = game.state.tables.monsters;
   const std::string& name = ShownMonsterName(game, g);
   ClearSpellMessage(game);
-  if (cast.effect == effect::kLowerResistance) {
+  if (cast.effect == kLowerResistance) {
     Line(game, name, " は" + Term(game, term::kSpell) + "抵抗力を減らされた");
     const int resistance = instances.Get(g, i, instance_field::kSpellResistance);
     instances.Set(g, i, instance_field::kSpellResistance,
@@ -100,25 +97,25 @@ void StrikeMonster(Game& game, const Cast& cast, int g, int i) {
   }
   // One draw serves the spell resistance and, for paralysis, the kind's immunity.
   bool resisted = instances.Get(g, i, instance_field::kSpellResistance) > RandomTimes(game, 100);
-  if (cast.effect == effect::kParalyse) {
+  if (cast.effect == kParalyse) {
     resisted = resisted || monsters.Get(GroupMonster(game, g), monster::kParalysisResistant) > 0;
   }
-  resisted = resisted || Resists(game, kMonsterRule[cast.effect - effect::kParalyse],
+  resisted = resisted || Resists(game, kMonsterRule[cast.effect - kParalyse],
                                  ComputeMonsterLevelMargin(game, cast, g));
   if (resisted) {
     ShowMonsterResisted(game, g);
   } else {
     switch (cast.effect) {
-      case effect::kParalyse:
+      case kParalyse:
         instances.Set(g, i, instance_field::kState, monster_state::kHeld);
         Line(game, name, " は麻痺してしまった");
         break;
-      case effect::kKill:
+      case kKill:
         instances.Set(g, i, instance_field::kHitPoints, 0);
         Line(game, name, " は倒れた");
         CreditMonsterKill(game, g, cast.caster);
         break;
-      case effect::kSeal:
+      case kSeal:
         Line(game, name, SealedEnding(game));
         SetSpellState(game, g, i, monster_spells::kSealed);
         break;
@@ -130,7 +127,7 @@ void StrikeMonster(Game& game, const Cast& cast, int g, int i) {
     }
   }
   TMWAIT(game);
-  if (cast.effect == effect::kKill) ClearBattleMessageArea(game);
+  if (cast.effect == kKill) ClearBattleMessageArea(game);
 }
 
 void StrikeMember(Game& game, const Cast& cast, int position, int record) {
@@ -139,9 +136,9 @@ void StrikeMember(Game& game, const Cast& cast, int position, int record) {
   game.screen().SetTextColour(kMonsterColour);
   const bool resisted =
       SumMemberSpellResistance(game, cast, position, record) > RandomTimes(game, 100) ||
-      Resists(game, kMemberRule[cast.effect - effect::kParalyse],
+      Resists(game, kMemberRule[cast.effect - kParalyse],
               ComputeMemberLevelMargin(game, cast, record)) ||
-      (cast.effect == effect::kParalyse &&
+      (cast.effect == kParalyse &&
        CheckItemNullification(game, record, HeldCondition::kParalysis));
   if (resisted) {
     ShowMemberResisted(game, record);
@@ -149,12 +146,12 @@ void StrikeMember(Game& game, const Cast& cast, int position, int record) {
   }
   const std::string& name = MemberName(game, record);
   switch (cast.effect) {
-    case effect::kParalyse:
+    case kParalyse:
       characters.Set(record, character_field::kStatus,
                      status::Paralyse(characters.Get(record, character_field::kStatus)));
       Line(game, name, " は麻痺してしまった");
       break;
-    case effect::kKill:
+    case kKill:
       characters.Set(record, character_field::kStatus, status::kDead);
       characters.Set(record, character_field::kHitPoints, 0);
       Line(game, name, " は倒れた");
@@ -173,7 +170,7 @@ void StrikeMember(Game& game, const Cast& cast, int position, int record) {
 void CastHolyHostile(Game& game, const Cast& cast) {
   const int scope = Scope(game, cast);
   // Outside battle the lowering of resistance would reach whatever the last battle left.
-  if (cast.effect == effect::kLowerResistance && !InBattle(cast)) return;
+  if (cast.effect == kLowerResistance && !InBattle(cast)) return;
   if (PartySide(cast)) {
     ForEachPartyTarget(game, cast, scope, kPassedOverAbove,
                        [&](int position, int record) { StrikeMember(game, cast, position, record); });

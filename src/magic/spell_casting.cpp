@@ -20,21 +20,11 @@ constexpr int kSealColumn = 24;
 constexpr int kSealRow = 11;
 constexpr int kLastFirstSchoolSpell = 40;
 
-namespace holy {
-constexpr int kFirstBattleOnly = 5;  // effects 5-11 do nothing outside battle
-constexpr int kLastBattleOnly = 11;
-constexpr int kLastForMonsters = 10;  // effects 11-18 have only a member caster
-constexpr int kMiracle = 15;
-constexpr int kLast = 18;
-}  // namespace holy
-
-namespace magic {
-constexpr int kWorksOutsideBattle = 11;  // the one effect below 14 that does
-constexpr int kTeleport = 14;
-constexpr int kMiracle = 15;
-constexpr int kSpecialMovement = 16;
-constexpr int kLocate = 17;
-}  // namespace magic
+// First-school effects 5-11 do nothing outside battle; a monster is given effects up to 10.
+constexpr int kFirstBattleOnly = EffectNumber(HolyEffect::kRaiseHitChance);
+constexpr int kLastBattleOnly = EffectNumber(HolyEffect::kStealSpells);
+constexpr int kLastForMonsters = EffectNumber(HolyEffect::kSealSpells);
+constexpr int kLastEffect = EffectNumber(HolyEffect::kRestoreLevels);
 
 Cast Decode(Game& game) {
   Cast cast;
@@ -117,66 +107,86 @@ bool StoppedBySeal(Game& game, const Cast& cast) {
 }
 
 void RunFirstSchool(Game& game, const Cast& cast) {
-  if (cast.effect >= holy::kFirstBattleOnly && cast.effect <= holy::kLastBattleOnly &&
-      cast.code < 90) {
-    return;
-  }
+  if (cast.effect >= kFirstBattleOnly && cast.effect <= kLastBattleOnly && cast.code < 90) return;
   // The effects are told apart by rising tests: below 2 is effect 1, above 18 effect 18.
   Cast told = cast;
-  told.effect = std::clamp(cast.effect, 1, holy::kLast);
-  const int effect = told.effect;
-  if (effect == holy::kMiracle) return;  // miracles run through MRCH and MIRACLE, never here
-  if (!cast.by_member && effect > holy::kLastForMonsters) return;
-  switch (effect) {
-    case 1: return CastRestoreHitPoints(game, told);
-    case 2: return CastCure(game, told);
-    case 3: return CastLowerArmourClass(game, told);
-    case 4: return CastRaiseAbility(game, told);
-    case 5: return CastRaiseHitRate(game, told);
-    case 6: return CastDamage(game, told);
-    case 7: return CastDrain(game, told);
-    case 13: return CastIdentifyMonsters(game, told);
-    case 14: return CastReturnToTown(game, told);
-    case 16: return CastLight(game, told);
-    case 17: return;  // the chest's trap identification reads the spell itself
-    case 18: return CastRestoreLevels(game, told);
-    default: return CastHolyHostile(game, told);  // 8-12
+  told.effect = std::clamp(cast.effect, 1, kLastEffect);
+  if (!cast.by_member && told.effect > kLastForMonsters) return;
+  switch (static_cast<HolyEffect>(told.effect)) {
+    case HolyEffect::kHeal: return CastRestoreHitPoints(game, told);
+    case HolyEffect::kCure: return CastCure(game, told);
+    case HolyEffect::kLowerPartyArmour: return CastLowerArmourClass(game, told);
+    case HolyEffect::kRaiseAbility: return CastRaiseAbility(game, told);
+    case HolyEffect::kRaiseHitChance: return CastRaiseHitRate(game, told);
+    case HolyEffect::kDamage: return CastDamage(game, told);
+    case HolyEffect::kDrainHitPoints: return CastDrain(game, told);
+    case HolyEffect::kParalyse:
+    case HolyEffect::kKill:
+    case HolyEffect::kSealSpells:
+    case HolyEffect::kStealSpells:
+    case HolyEffect::kLowerSpellResistance: return CastHolyHostile(game, told);
+    case HolyEffect::kIdentifyMonsters: return CastIdentifyMonsters(game, told);
+    case HolyEffect::kTeleportToTown: return CastReturnToTown(game, told);
+    case HolyEffect::kMiracle: return;  // miracles run through MRCH and MIRACLE, never here
+    case HolyEffect::kLight: return CastLight(game, told);
+    case HolyEffect::kIdentifyTrap: return;  // the chest's trap identification reads the spell
+    case HolyEffect::kRestoreLevels: return CastRestoreLevels(game, told);
   }
 }
 
 // Effects that only a member caster is given: a monster's cast of one ends after its message.
-bool MemberOnlySecondSchool(int effect) {
-  return effect == 4 || effect == 5 || effect == 6 || effect == 8 || (effect >= 10 && effect <= 13);
+bool MemberOnlySecondSchool(MagicEffect effect) {
+  switch (effect) {
+    case MagicEffect::kAbilityRadiation:
+    case MagicEffect::kBanish:
+    case MagicEffect::kKill:
+    case MagicEffect::kSealSpecials:
+    case MagicEffect::kLowerPartyArmour:
+    case MagicEffect::kRaiseAbility:
+    case MagicEffect::kStrengthenWeapons:
+    case MagicEffect::kSpellShield: return true;
+    default: return false;
+  }
 }
 
 void RunSecondSchool(Game& game, const Cast& cast) {
-  if (cast.code < 90 && cast.effect < magic::kTeleport && cast.effect != magic::kWorksOutsideBattle) {
+  // Outside battle only the ability boost goes on below the teleport.
+  if (cast.code < 90 && cast.effect < EffectNumber(MagicEffect::kTeleport) &&
+      cast.effect != EffectNumber(MagicEffect::kRaiseAbility)) {
     return;
   }
   // Up to 4 are the damage spells; below 1 counts as the first of them.
   Cast told = cast;
   told.effect = std::max(cast.effect, 1);
-  const int effect = told.effect;
+  const auto effect = static_cast<MagicEffect>(told.effect);
   if (!cast.by_member && MemberOnlySecondSchool(effect)) return;
-  switch (effect) {
-    case 1: case 2: case 3: case 4: return CastElementDamage(game, told);
-    case 5: return CastBanish(game, told);
-    case 6: return CastDeath(game, told);
-    case 7: return CastCondition(game, told);
-    case 8: return CastSealSpecials(game, told);
-    case 9: return CastRaiseEnemyArmour(game, told);
-    case 10: return CastLowerArmourClass(game, told);
-    case 11: return CastRaiseAbility(game, told);
-    case 12: return CastStrengthenWeapons(game, told);
-    case 13: return CastSpellShield(game, told);
-    case magic::kTeleport: return CastTeleport(game, told);
-    default: break;
-  }
   // The last branches work outside battle only; in battle and for the extension rows they end.
-  if (effect == magic::kMiracle || game.control(ca::kSpellCode) > kLastSchoolSpell) return;
-  if (effect == magic::kSpecialMovement) return CastSpecialMovement(game, told);
-  if (effect == magic::kLocate) return CastLocate(game, told);
-  // The chest's disarm spell (18) is spent here with no effect.
+  const bool outside_only_refused = game.control(ca::kSpellCode) > kLastSchoolSpell;
+  switch (effect) {
+    case MagicEffect::kFire:
+    case MagicEffect::kCold:
+    case MagicEffect::kBlast:
+    case MagicEffect::kAbilityRadiation: return CastElementDamage(game, told);
+    case MagicEffect::kBanish: return CastBanish(game, told);
+    case MagicEffect::kKill: return CastDeath(game, told);
+    case MagicEffect::kChangeCondition: return CastCondition(game, told);
+    case MagicEffect::kSealSpecials: return CastSealSpecials(game, told);
+    case MagicEffect::kRaiseEnemyArmour: return CastRaiseEnemyArmour(game, told);
+    case MagicEffect::kLowerPartyArmour: return CastLowerArmourClass(game, told);
+    case MagicEffect::kRaiseAbility: return CastRaiseAbility(game, told);
+    case MagicEffect::kStrengthenWeapons: return CastStrengthenWeapons(game, told);
+    case MagicEffect::kSpellShield: return CastSpellShield(game, told);
+    case MagicEffect::kTeleport: return CastTeleport(game, told);
+    case MagicEffect::kSpecialMove:
+      if (!outside_only_refused) CastSpecialMovement(game, told);
+      return;
+    case MagicEffect::kLocate:
+      if (!outside_only_refused) CastLocate(game, told);
+      return;
+    case MagicEffect::kMiracle:
+    case MagicEffect::kDisarmTrap:  // the chest's disarm spell is spent here with no effect
+    default: return;
+  }
 }
 
 void RunEffect(Game& game, const Cast& cast) {

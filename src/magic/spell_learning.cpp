@@ -81,7 +81,7 @@ bool LearnSpells(Game& game, int record, const School& school, int reach,
     const int chance = t.spells.Get(s, spell::kLearnRate);
     const int level = t.spells.Get(s, spell::kLevel);
     if (t.spells.Get(s, spell::kInUse) == 0 || chance < 1 || level > reach) continue;
-    if (!CharactersMayUse(t.spells.Get(s, spell::kRestriction))) continue;
+    if (!ListedForCharacters(t.spells.Get(s, spell::kRestriction))) continue;
     if (!flagged[static_cast<std::size_t>(level)]) continue;
     const int spell_lineage = t.spells.Get(s, spell::kLineage);
     if (lineages && spell_lineage != 0 && spell_lineage != lineage) continue;

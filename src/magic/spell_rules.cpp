@@ -82,6 +82,28 @@ bool CheckItemNullification(Game& game, int record, HeldCondition condition) {
   return false;
 }
 
+std::optional<int> DamageAfterResistance(Game& game, const Cast& cast, int position, int record,
+                                         int damage) {
+  const int resistance = SumMemberSpellResistance(game, cast, position, record);
+  if (resistance >= kSpellBlocked) {
+    ShowMemberResisted(game, record);
+    return std::nullopt;
+  }
+  if (resistance > RandomTimes(game, 100)) return static_cast<int>(Int(Divide(damage * 2.0, 3)));
+  return damage;
+}
+
+void ShowMemberDied(Game& game, int record, bool blank_first) {
+  auto& screen = game.screen();
+  if (blank_first) {
+    screen.Locate(24, 12);
+    screen.Print(std::string(30, ' '));
+  }
+  screen.Locate(24, 12);
+  screen.Print(MemberName(game, record) + " は死んだ");
+  TMWAIT(game);
+}
+
 void CreditMonsterKill(Game& game, int group, int caster) {
   auto& state = game.state;
   auto& characters = state.tables.characters;

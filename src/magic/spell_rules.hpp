@@ -2,6 +2,8 @@
 // level margins, the resisted lines and the credit for a monster a member's spell kills.
 #pragma once
 
+#include <optional>
+
 #include "magic/spell_frame.hpp"
 #include "scenario/battle_tables.hpp"
 #include "scenario/tables.hpp"
@@ -80,6 +82,16 @@ enum class HeldCondition { kParalysis = 2, kPetrification = 3 };
 // Whether one of the member's counted items with the condition's protection, covering spells,
 // succeeds its chance (one draw per such item, in slot order, until one does).
 bool CheckItemNullification(Game& game, int record, HeldCondition condition);
+
+// A monster's damage against a member after the member's resistance: none when one of its
+// items blocks the spell (the resisted line is shown and nullopt returned), two thirds when
+// its resistance comes up.
+std::optional<int> DamageAfterResistance(Game& game, const Cast& cast, int position, int record,
+                                         int damage);
+
+// At column 24 of row 12 (blanked first for 30 columns when asked): the member's name +
+// " は死んだ", then TMWAIT.
+void ShowMemberDied(Game& game, int record, bool blank_first);
 
 // A member's spell brought a monster of group g to 0 hit points.
 void CreditMonsterKill(Game& game, int group, int caster);

@@ -54,9 +54,9 @@ inline constexpr int kListedItemCount = 17;
 // SPS: the pixel row in, the chosen school out; SPK: the school.
 inline constexpr int kSpellSchoolRow = 18;
 inline constexpr int kSpellSchool = 18;
-// SPS: the text row of the spell grid in, the chosen grid position out.
+// SPS: the text row of the spell grid in, the number of grid entries drawn out.
 inline constexpr int kSpellGridRow = 19;
-inline constexpr int kSpellGridChoice = 19;
+inline constexpr int kSpellGridEntries = 19;
 // SPK: the chosen castable position in, the spell number out; SPM: 1 = only recount.
 inline constexpr int kSpellChoice = 20;
 inline constexpr int kSpellNumber = 20;

@@ -29,6 +29,9 @@ std::size_t RestrictionRow(int restriction) {
 bool CharactersMayUse(int restriction) { return kMayUse[RestrictionRow(restriction)][0]; }
 bool FixedMonstersMayUse(int restriction) { return kMayUse[RestrictionRow(restriction)][1]; }
 bool OrdinaryMonstersMayUse(int restriction) { return kMayUse[RestrictionRow(restriction)][2]; }
+bool ListedForCharacters(int restriction) {
+  return restriction != 2 && restriction != 3 && restriction != 6;
+}
 
 bool EffectTakesScope(int school, int effect) {
   // Friendly and hostile effects together are codes 1-13 in either school.

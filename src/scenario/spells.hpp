@@ -47,6 +47,9 @@ inline constexpr int kMemoryForgotten = 2;
 bool CharactersMayUse(int restriction);
 bool FixedMonstersMayUse(int restriction);
 bool OrdinaryMonstersMayUse(int restriction);
+// Whether characters' spell lists hold a spell of the restriction: every code but 2, 3 and 6,
+// the codes of spells that only monsters cast (a digit above 6 is listed too).
+bool ListedForCharacters(int restriction);
 
 // SpellScope 1-3.
 enum class SpellScope { kSelfOrOneMonster = 1, kOneOrGroup = 2, kAll = 3 };
@@ -65,6 +68,10 @@ enum class MagicEffect {
   kRaiseAbility = 11, kStrengthenWeapons = 12, kSpellShield = 13, kTeleport = 14,
   kMiracle = 15, kSpecialMove = 16, kLocate = 17, kDisarmTrap = 18,
 };
+// The SpellEffect number of an effect.
+constexpr int EffectNumber(HolyEffect effect) { return static_cast<int>(effect); }
+constexpr int EffectNumber(MagicEffect effect) { return static_cast<int>(effect); }
+
 // Whether an effect takes a target scope in field 3, and whether that scope is hostile.
 bool EffectTakesScope(int school, int effect);
 bool EffectHostile(int school, int effect);

@@ -13,6 +13,7 @@
 #include "scenario/builtin_names.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
+#include "scenario/scramble.hpp"
 #include "scenario/wait.hpp"
 
 namespace tavro::test {
@@ -58,6 +59,17 @@ struct CommonGame {
     tables().character_names.At(record) = "NAME" + std::to_string(record);
     SetMemberRecord(tables().party, position, record);
     if (PartySize(tables().party) < position) tables().party.Set(party_field::kSize, position);
+  }
+
+  // Puts a floor into the dungeon store the way the loader keeps it, scrambled.
+  void StoreFloor(int floor, MapCells cells, FloorSettings settings = {}) {
+    FloorMessageCodes messages;
+    ScrambleFloor({cells, settings.data(), messages}, 0, ScrambleStep::kRaise);
+    tables().dungeon.Floor(floor) = cells;
+    auto& headers = tables().floor_headers.Floor(floor);
+    for (std::size_t i = 0; i < settings.size(); ++i) headers[i] = settings[i];
+    tables().floor_message_store.Floor(floor) = messages;
+    tables().floor_keys.Floor(floor)[0] = 0;
   }
 
   // Gives a record an item in a slot (1-10): held 0 carried, 1 worn, 2 cursed.

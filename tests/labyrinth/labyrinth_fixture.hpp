@@ -36,17 +36,6 @@ struct LabyrinthGame : CommonGame {
   LabyrinthScalars& lab() { return game->state.labyrinth; }
   MapCells& cells() { return tables().map_cells; }
 
-  // Puts a floor into the dungeon store the way the loader keeps it, scrambled.
-  void StoreFloor(int floor, MapCells cells, FloorSettings settings = {}) {
-    FloorMessageCodes messages;
-    ScrambleFloor({cells, settings.data(), messages}, 0, ScrambleStep::kRaise);
-    tables().dungeon.Floor(floor) = cells;
-    auto& headers = tables().floor_headers.Floor(floor);
-    for (std::size_t i = 0; i < settings.size(); ++i) headers[i] = settings[i];
-    tables().floor_message_store.Floor(floor) = messages;
-    tables().floor_keys.Floor(floor)[0] = 0;
-  }
-
   void PlaceParty(int floor, int x, int y, int facing) {
     tables().party.Set(party_field::kFloorFacing, FloorFacing(floor, facing));
     tables().party.Set(party_field::kSquare, SquareCode(x, y));

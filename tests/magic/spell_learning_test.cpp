@@ -103,6 +103,17 @@ TEST_F(SpellLearningTest, ChanceDecidesWhatIsLearnedAndTheMessageComesOnce) {
   EXPECT_TRUE(Known(1));  // 50 is at most 50
 }
 
+TEST_F(SpellLearningTest, OnlyTheMonstersOnlyRestrictionsKeepASpellOut) {
+  // Restriction digits 7-9 name no code of the editor; like 0, 1, 4 and 5 they are learnable.
+  for (const int restriction : {0, 1, 4, 5, 7, 9}) {
+    run.tables().spells.Cell(1, 0) = 1001;
+    run.tables().spells.Cell(1, 1) = static_cast<Number>(restriction * 10 + 1);
+    SetSpellKnown(run.tables().characters, kRecord, 1, false);
+    Run(1);
+    EXPECT_TRUE(Known(1)) << restriction;
+  }
+}
+
 TEST_F(SpellLearningTest, DrawTimesHundredIsTakenInSinglePrecision) {
   // 0.07f is a little above 0.07; its product with 100 rounds to exactly 7 in single
   // precision, so a chance of 7 learns the spell.
