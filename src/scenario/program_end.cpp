@@ -7,7 +7,6 @@
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/music.hpp"
-#include "scenario/seams.hpp"
 #include "scenario/wait.hpp"
 
 namespace tavro {
