@@ -17,4 +17,9 @@ inline void PrintBlanksAt(platform::Screen& screen, int column, int row, int cou
   PrintAt(screen, column, row, std::string(static_cast<std::size_t>(count), ' '));
 }
 
+// `count` blanks from a column on each text row first_row to last_row.
+inline void BlankRows(platform::Screen& screen, int first_row, int last_row, int column, int count) {
+  for (int row = first_row; row <= last_row; ++row) PrintBlanksAt(screen, column, row, count);
+}
+
 }  // namespace tavro

@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "battle/fight.hpp"
 #include "common/combat_values.hpp"
 #include "common/grid_text.hpp"
 #include "labyrinth/labyrinth_screen.hpp"
-#include "labyrinth/later_seams.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/music.hpp"

@@ -1,4 +1,4 @@
-// Stand-ins for the battle, the camp and the party's two ends.
+// Stand-ins for the camp and the party's two ends.
 #include "labyrinth/later_seams.hpp"
 
 #include "scenario/control_array.hpp"
@@ -6,11 +6,6 @@
 #include "scenario/music.hpp"
 
 namespace tavro {
-
-void FIGHT(Game& game) {
-  game.control(ca::kBattleOutcome) = 0;
-  game.control(ca::kAlarmFlag) = 0;
-}
 
 CampExit RunCamp(Game& game) {
   const int size = PartySize(game.state.tables.party);

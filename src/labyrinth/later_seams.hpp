@@ -1,5 +1,5 @@
-// Stand-ins for the battle, the camp and the party's two ends, each where its real routine
-// is wired in when it lands.
+// Stand-ins for the camp and the party's two ends, each where its real routine is wired in
+// when it lands.
 #pragma once
 
 #include "labyrinth/labyrinth_loop.hpp"
@@ -8,10 +8,6 @@
 namespace tavro {
 
 struct Game;
-
-// FIGHT (not built yet): the party always flees back onto its square; ControlArray
-// element 11 = 0 (back to command input) and element 26 = 0.
-void FIGHT(Game& game);
 
 // What the camp did: came back to the labyrinth or left it for good.
 enum class CampExit { kBackToLabyrinth, kTown, kPartyWipe, kStuckInRock, kMaker, kEndProgram };

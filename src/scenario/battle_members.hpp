@@ -44,6 +44,31 @@ inline constexpr int kBattleArmourChange = 36;
 inline constexpr int kMemberFields = 35;
 }  // namespace battle_field
 
+// MemberCommand, the order of BattleMembers field 0: its units digit names the order; an
+// item order holds the item slot in the digits above.
+namespace member_command {
+inline constexpr int kNone = 0;  // no order yet, carried out, or the member cannot act
+inline constexpr int kFight = 1;
+inline constexpr int kSpell = 2;
+inline constexpr int kDispel = 3;
+inline constexpr int kItem = 4;
+inline constexpr int kGuard = 5;  // guard, or hide for a member who may
+inline constexpr int kEscape = 6;
+inline constexpr int kWin = 9;  // the test play's win at once
+inline int Order(Number command) { return Mod(command, 10); }
+}  // namespace member_command
+
+// HideState, BattleMembers field 34: whether a member behind the front rows may hide, is
+// hidden, and what he does from hiding this round.
+namespace hide_state {
+inline constexpr int kCannotHide = 0;
+inline constexpr int kMayHide = 1;
+inline constexpr int kHidden = 2;
+inline constexpr int kHiddenOtherOrder = 3;  // hidden, given an order other than fight or guard
+inline constexpr int kHiddenGuarding = 4;    // hidden, guarding again: stays hidden
+inline constexpr int kHiddenFighting = 5;    // hidden, attacking from hiding
+}  // namespace hide_state
+
 // Row r belongs to marching position r + 1.
 struct BattleMembers {
   std::array<std::array<Number, kBattleMemberFields>, kBattleMemberRows> rows{};

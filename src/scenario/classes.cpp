@@ -35,6 +35,7 @@ using class_field::kConstantUnits;
 using class_field::kIncreaseTens;
 using class_field::kIncreaseUnits;
 using class_field::kInitialFaces;
+// Field 18 whole: the tens digits of the hit-point dice's constant and increase faces.
 constexpr ClassField kHitPointTens = MakeField<ClassTag>(18, 0, kWhole);
 
 // Digits 1 and up of fields 9-11: a lineage choice or the sex limit in digit 2, digit 1 as 0.

@@ -21,6 +21,9 @@ inline constexpr int kNoCurrentCharacter = 1000;
 inline constexpr int kWorkBandFirst = 2;
 inline constexpr int kWorkBandLast = 10;
 
+// The battle's order menu: element order + 1 is 1 while order 1-6 is open (the work band).
+inline constexpr int kFirstOrderSwitch = 2;
+
 // The labyrinth's arrival-skip countdown (shares the work band).
 inline constexpr int kArrivalSkip = 8;
 // The EncounterKind handed to FIGHT; for MIRACLE the target's party position.

@@ -71,6 +71,14 @@ inline constexpr int kOffer = 68;
 inline constexpr int kFountain = 69;
 inline constexpr int kRest = 70;
 inline constexpr int kResume = 71;
+// The battle's words: the end of the encounter title, the two surprise messages and the
+// direct-combat, guard and hide orders.
+inline constexpr int kEncounterEnding = 73;
+inline constexpr int kPartySurprised = 74;
+inline constexpr int kMonstersUnaware = 75;
+inline constexpr int kDirectCombat = 76;
+inline constexpr int kGuardOrder = 77;
+inline constexpr int kHideOrder = 78;
 // The casting verb, and the endings of a sealed and of a lost spell power.
 inline constexpr int kCastVerb = 79;
 inline constexpr int kSealedEnding = 80;

@@ -23,7 +23,7 @@ TEST_F(LabyrinthTest, EachEntryHandsItsKindAndTheActiveSlotToTheBattle) {
       {BattleEntry::kRandom, 100, 0, 1, 0},
   };
   for (const Case& c : cases) {
-    Start();
+    Start("5");  // the member's order
     tables().room_map.Cell(5, 5) = static_cast<Number>(c.room_state);
     lab().active_slot = c.slot;
     StartBattle(game(), c.entry);
@@ -35,18 +35,18 @@ TEST_F(LabyrinthTest, EachEntryHandsItsKindAndTheActiveSlotToTheBattle) {
 }
 
 TEST_F(LabyrinthTest, AfterTheBattleTheSecondSlotOrTheCommandInputFollows) {
-  Start();
+  Start("5");
   lab().active_slot = 0;
   EXPECT_EQ(StartBattle(game(), BattleEntry::kRandom), LabyrinthNext::kClearAndResumeLabyrinth);
   EXPECT_EQ(lab().active_slot, 1);
 
-  Start();
+  Start("5");
   lab().active_slot = 1;
   EXPECT_EQ(StartBattle(game(), BattleEntry::kRandom), LabyrinthNext::kFinishSquareEvents);
   EXPECT_EQ(screen().DrawingColourAt(5, 100), 15);  // the view's frame is drawn again
   EXPECT_EQ(TextAt(13, 16, "NAME0"), "NAME0");
 
-  Start();
+  Start("5");
   control(ca::kFileLayout) = 1;
   lab().active_slot = 0;
   EXPECT_EQ(StartBattle(game(), BattleEntry::kRandom), LabyrinthNext::kFinishSquareEvents);
@@ -55,7 +55,7 @@ TEST_F(LabyrinthTest, AfterTheBattleTheSecondSlotOrTheCommandInputFollows) {
 
 TEST_F(LabyrinthTest, ABattleEndsTheEffectsThatLastUntilOne) {
   for (int level : {1, 2, 3}) {
-    Start();
+    Start("5");
     tables().party.Set(party_field::kFloating, level);
     tables().party.Set(party_field::kInvisible, level);
     StartBattle(game(), BattleEntry::kSetOffBySquare);
@@ -70,14 +70,16 @@ TEST_F(LabyrinthTest, SleepersWakeInMarchingOrderUntilOneCanAct) {
     int first_after, second_after, third_after;
     bool wiped;
   };
+  // Nobody can act in the battle, so it ends without the victory's waking; the labyrinth then
+  // wakes the members in turn.
   const Case cases[] = {
-      {11, 11, 11, 1, 11, 11, false},           // the first wakes; the others sleep on
-      {1011, 11, 11, 1001, 11, 11, false},
-      {111, 11, 11, 101, 1, 11, false},         // asleep and paralysed: the walk goes on
+      {1011, 1011, 1011, 1001, 1011, 1011, false},  // the first wakes; the others sleep on
+      {111, 1011, 1011, 101, 1001, 1011, false},    // asleep and paralysed: the walk goes on
       {101, 20000, 10000, 101, 20000, 10000, true},
   };
   for (const Case& c : cases) {
     Start();
+    tables().settings.Set(setting::kSleepRecovery, 0);  // no waking in the battle's round
     AddMember(1, 0, 1, c.first);
     AddMember(2, 1, 1, c.second);
     AddMember(3, 2, 1, c.third);
@@ -90,7 +92,7 @@ TEST_F(LabyrinthTest, SleepersWakeInMarchingOrderUntilOneCanAct) {
 }
 
 TEST_F(LabyrinthTest, TheCurrentFloorFollowsThePartyAfterTheBattle) {
-  Start();
+  Start("5");
   tables().party.Set(party_field::kFloorFacing, FloorFacing(2, 1));  // a teleport in battle
   StartBattle(game(), BattleEntry::kRandom);
   EXPECT_EQ(lab().current_floor, 2);
@@ -102,9 +104,10 @@ TEST_F(LabyrinthTest, TheSearchSquareAsksAndFightsTheSquaresOwnMonsterOnYes) {
     bool battle;
   };
   const Case cases[] = {
-      {"{Click 240 210}", true}, {"{Click 308 238}", true}, {"{Click 309 220}y", true},
+      // A battle ends with the member's order, 5.
+      {"{Click 240 210}5", true}, {"{Click 308 238}5", true}, {"{Click 309 220}y5", true},
       {"{Click 331 220}{Click 332 220}", false}, {"{Click 400 209}{Click 400 210}", false},
-      {"+", true}, {"-", false}, {"x5", true}, {"0", false},
+      {"+5", true}, {"-", false}, {"x55", true}, {"0", false},
   };
   for (const Case& c : cases) {
     Start(c.script);

@@ -9,6 +9,7 @@
 #include "../common/common_fixture.hpp"
 #include "labyrinth/labyrinth_loop.hpp"
 #include "platform/cp932.hpp"
+#include "scenario/monsters.hpp"
 #include "scenario/scramble.hpp"
 #include "scenario/slots.hpp"
 
@@ -16,10 +17,14 @@ namespace tavro::test {
 
 struct LabyrinthGame : CommonGame {
   // Floors 1 to `floors`, all open and empty; one member; the party on floor 1 at (5, 5),
-  // facing north, its square counted as stepped on; no wandering monsters.
+  // facing north, its square counted as stepped on; no wandering monsters. Monsters neither
+  // negotiate nor surprise the party, so that a battle takes one order key per member who can
+  // act (a group of monster 0's size 0 meets a round and is beaten).
   explicit LabyrinthGame(const std::string& script = "", int floors = 3) : CommonGame(script) {
     tables().settings.Set(setting::kFloors, floors);
     tables().settings.Set(setting::kPartySize, 6);
+    tables().settings.Set(setting::kSurpriseBase, 0);
+    for (int k = 0; k < kMonsterCount; ++k) tables().monsters.Set(k, monster::kNoNegotiation, 1);
     control(ca::kFileLayout) = slot::kCurrentLayout;
     AddMember(1, 0);
     for (int f = 1; f <= floors; ++f) StoreFloor(f, MapCells{});

@@ -118,7 +118,7 @@ TEST_F(TransferTest, KeyItemGatesMoveOrFightByWhatThePartyCarries) {
       {feature::kMonsterWithItem, 3, fights, 4},  {feature::kMonsterWithItem, 0, stays, 0},
   };
   for (const Case& c : cases) {
-    Start();
+    Start(c.next == fights ? "5" : "");  // a battle takes the living member's order
     AddMember(2, 1);
     tables().characters.Set(1, character_field::kStatus, 20000);  // the dead count too
     for (int slot = 1; slot <= 10; ++slot) {
@@ -128,6 +128,7 @@ TEST_F(TransferTest, KeyItemGatesMoveOrFightByWhatThePartyCarries) {
       tables().characters.Cell(1, character_field::ItemSlot(c.slot).cell) = 12000 + kKeyItem;
     }
     tables().characters.Cell(0, character_field::ItemSlot(1).cell) = 1001;
+    tables().items.Set(1, item::kHitPointsPerStep, 0);  // the filler costs no hit points in a round
     PutFeatureHere(c.code, {1, 9, 9, kKeyItem}, 1);
     const LabyrinthNext next = CheckKeyItem(game());
     EXPECT_EQ(next, c.next) << c.code << " slot " << c.slot;

@@ -1,9 +1,10 @@
 // The programs started as commands: tavro without a display, and the headless runner's media
-// log and exit codes.
+// logs and exit codes.
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -66,6 +67,31 @@ TEST(HeadlessRunner, TheMediaLogFollowsAWalkFromTheTownIntoTheLabyrinthAndBack) 
             (std::vector<std::string>{"OPEN B-CITY.MID MIDI1", "PLAY MIDI1", "CLOSE MIDI1", "CLOSE MIDI1",
                                       "OPEN B-DUNGEO.MID MIDI1", "PLAY MIDI1", "CLOSE MIDI1",
                                       "OPEN B-CITY.MID MIDI1", "PLAY MIDI1"}));
+}
+
+// North of the stairs into a guarded room: the labyrinth's music closed, the encounter sound
+// opened and played (its picture missing), closed before the battle music, which the way out
+// of the battle closes.
+TEST(HeadlessRunner, TheMediaLogOfABattle) {
+  TempFolder folder;
+  folder.Write("overlay.txt",
+               "DungeonStore 1 0 1 3 1\n"
+               "FloorEncounters 0 1 4\nFloorEncounters 0 2 4\nFloorEncounters 0 3 4\n"
+               "FloorEncounters 0 4 4\nFloorEncounters 0 5 4\nFloorEncounters 0 6 4\n");
+  ASSERT_EQ(RunCommand(folder, std::string("'") + MAKE_TEST_SCENARIO_PROGRAM + "' . B 2 overlay.txt").exit_code, 0);
+  folder.Write("B-CITY.MID", "");  // the town keeps the music on only when its piece is there
+  folder.Write("B-ENCOUN.MID", "");
+  const Outcome outcome = RunCommand(folder, std::string("'") + TAVRO_HEADLESS_PROGRAM +
+                                          "' --keys-text '1Bx7pn{Draws 0.5*}8f55' --out shots --media-log media.txt");
+  EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
+  const auto lines = Lines(folder.Read("media.txt"));
+  const auto sound = std::find(lines.begin(), lines.end(), "OPEN B-ENCOUN.MID MIDI1");
+  ASSERT_NE(sound, lines.end());
+  ASSERT_GE(sound - lines.begin(), 1);
+  EXPECT_EQ(std::vector<std::string>(sound - 1, lines.end()),
+            (std::vector<std::string>{"CLOSE MIDI1", "OPEN B-ENCOUN.MID MIDI1", "PLAY MIDI1", "CLOSE MIDI1",
+                                      "OPEN B-FIGHT.MID MIDI1", "PLAY MIDI1", "CLOSE MIDI1",
+                                      "OPEN B-DUNGEO.MID MIDI1", "PLAY MIDI1"}));
 }
 
 TEST(HeadlessRunner, BadArgumentsEndWithCodeTwo) {
