@@ -3,10 +3,9 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <iconv.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -15,6 +14,7 @@
 #include "bench_scenario.hpp"
 #include "scenario/character_file.hpp"
 #include "scenario/control_array.hpp"
+#include "scenario/floor_loading.hpp"
 #include "scenario/load_road.hpp"
 #include "scenario/place.hpp"
 #include "scenario/slots.hpp"
@@ -30,9 +30,16 @@ const std::filesystem::path& ScenarioFolder() {
   return folder.path();
 }
 
+// A file's bytes in one read call.
 std::string ReadWhole(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat info {};
+  if (fd < 0 || ::fstat(fd, &info) != 0) throw std::runtime_error("cannot read " + path.string());
+  std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+  const ssize_t got = ::read(fd, bytes.data(), bytes.size());
+  ::close(fd);
+  if (got != info.st_size) throw std::runtime_error("cannot read " + path.string());
+  return bytes;
 }
 
 // A game on the headless platform in a folder, loaded from its scenario.
@@ -60,17 +67,33 @@ void BM_LoadScenario(benchmark::State& run) {
 }
 BENCHMARK(BM_LoadScenario)->Unit(benchmark::kMillisecond);
 
-// The same files, each read in one call and converted to UTF-8 in one iconv call.
-void BM_IconvWholeFiles(benchmark::State& run) {
+// The floor files alone, as the end of the load reads them.
+void BM_LoadFloors(benchmark::State& run) {
+  LoadedGame loaded(ScenarioFolder());
+  loaded.Load();
+  for (auto _ : run) {
+    if (LoadFloorFiles(*loaded.game) != Place::kEnterTownAfterLoad) run.SkipWithError("the floors did not load");
+  }
+}
+BENCHMARK(BM_LoadFloors)->Unit(benchmark::kMillisecond);
+
+// The files whose names end so, each read in one call and converted to UTF-8 in one iconv
+// call; with `read` false the bytes are read beforehand and only the conversion is timed.
+void IconvWholeFiles(benchmark::State& run, const std::string& ending, bool read) {
   std::vector<std::filesystem::path> files;
+  std::vector<std::string> contents;
   for (const auto& entry : std::filesystem::directory_iterator(ScenarioFolder())) {
-    if (entry.is_regular_file()) files.push_back(entry.path());
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file() && name.ends_with(ending)) {
+      files.push_back(entry.path());
+      contents.push_back(ReadWhole(entry.path()));
+    }
   }
   iconv_t convert = iconv_open("UTF-8", "CP932");
   std::string out;
   for (auto _ : run) {
-    for (const auto& path : files) {
-      std::string bytes = ReadWhole(path);
+    for (std::size_t f = 0; f < files.size(); ++f) {
+      std::string bytes = read ? ReadWhole(files[f]) : contents[f];
       out.resize(bytes.size() * 3);
       char* in = bytes.data();
       std::size_t in_left = bytes.size();
@@ -85,7 +108,10 @@ void BM_IconvWholeFiles(benchmark::State& run) {
   }
   iconv_close(convert);
 }
-BENCHMARK(BM_IconvWholeFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(IconvWholeFiles, scenario, std::string(".DAT"), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(IconvWholeFiles, scenario_in_memory, std::string(".DAT"), false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(IconvWholeFiles, floors, std::string("F2.DAT"), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(IconvWholeFiles, floors_in_memory, std::string("F2.DAT"), false)->Unit(benchmark::kMillisecond);
 
 // The character save of a loaded game into a folder in memory, where fsync costs nothing.
 void BM_CharacterSave(benchmark::State& run) {

@@ -2,11 +2,10 @@
 #include "platform/files.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <random>
 
 #include "platform/cp932.hpp"
@@ -16,6 +15,9 @@ namespace tavro::platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+// How much more a read asks for when a file turns out longer than it said.
+constexpr std::size_t kReadStep = 64 * 1024;
 
 bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
@@ -43,7 +45,7 @@ int WriteErrorNumber(int error) {
 }
 
 // Writes all bytes to a descriptor; false with errno set on failure.
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -79,47 +81,72 @@ bool Files::Exists(const std::string& name) const {
 }
 
 std::string Files::ReadBytes(const std::string& name) const {
-  fs::path path = Resolve(name);
-  std::error_code ec;
-  if (!fs::exists(path, ec)) throw GameError(err::kFileNotFound);
-  if (fs::is_directory(path, ec)) throw GameError(err::kFileNotFound);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw GameError(err::kDriveNotReady);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw GameError(err::kDriveNotReady);
+  const fs::path path = Resolve(name);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    // A name that does not lead to a file is a missing file; one that cannot be opened is not.
+    struct stat info {};
+    throw GameError(::stat(path.c_str(), &info) != 0 ? err::kFileNotFound : err::kDriveNotReady);
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    throw GameError(S_ISDIR(info.st_mode) ? err::kFileNotFound : err::kDriveNotReady);
+  }
+  // A file comes in one read of the size it gives; one that gives 0 is read to its end.
+  const auto expected = static_cast<std::size_t>(info.st_size);
+  std::string bytes(expected, '\0');
+  std::size_t done = 0;
+  while (expected == 0 || done < expected) {
+    if (done == bytes.size()) bytes.resize(done + kReadStep);
+    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      throw GameError(err::kDriveNotReady);
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(done);
   return bytes;
 }
 
+std::string Files::ReadText(const std::string& name) const {
+  std::string text = ReadBytes(name);
+  if (text.find('\0') != std::string::npos) std::erase(text, '\0');
+  // CR and LF never stand inside a cp932 character, so a whole file converts at once.
+  if (!IsAscii(text)) text = FromCp932(text);
+  return text;
+}
+
 std::vector<std::string> Files::ReadLines(const std::string& name) const {
-  std::string bytes = ReadBytes(name);
+  const std::string text = ReadText(name);
   std::vector<std::string> lines;
-  std::string line;
-  bool open_line = false;
-  for (char c : bytes) {
-    if (c == '\n') {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(FromCp932(line));
-      line.clear();
-      open_line = false;
-    } else if (c != '\0') {  // a NUL byte is padding, never part of an item
-      line += c;
-      open_line = true;
-    }
-  }
-  if (open_line) {
-    if (line.back() == '\r') line.pop_back();
-    lines.push_back(FromCp932(line));
-  }
+  for (std::size_t start = 0; start < text.size();) lines.emplace_back(LineAt(text, start, start));
   return lines;
 }
 
 void Files::WriteLines(const std::string& name, const std::vector<std::string>& lines) const {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += ToCp932(line) + "\r\n";
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
+  std::string text;
+  text.reserve(size);
+  for (const std::string& line : lines) text.append(line).append("\r\n");
+  WriteText(name, text);
+}
+
+void Files::WriteText(const std::string& name, std::string_view text) const {
+  std::string converted;
+  if (!IsAscii(text)) {
+    converted = ToCp932(text);
+    text = converted;
+  }
 
   fs::path target = Resolve(name);
   fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-  std::random_device entropy;
+  static std::random_device entropy;
   fs::path temp;
   int fd = -1;
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
@@ -129,7 +156,7 @@ void Files::WriteLines(const std::string& name, const std::vector<std::string>& 
   }
   if (fd < 0) throw GameError(WriteErrorNumber(errno));
 
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
   int error = errno;
   if (::close(fd) != 0 && ok) {
     ok = false;

@@ -18,6 +18,7 @@ constexpr int kExactDoubleDigits = 800;
 // Digits printed beyond the kept ones when a short, correctly rounded print decides the
 // rounding (see RoundDecimal).
 constexpr int kGuardDigits = 3;
+constexpr double kPowersOfTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // Up to fifteen significant digits and where the point goes.
 struct RoundedDecimal {
@@ -126,27 +127,67 @@ void AppendDigits(std::string& text, const RoundedDecimal& d, int places) {
 
 }  // namespace
 
-std::string JoinedNumberText(double value, Precision precision) {
+namespace {
+
+void AppendJoined(std::string& text, double value, Precision precision) {
   if (std::isnan(value)) throw GameError(err::kInvalidArgument);
   const bool single = precision == Precision::kSingle;
   if (single) value = Checked(value);
   if (std::isinf(value)) throw GameError(err::kOverflow);
-  if (value == 0.0) return " 0";
+  if (value == 0.0) {
+    text.append(" 0");
+    return;
+  }
   const int places = single ? 6 : 15;
-  const RoundedDecimal rounded =
-      RoundDecimal(std::fabs(value), places, single ? kExactSingleDigits : kExactDoubleDigits);
-  std::string text;
-  text.reserve(24);
+  const double magnitude = std::fabs(value);
   text.append(1, value < 0 ? '-' : ' ');
+  // A whole number of at most `places` digits shows all of them, as they stand.
+  if (magnitude < kPowersOfTen[static_cast<std::size_t>(places)]) {
+    const auto whole = static_cast<std::uint64_t>(magnitude);
+    if (static_cast<double>(whole) == magnitude) {
+      char digits[24];
+      text.append(digits, std::to_chars(digits, digits + sizeof digits, whole).ptr);
+      return;
+    }
+  }
+  const RoundedDecimal rounded =
+      RoundDecimal(magnitude, places, single ? kExactSingleDigits : kExactDoubleDigits);
   AppendDigits(text, rounded, places);
+}
+
+}  // namespace
+
+std::string JoinedNumberText(double value, Precision precision) {
+  std::string text;
+  AppendJoined(text, value, precision);
   return text;
 }
 
 std::string PlainNumberText(double value, Precision precision) {
-  return JoinedNumberText(value, precision).append(1, ' ');
+  std::string text;
+  AppendJoined(text, value, precision);
+  return text.append(1, ' ');
 }
 
 std::string NumberText(Number value) { return PlainNumberText(value, Precision::kSingle); }
+
+void AppendNumberText(std::string& text, Number value) {
+  // Most items of a save are whole numbers of up to six digits: written here in one piece.
+  const float magnitude = std::fabs(value);
+  if (magnitude < 1e6f) {
+    const auto whole = static_cast<std::uint32_t>(magnitude);
+    if (static_cast<float>(whole) == magnitude) {
+      char item[12];
+      item[0] = value < 0 ? '-' : ' ';
+      char* end = std::to_chars(item + 1, item + sizeof item - 1, whole).ptr;
+      *end++ = ' ';
+      text.append(item, end);
+      return;
+    }
+  }
+  AppendJoined(text, value, Precision::kSingle);
+  text.append(1, ' ');
+}
 
 std::string WholeNumberText(std::int32_t value) {
   char digits[16];

@@ -36,14 +36,15 @@ void CheckField(double x, int k, int w) {
 
 }  // namespace
 
-Number Checked(double value) {
-  if (std::isnan(value)) throw GameError(err::kInvalidArgument);
-  const auto single = static_cast<float>(value);
-  if (std::isinf(single)) throw GameError(err::kOverflow);
-  return single;
+namespace number_errors {
+
+void RaiseOutOfRange(double value) {
+  throw GameError(std::isnan(value) ? err::kInvalidArgument : err::kOverflow);
 }
 
-std::int32_t ToInteger(double value) { return ToInt32(std::round(value)); }
+void RaiseDivisionByZero() { throw GameError(err::kDivisionByZero); }
+
+}  // namespace number_errors
 
 std::int32_t StoreInteger(double value) {
   if (std::isnan(value)) throw GameError(err::kInvalidArgument);
@@ -55,14 +56,6 @@ std::int32_t StoreInteger(double value) {
 }
 
 Number Int(double value) { return Checked(std::floor(Checked(value))); }
-
-std::int32_t Mod(double dividend, double divisor) {
-  const std::int32_t a = ToInteger(dividend);
-  const std::int32_t b = ToInteger(divisor);
-  if (b == 0) throw GameError(err::kDivisionByZero);
-  if (b == -1) return 0;  // the one quotient that overflows 32 bits has no remainder
-  return a % b;           // C++ keeps the dividend's sign, as the game does
-}
 
 Number Divide(double dividend, double divisor) {
   if (std::isnan(dividend) || std::isnan(divisor)) throw GameError(err::kInvalidArgument);

@@ -98,6 +98,9 @@ void ExpectSingleForms(float value) {
   const std::string joined = ReferenceJoined(value, 6);
   ASSERT_EQ(NumberText(value), joined + " ") << "value " << std::hexfloat << value;
   ASSERT_EQ(JoinedNumberText(value), joined) << "value " << std::hexfloat << value;
+  std::string item = "x";
+  AppendNumberText(item, value);
+  ASSERT_EQ(item, "x" + joined + " ") << "value " << std::hexfloat << value;
 }
 
 void ExpectDisplayForms(double value) {
