@@ -41,9 +41,18 @@ void WalkLine(int x1, int y1, int x2, int y2, Visit visit) {
 
 }  // namespace
 
+void Screen::MarkDrawn(int x1, int y1, int x2, int y2) {
+  for (int row = y1 / kTileSize; row <= y2 / kTileSize; ++row) {
+    for (int column = x1 / kTileSize; column <= x2 / kTileSize; ++column) {
+      drawn_tiles_[static_cast<std::size_t>(row * kTileColumns + column)] = true;
+    }
+  }
+}
+
 void Screen::Plot(int x, int y, std::uint32_t rgb) {
   if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;
   plane_[static_cast<std::size_t>(y * kWidth + x)] = rgb;
+  drawn_tiles_[static_cast<std::size_t>((y / kTileSize) * kTileColumns + x / kTileSize)] = true;
 }
 
 void Screen::FillRect(int x1, int y1, int x2, int y2, std::uint32_t rgb) {
@@ -51,8 +60,9 @@ void Screen::FillRect(int x1, int y1, int x2, int y2, std::uint32_t rgb) {
   y1 = std::max(y1, 0);
   x2 = std::min(x2, kWidth - 1);
   y2 = std::min(y2, kHeight - 1);
-  for (int y = y1; y <= y2; ++y) {
-    std::fill_n(plane_.begin() + y * kWidth + x1, std::max(x2 - x1 + 1, 0), rgb);
+  if (x1 <= x2 && y1 <= y2) {
+    MarkDrawn(x1, y1, x2, y2);
+    for (int y = y1; y <= y2; ++y) std::fill_n(plane_.begin() + y * kWidth + x1, x2 - x1 + 1, rgb);
   }
   dirty_ = true;
 }
@@ -151,6 +161,9 @@ void Screen::DrawPicture(const Picture& picture, int x1, int y1, int x2, int y2)
   if (y2 < y1) std::swap(y1, y2);
   std::int64_t width = std::int64_t{x2} - x1 + 1;
   std::int64_t height = std::int64_t{y2} - y1 + 1;
+  if (x1 < kWidth && y1 < kHeight && x2 >= 0 && y2 >= 0) {
+    MarkDrawn(std::max(x1, 0), std::max(y1, 0), std::min(x2, kWidth - 1), std::min(y2, kHeight - 1));
+  }
   for (int y = std::max(y1, 0); y <= std::min(y2, kHeight - 1); ++y) {
     std::int64_t sy = (y - y1) * std::int64_t{picture.height} / height;
     for (int x = std::max(x1, 0); x <= std::min(x2, kWidth - 1); ++x) {
