@@ -24,22 +24,8 @@ constexpr int kGlyphTop = 1;
 Screen::Screen(const Font& font) : font_(font), plane_(kWidth * kHeight, 0) {}
 
 void Screen::Clear() {
-  for (int tile_row = 0; tile_row < kTileRows; ++tile_row) {
-    bool* drawn = &drawn_tiles_[static_cast<std::size_t>(tile_row * kTileColumns)];
-    for (int first = 0; first < kTileColumns;) {
-      if (!drawn[first]) {
-        ++first;
-        continue;
-      }
-      int last = first;
-      while (last + 1 < kTileColumns && drawn[last + 1]) ++last;
-      for (int y = tile_row * kTileSize; y < (tile_row + 1) * kTileSize; ++y) {
-        std::fill_n(plane_.begin() + y * kWidth + first * kTileSize, (last - first + 1) * kTileSize, 0u);
-      }
-      std::fill(drawn + first, drawn + last + 1, false);
-      first = last + 1;
-    }
-  }
+  BlackenDrawnTiles(0, 0, kWidth - 1, kHeight - 1);
+  drawn_tiles_.fill(false);
   grid_.fill(Cell{});
   plane_texts_.clear();
   cursor_column_ = 0;

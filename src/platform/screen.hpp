@@ -119,6 +119,8 @@ class Screen {
   void FillRect(int x1, int y1, int x2, int y2, std::uint32_t rgb);
   // Notes the tiles of a rectangle of the plane (inside it, corners included) as drawn on.
   void MarkDrawn(int x1, int y1, int x2, int y2);
+  // Blackens the part of a rectangle of the plane (inside it) that lies on drawn tiles.
+  void BlackenDrawnTiles(int x1, int y1, int x2, int y2);
 
   // The plane's 16 x 16 tiles drawn on since the last Clear: a Clear blanks only those, as
   // the rest is still black (the labyrinth clears the window twice for each command).
