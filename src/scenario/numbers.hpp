@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tavro {
 
@@ -68,8 +69,9 @@ std::string JoinedNumberText(double value, Precision precision = Precision::kSin
 // A number item of the data files and a number on the text grid: the plain text of a
 // single-precision value: 5 -> " 5 ", 0.5 -> " .5 ", 1234567 -> " 1.23457E+06 ".
 std::string NumberText(Number value);
-// NumberText appended to a text: how a file's items are built without a text of their own.
-void AppendNumberText(std::string& text, Number value);
+// NumberText appended to a text, then `after` (a line end): how a file's items are built
+// without a text of their own.
+void AppendNumberText(std::string& text, Number value, std::string_view after = {});
 // A 32-bit whole number with all its digits: a sign position, the digits, one blank.
 std::string WholeNumberText(std::int32_t value);
 

@@ -148,10 +148,7 @@ void ItemWriter::Text(std::string_view text) {
   EndLine();
 }
 
-void ItemWriter::Number(tavro::Number value) {
-  AppendNumberText(text_, value);
-  EndLine();
-}
+void ItemWriter::Number(tavro::Number value) { AppendNumberText(text_, value, kLineEnd); }
 
 void ItemWriter::Whole(std::int32_t value) {
   text_.append(WholeNumberText(value));

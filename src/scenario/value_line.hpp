@@ -35,7 +35,8 @@ class ItemWriter {
  private:
   // Most items are numbers of up to six digits: a sign position, the digits, a blank, CR LF.
   static constexpr std::size_t kBytesPerLine = 10;
-  void EndLine() { text_.append("\r\n"); }
+  static constexpr std::string_view kLineEnd = "\r\n";
+  void EndLine() { text_.append(kLineEnd); }
 
   std::string text_;
 };

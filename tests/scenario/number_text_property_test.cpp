@@ -99,8 +99,8 @@ void ExpectSingleForms(float value) {
   ASSERT_EQ(NumberText(value), joined + " ") << "value " << std::hexfloat << value;
   ASSERT_EQ(JoinedNumberText(value), joined) << "value " << std::hexfloat << value;
   std::string item = "x";
-  AppendNumberText(item, value);
-  ASSERT_EQ(item, "x" + joined + " ") << "value " << std::hexfloat << value;
+  AppendNumberText(item, value, "\r\n");
+  ASSERT_EQ(item, "x" + joined + " \r\n") << "value " << std::hexfloat << value;
 }
 
 void ExpectDisplayForms(double value) {
