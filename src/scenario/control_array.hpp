@@ -78,8 +78,10 @@ inline constexpr int kClickY = 35;
 // SENTAK's typed entry (element 33 = 2): its text column and row.
 inline constexpr int kTypedEntryColumn = 34;
 inline constexpr int kTypedEntryRow = 35;
-// CHARA's preselected member (party position x 1000), MIRACL2's select-all mark.
+// CHARA's preselected member (party position x 1000); MIRACL2's mark: 1000 or more offers
+// every miracle.
 inline constexpr int kPreselectedMember = 35;
+inline constexpr int kMiracleListMark = 35;
 inline constexpr int kFirstSchoolSpells = 36;
 inline constexpr int kSecondSchoolSpells = 37;
 inline constexpr int kMusicOff = 39;

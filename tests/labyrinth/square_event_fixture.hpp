@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../platform/solid_bmp.hpp"
 #include "labyrinth/square_events.hpp"
 #include "labyrinth_test.hpp"
 
@@ -60,25 +61,7 @@ class SquareEventTest : public LabyrinthTest {
   }
   // A 24-bit BMP of one colour (0xRRGGBB) in the game's folder.
   void WriteBmp(const std::string& name, int width, int height, std::uint32_t rgb) {
-    const int row_bytes = (width * 3 + 3) / 4 * 4;
-    const int size = 54 + row_bytes * height;
-    std::string b(static_cast<std::size_t>(size), '\0');
-    auto put = [&b](int at, std::uint32_t value, int bytes) {
-      for (int i = 0; i < bytes; ++i) b[static_cast<std::size_t>(at + i)] = static_cast<char>(value >> (8 * i));
-    };
-    b[0] = 'B';
-    b[1] = 'M';
-    put(2, static_cast<std::uint32_t>(size), 4);
-    put(10, 54, 4);
-    put(14, 40, 4);
-    put(18, static_cast<std::uint32_t>(width), 4);
-    put(22, static_cast<std::uint32_t>(height), 4);
-    put(26, 1, 2);
-    put(28, 24, 2);
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) put(54 + y * row_bytes + x * 3, rgb, 3);
-    }
-    std::ofstream(ShotFolder() / name, std::ios::binary) << b;
+    std::ofstream(ShotFolder() / name, std::ios::binary) << platform::testing::SolidBmpBytes(width, height, rgb);
   }
 
   std::vector<std::string> transcript_;

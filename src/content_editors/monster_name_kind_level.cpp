@@ -1,0 +1,91 @@
+// The dialogs of a monster's names, kind and level.
+#include <array>
+#include <string>
+
+#include "common/framed_box.hpp"
+#include "common/grid_text.hpp"
+#include "content_editors/monster_dialog_parts.hpp"
+#include "content_editors/monster_dialogs.hpp"
+#include "platform/cp932.hpp"
+
+namespace tavro {
+
+namespace {
+
+constexpr int kKindBoxes = 15;
+constexpr int kKindsPerRow = 8;
+constexpr int kKindPitch = 80;
+constexpr int kLowestLevel = 1;
+constexpr int kHighestLevel = 200;
+
+// A name as the editor stores it: no leading blanks (a quoted entry's included), every
+// character that the scenario file cannot carry already the "?" it will read back as, cut to
+// 16 bytes at a character boundary and padded with blanks.
+std::string StoredMonsterName(const std::string& entry) {
+  const std::size_t first = entry.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  const std::string name = platform::FromCp932(platform::ToCp932(entry.substr(first)));
+  return PadName(name, kMonsterNameBytes);
+}
+
+// The kind of a click on the two rows of kind boxes, or -1.
+int KindAt(ClickPoint p) {
+  const auto [x, y] = p;
+  if (x < 10 || x > 630 || y < 396) return -1;
+  for (int i = 0; i < kKindsPerRow; ++i) {
+    if (x > kKindPitch * i + 9 && x < kKindPitch * i + 71) {
+      const int kind = y <= 413 ? i : i + kKindsPerRow;
+      return kind < kKindBoxes ? kind : -1;
+    }
+  }
+  return -1;
+}
+
+}  // namespace
+
+void EditMonsterName(MonsterEditor& editor) {
+  std::string& name = editor.tables().monster_names.At(editor.current_monster, editor.field_number - 1);
+  for (;;) {
+    ClearMonsterPromptRows(editor);
+    PrintAt(editor.screen(), 49, kMonsterHintRow, "１６字（全角８字）以内");
+    const std::string entry =
+        ReadMonsterEntry(editor, kMonsterQuestionColumn, kMonsterPromptRow, "新しい名称は ?   ").text;
+    const std::string stored = StoredMonsterName(entry);
+    if (!stored.empty()) {
+      name = stored;
+      return;
+    }
+    // An empty entry keeps a name there is; a monster without one must be given one.
+    if (!name.empty()) return;
+  }
+}
+
+void EditMonsterKind(MonsterEditor& editor) {
+  auto& screen = editor.screen();
+  ClearMonsterPromptRows(editor);
+  for (int i = 0; i < kKindBoxes; ++i) {
+    const int x = kKindPitch * (i % kKindsPerRow) + 10;
+    const int y = i < kKindsPerRow ? 396 : 414;
+    DrawFramedBox(screen, x, y, x + 60, y + 17);
+  }
+  PrintInColour(editor, 0, 22, kSheetColour,
+                "1 戦士    2 魔術師  3 聖職者  4 盗賊    5 巨人    6 神仏    7 DRAGON  8 動物");
+  PrintAt(screen, 0, 23, "9 獣人    A UNDEAD  B 悪魔    C 魔物    D 昆虫    E 幻獣    F 精霊");
+  PrintInColour(editor, kMonsterQuestionColumn, 21, kPromptColour, "モンスターのＴＹＰＥはどれにしますか ?");
+  editor.Set(monster::kKind, WaitForChoice(editor, KindAt, [](const std::string& key) {
+               return ChoiceOfKey(key, kKindBoxes);
+             }));
+}
+
+void EditMonsterLevel(MonsterEditor& editor) {
+  for (;;) {
+    const TypedEntry entry = AskOnPromptRows(editor, kMonsterHintColumn, "Input  1 - 200",
+                                             "モンスターのＬＥＶＥＬはいくつにしますか ?  ");
+    if (const auto level = entry.WholeWithin(kLowestLevel, kHighestLevel)) {
+      editor.Set(monster::kLevel, *level);
+      return;
+    }
+  }
+}
+
+}  // namespace tavro
