@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <random>
 
@@ -16,8 +17,52 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// How much more a read asks for when a file turns out longer than it said.
+// How much more a read asks for when a file gives no size.
 constexpr std::size_t kReadStep = 64 * 1024;
+// The most a read asks for at once when the reader needs only so many lines: a reader that
+// takes a few thousand lines never holds more of a huge file than this.
+constexpr std::size_t kCountedReadStep = 1024 * 1024;
+// Digits of the number in a save's temporary name.
+constexpr std::size_t kTemporaryDigits = 6;
+
+// Closes a descriptor on every way out.
+struct Descriptor {
+  explicit Descriptor(int opened) : fd(opened) {}
+  ~Descriptor() { ::close(fd); }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int fd;
+};
+
+// ".NAME.NNNNNN.tmp": where a save of NAME is written before it takes NAME's place.
+std::string TemporaryName(const std::string& name, unsigned number) {
+  return "." + name + "." + std::to_string(number % 1000000) + ".tmp";
+}
+
+// A name that TemporaryName gives for `name`.
+bool IsTemporaryOf(std::string_view entry, std::string_view name) {
+  constexpr std::string_view kEnd = ".tmp";
+  if (entry.size() < name.size() + 3 + kEnd.size() || entry[0] != '.' || entry.substr(1, name.size()) != name) {
+    return false;
+  }
+  entry.remove_prefix(1 + name.size());
+  if (entry[0] != '.' || !entry.ends_with(kEnd)) return false;
+  const std::string_view digits = entry.substr(1, entry.size() - 1 - kEnd.size());
+  return !digits.empty() && digits.size() <= kTemporaryDigits &&
+         std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Removes the regular files a save of `name` that was stopped halfway left in the folder.
+void RemoveStaleTemporaries(const fs::path& folder, const std::string& name) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code kind;
+    if (IsTemporaryOf(it->path().filename().string(), name) &&
+        it->symlink_status(kind).type() == fs::file_type::regular) {
+      ::unlink(it->path().c_str());
+    }
+  }
+}
 
 bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
@@ -76,53 +121,84 @@ fs::path Files::Resolve(const std::string& name) const {
 
 bool Files::Exists(const std::string& name) const {
   std::error_code ec;
-  fs::path path = Resolve(name);
-  return fs::exists(path, ec) && !fs::is_directory(path, ec);
+  return fs::is_regular_file(Resolve(name), ec);
 }
 
-std::string Files::ReadBytes(const std::string& name) const {
+bool Files::Readable(const std::string& name) const {
   const fs::path path = Resolve(name);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    // A name that does not lead to a file is a missing file; one that cannot be opened is not.
-    struct stat info {};
-    throw GameError(::stat(path.c_str(), &info) != 0 ? err::kFileNotFound : err::kDriveNotReady);
-  }
+  std::error_code ec;
+  return fs::is_regular_file(path, ec) && ::access(path.c_str(), R_OK) == 0;
+}
+
+int OpenRegularFile(const fs::path& path) {
+  // Non-blocking, so that a pipe does not wait for a writer before its kind is known.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+  if (fd < 0) {
+    // A name that leads to no regular file is a missing file; one that cannot be opened is not.
+    const bool regular = ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    throw GameError(regular ? err::kDriveNotReady : err::kFileNotFound);
+  }
+  const bool known = ::fstat(fd, &info) == 0;
+  if (!known || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    throw GameError(S_ISDIR(info.st_mode) ? err::kFileNotFound : err::kDriveNotReady);
+    throw GameError(known ? err::kFileNotFound : err::kDriveNotReady);
   }
-  // A file comes in one read of the size it gives; one that gives 0 is read to its end.
-  const auto expected = static_cast<std::size_t>(info.st_size);
-  std::string bytes(expected, '\0');
+  return fd;
+}
+
+std::string ReadRegularFile(const fs::path& path, const ReadLimit& limit) {
+  const Descriptor file(OpenRegularFile(path));
+  struct stat info {};
+  if (::fstat(file.fd, &info) != 0) throw GameError(err::kDriveNotReady);
+  const auto size = static_cast<std::size_t>(info.st_size);
+  if (size > limit.bytes) throw GameError(limit.too_large);
+  const bool counting = limit.lines != ReadLimit::kAny;
+  // A file comes in one read of the size it gives (in steps when its lines are counted); one
+  // that gives 0 is read to its end.
+  std::string bytes;
   std::size_t done = 0;
-  while (expected == 0 || done < expected) {
-    if (done == bytes.size()) bytes.resize(done + kReadStep);
-    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      throw GameError(err::kDriveNotReady);
+  std::size_t lines = 0;
+  while (size == 0 || done < size) {
+    if (done == bytes.size()) {
+      std::size_t step = done < size ? size - done : kReadStep;
+      if (counting) step = std::min(step, kCountedReadStep);
+      bytes.resize(done + step);
     }
+    const ssize_t n = ::read(file.fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw GameError(err::kDriveNotReady);
     if (n == 0) break;
-    done += static_cast<std::size_t>(n);
+    const std::size_t end = done + static_cast<std::size_t>(n);
+    if (counting) {
+      for (std::size_t at = done; at < end; ++at) {
+        if (bytes[at] == '\n' && ++lines == limit.lines) {
+          bytes.resize(at + 1);
+          return bytes;
+        }
+      }
+    }
+    done = end;
+    if (done > limit.bytes) throw GameError(limit.too_large);
   }
-  ::close(fd);
   bytes.resize(done);
   return bytes;
 }
 
-std::string Files::ReadText(const std::string& name) const {
-  std::string text = ReadBytes(name);
+std::string Files::ReadBytes(const std::string& name, const ReadLimit& limit) const {
+  return ReadRegularFile(Resolve(name), limit);
+}
+
+std::string Files::ReadText(const std::string& name, const ReadLimit& limit) const {
+  std::string text = ReadBytes(name, limit);
   if (text.find('\0') != std::string::npos) std::erase(text, '\0');
   // CR and LF never stand inside a cp932 character, so a whole file converts at once.
   if (!IsAscii(text)) text = FromCp932(text);
   return text;
 }
 
-std::vector<std::string> Files::ReadLines(const std::string& name) const {
-  const std::string text = ReadText(name);
+std::vector<std::string> Files::ReadLines(const std::string& name, const ReadLimit& limit) const {
+  const std::string text = ReadText(name, limit);
   std::vector<std::string> lines;
   for (std::size_t start = 0; start < text.size();) lines.emplace_back(LineAt(text, start, start));
   return lines;
@@ -150,7 +226,7 @@ void Files::WriteText(const std::string& name, std::string_view text) const {
   fs::path temp;
   int fd = -1;
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-    temp = folder / ("." + target.filename().string() + "." + std::to_string(entropy() % 1000000) + ".tmp");
+    temp = folder / TemporaryName(target.filename().string(), entropy());
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0 && errno != EEXIST) break;
   }
@@ -170,6 +246,7 @@ void Files::WriteText(const std::string& name, std::string_view text) const {
     ::unlink(temp.c_str());
     throw GameError(WriteErrorNumber(error));
   }
+  RemoveStaleTemporaries(folder, target.filename().string());
 }
 
 void Files::Delete(const std::string& name) const {

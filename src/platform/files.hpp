@@ -1,12 +1,30 @@
 // The files of the current folder: sequential text files in cp932 with CR LF.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tavro::platform {
+
+// How much of a file a reader takes: at most `lines` whole lines (the rest is left unread),
+// and a file larger than `bytes` is refused with `too_large`.
+struct ReadLimit {
+  static constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
+  std::size_t lines = kAny;
+  std::size_t bytes = kAny;
+  int too_large = 0;
+};
+
+// Opens a regular file (links followed) for reading, without blocking on anything else: a
+// name that leads to no regular file (a pipe, a device, a folder, a dangling link) raises 63
+// as a missing file does; one that cannot be opened raises 72. The caller closes it.
+int OpenRegularFile(const std::filesystem::path& path);
+// The bytes of a regular file (OpenRegularFile); a failed read raises 72.
+std::string ReadRegularFile(const std::filesystem::path& path, const ReadLimit& limit = {});
 
 class Files {
  public:
@@ -16,19 +34,23 @@ class Files {
   // The path of a name in the folder; when the exact name is absent, a file whose name
   // differs only in case. Names are UTF-8.
   std::filesystem::path Resolve(const std::string& name) const;
+  // A regular file (links followed) by that name.
   bool Exists(const std::string& name) const;
+  // Exists, and this process may read it: decided without opening the file.
+  bool Readable(const std::string& name) const;
 
   // A text file converted from cp932 to UTF-8, NUL bytes (padding) dropped, line ends kept.
-  // A missing file raises 63.
-  std::string ReadText(const std::string& name) const;
+  // A missing file raises 63 (see ReadRegularFile).
+  std::string ReadText(const std::string& name, const ReadLimit& limit = {}) const;
   // Its lines, line ends (CR LF or LF) removed; a last line without its line end still counts.
-  std::vector<std::string> ReadLines(const std::string& name) const;
-  // Raw bytes of a file (pictures); a missing file raises 63.
-  std::string ReadBytes(const std::string& name) const;
+  std::vector<std::string> ReadLines(const std::string& name, const ReadLimit& limit = {}) const;
+  // Raw bytes of a file; a missing file raises 63.
+  std::string ReadBytes(const std::string& name, const ReadLimit& limit = {}) const;
 
   // Writes a UTF-8 text, whose lines end in CR LF, as cp932: first to a temporary name in
   // the same folder, then renamed over the old file, so a failed save leaves the old file
-  // whole. Raises 67 (disk full), 73 (write protected) or 72 (any other failure).
+  // whole. Raises 67 (disk full), 73 (write protected) or 72 (any other failure). A save
+  // that succeeds removes the temporaries an interrupted save of the same file left.
   void WriteText(const std::string& name, std::string_view text) const;
   // The same from lines, each ended by CR LF.
   void WriteLines(const std::string& name, const std::vector<std::string>& lines) const;

@@ -110,7 +110,7 @@ Place LoadFloorsAfter(Game& game, int floor) {
     ClearStoreRow(t, f);
     game.control(ca::kFileStage) = kFloorFileCurrentName;
     game.state.main.file_command = FloorFileName(game.state.scenario_prefix, f, true);
-    ReadOpenedFloor(game, game.files().ReadText(game.state.main.file_command), true);
+    ReadOpenedFloor(game, game.files().ReadText(game.state.main.file_command, DataFileLimit(kFloorFileLines)), true);
   }
   ReportFloorFileStates(game, floors);
   return EndLoading(game);
@@ -134,7 +134,7 @@ Place TryOldFloorFileName(Game& game) {
   const int floor = game.state.load.floor_being_loaded + 1;
   game.state.main.file_command = FloorFileName(game.state.scenario_prefix, floor, false);
   game.control(ca::kFileStage) = kFloorFilePreviousName;
-  ReadOpenedFloor(game, game.files().ReadText(game.state.main.file_command), false);
+  ReadOpenedFloor(game, game.files().ReadText(game.state.main.file_command, DataFileLimit(kFloorFileLines)), false);
   return LoadFloorsAfter(game, floor);
 }
 

@@ -79,14 +79,14 @@ bool ReadFloorFile(Game& game) {
   maker.file_name = FloorFileName(state.scenario_prefix, floor, true);
   std::string text;
   try {
-    text = game.files().ReadText(maker.file_name);
+    text = game.files().ReadText(maker.file_name, DataFileLimit(kFloorFileLines));
   } catch (const GameError& error) {
     if (error.number() != err::kFileNotFound) throw;
     // The maker's recovery point for a floor without its current-layout file: the previous
     // name. When that is missing too, the error goes on to the maker's trap.
     maker.editor_file_attempt = file_attempt::kPreviousFloorName;
     maker.file_name = FloorFileName(state.scenario_prefix, floor, false);
-    text = game.files().ReadText(maker.file_name);
+    text = game.files().ReadText(maker.file_name, DataFileLimit(kFloorFileLines));
   }
   ReadFloor read;
   try {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.hpp"
 #include "scenario/numbers.hpp"
 
 namespace tavro {
@@ -98,6 +99,10 @@ class ItemReader {
   int items_read_ = 0;
   int last_line_ = 0;
 };
+
+// How much of a data file of `lines` lines is read: one line more, which shows content past
+// the layout's end (ignored), and no further however large the file is.
+inline platform::ReadLimit DataFileLimit(int lines) { return {.lines = static_cast<std::size_t>(lines) + 1}; }
 
 // A number as part of a file name: upper-case hexadecimal without leading zeros ("0" for
 // zero, 30 -> "1E"). The number is rounded as an argument; a negative one raises 5.
