@@ -24,6 +24,8 @@ namespace {
 
 constexpr int kBlank = 32;
 constexpr int kMessageFileRows = 20;
+// Far more than twenty lines of a screen can hold: a larger message file is taken as damaged.
+constexpr std::size_t kLargestMessageFile = 1024 * 1024;
 constexpr int kMessageFileColumn = 9;
 constexpr int kMessageFilePromptRow = 22;
 constexpr Number kLoadingMessageFile = 5;
@@ -111,7 +113,10 @@ LabyrinthNext ShowMessageFile(Game& game) {
   screen.SetTextColour(square_colour::kYellowText);
   try {
     main.file_command = HexFileNumber(SlotParameter(game, 1)) + "C.DAT";
-    const std::vector<std::string> lines = game.files().ReadLines(main.file_command);
+    // One line more than is shown, and no message file beyond what a screen of text can be.
+    const std::vector<std::string> lines = game.files().ReadLines(
+        main.file_command,
+        {.lines = kMessageFileRows + 1, .bytes = kLargestMessageFile, .too_large = err::kDriveNotReady});
     screen.Clear();
     for (int row = 1; row <= kMessageFileRows; ++row) {
       if (static_cast<std::size_t>(row) > lines.size()) throw GameError(err::kReadPastEnd);

@@ -2,11 +2,9 @@
 // uncompressed, run-length compressed (8 and 4 bits) or with colour masks (16 and 32 bits).
 #include <array>
 #include <bit>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "platform/error.hpp"
+#include "platform/files.hpp"
 #include "platform/screen.hpp"
 
 namespace tavro::platform {
@@ -14,6 +12,8 @@ namespace {
 
 // Larger pictures are taken for damaged headers rather than risk a huge allocation.
 constexpr std::int64_t kMaxSide = 16384;
+// Far beyond any picture a scenario holds: a larger file is refused before it is read.
+constexpr std::size_t kLargestPictureFile = 64 * 1024 * 1024;
 
 constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::uint32_t kCoreHeaderSize = 12;  // OS/2 1.x: 16-bit sizes, 3-byte palette entries
@@ -242,12 +242,14 @@ Picture DecodeBmp(std::string_view bytes) {
 }
 
 Picture LoadBmp(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) throw GameError(err::kFileNotFound);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) Unreadable();
-  const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return DecodeBmp(b);
+  std::string bytes;
+  try {
+    bytes = ReadRegularFile(path, {.bytes = kLargestPictureFile, .too_large = err::kPictureUnreadable});
+  } catch (const GameError& error) {
+    if (error.number() != err::kFileNotFound) Unreadable();
+    throw;
+  }
+  return DecodeBmp(bytes);
 }
 
 }  // namespace tavro::platform

@@ -4,6 +4,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstring>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -13,7 +14,8 @@ namespace {
 // One converter per direction for the whole run; iconv_open is far too slow to call per text.
 class Converter {
  public:
-  Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {
+  // `growth`: the most output bytes one input byte can give.
+  Converter(const char* to, const char* from, std::size_t growth) : handle_(iconv_open(to, from)), growth_(growth) {
     if (handle_ == reinterpret_cast<iconv_t>(-1)) {
       throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
     }
@@ -22,20 +24,21 @@ class Converter {
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
 
-  // Converts as much as possible; returns false at the first byte that cannot be converted,
-  // leaving `in` there.
+  // Converts as much as possible in one call, appending to `out`; returns false at the first
+  // byte that cannot be converted, leaving `in` there.
   bool Convert(std::string_view& in, std::string& out) {
     iconv(handle_, nullptr, nullptr, nullptr, nullptr);
     char* src = const_cast<char*>(in.data());
     std::size_t src_left = in.size();
     bool ok = true;
     while (src_left > 0) {
-      char buffer[256];
-      char* dst = buffer;
-      std::size_t dst_left = sizeof buffer;
-      std::size_t result = iconv(handle_, &src, &src_left, &dst, &dst_left);
-      int error = errno;
-      out.append(buffer, static_cast<std::size_t>(dst - buffer));
+      const std::size_t kept = out.size();
+      out.resize(kept + src_left * growth_ + 4);
+      char* dst = out.data() + kept;
+      std::size_t dst_left = out.size() - kept;
+      const std::size_t result = iconv(handle_, &src, &src_left, &dst, &dst_left);
+      const int error = errno;
+      out.resize(static_cast<std::size_t>(dst - out.data()));
       if (result == static_cast<std::size_t>(-1) && error != E2BIG) {
         ok = false;
         break;
@@ -47,46 +50,88 @@ class Converter {
 
  private:
   iconv_t handle_;
+  std::size_t growth_;
 };
 
+// cp932 gives at most three UTF-8 bytes for one byte (a half-width katakana); UTF-8 never
+// gives more cp932 bytes than it has.
 Converter& FromCp932Converter() {
-  static Converter converter("UTF-8", "CP932");
+  static Converter converter("UTF-8", "CP932", 3);
   return converter;
 }
 
 Converter& ToCp932Converter() {
-  static Converter converter("CP932", "UTF-8");
+  static Converter converter("CP932", "UTF-8", 1);
   return converter;
 }
 
 bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 bool IsTrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
 
-}  // namespace
+// Where the first byte of 0x80 or above stands, from `from` on; the text's size when none.
+std::size_t NonAsciiFrom(std::string_view text, std::size_t from) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  std::size_t i = from;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    if (word & kHighBits) break;
+  }
+  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  return i;
+}
 
-std::string FromCp932(std::string_view bytes) {
+// ASCII stands for itself in both encodings, and a byte below 0x80 never belongs to a UTF-8
+// sequence nor follows a cp932 lead byte unless it is that lead's trail; a line end is never
+// a trail. So ASCII is copied as it stands, and only stretches from a non-ASCII character to
+// a line end go through iconv, one call each; lines that come close together share a call.
+constexpr std::size_t kShortAsciiGap = 256;
+
+template <class SkipBad>
+std::string Convert(std::string_view text, Converter& converter, SkipBad skip_bad) {
   std::string out;
-  out.reserve(bytes.size() * 3 / 2);
-  while (!FromCp932Converter().Convert(bytes, out)) {
-    // A bad pair is dropped whole so its trail byte does not turn up as a stray letter.
-    auto lead = static_cast<unsigned char>(bytes[0]);
-    bool pair = IsLeadByte(lead) && bytes.size() >= 2 && IsTrailByte(static_cast<unsigned char>(bytes[1]));
-    bytes.remove_prefix(pair ? 2 : 1);
-    out += '?';
+  out.reserve(text.size() + text.size() / 2);
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t stretch = NonAsciiFrom(text, at);
+    out.append(text.substr(at, stretch - at));
+    if (stretch == text.size()) break;
+    std::size_t end = stretch;
+    for (;;) {
+      const std::size_t line_end = text.find('\n', end);
+      end = line_end == std::string_view::npos ? text.size() : line_end + 1;
+      const std::size_t next = NonAsciiFrom(text, end);
+      if (next == text.size() || next - end >= kShortAsciiGap) break;
+      end = next;
+    }
+    std::string_view part = text.substr(stretch, end - stretch);
+    while (!converter.Convert(part, out)) skip_bad(part, out);
+    at = end;
   }
   return out;
 }
 
-std::string ToCp932(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  while (!ToCp932Converter().Convert(text, out)) {
-    std::size_t i = 0;
-    NextCodePoint(text, i);
-    text.remove_prefix(i);
+}  // namespace
+
+bool IsAscii(std::string_view text) { return NonAsciiFrom(text, 0) == text.size(); }
+
+std::string FromCp932(std::string_view bytes) {
+  return Convert(bytes, FromCp932Converter(), [](std::string_view& rest, std::string& out) {
+    // A bad pair is dropped whole so its trail byte does not turn up as a stray letter.
+    const auto lead = static_cast<unsigned char>(rest[0]);
+    const bool pair = IsLeadByte(lead) && rest.size() >= 2 && IsTrailByte(static_cast<unsigned char>(rest[1]));
+    rest.remove_prefix(pair ? 2 : 1);
     out += '?';
-  }
-  return out;
+  });
+}
+
+std::string ToCp932(std::string_view text) {
+  return Convert(text, ToCp932Converter(), [](std::string_view& rest, std::string& out) {
+    std::size_t i = 0;
+    NextCodePoint(rest, i);
+    rest.remove_prefix(i);
+    out += '?';
+  });
 }
 
 namespace {

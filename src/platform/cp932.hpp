@@ -12,6 +12,8 @@ namespace tavro::platform {
 std::string FromCp932(std::string_view bytes);
 // UTF-8 to cp932 bytes; a character that cp932 lacks becomes "?".
 std::string ToCp932(std::string_view text);
+// Whether every byte is below 0x80: such a text reads the same in cp932 and in UTF-8.
+bool IsAscii(std::string_view text);
 
 // The cp932 length in bytes of a text (a full-width character counts 2).
 int Cp932Length(std::string_view text);

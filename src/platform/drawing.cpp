@@ -1,5 +1,6 @@
 // Drawing on the screen's plane: texts, lines, boxes, polygons, points and pictures, all clipped.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 
@@ -41,9 +42,18 @@ void WalkLine(int x1, int y1, int x2, int y2, Visit visit) {
 
 }  // namespace
 
+void Screen::MarkDrawn(int x1, int y1, int x2, int y2) {
+  for (int row = y1 / kTileSize; row <= y2 / kTileSize; ++row) {
+    for (int column = x1 / kTileSize; column <= x2 / kTileSize; ++column) {
+      drawn_tiles_[static_cast<std::size_t>(row * kTileColumns + column)] = true;
+    }
+  }
+}
+
 void Screen::Plot(int x, int y, std::uint32_t rgb) {
   if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;
   plane_[static_cast<std::size_t>(y * kWidth + x)] = rgb;
+  drawn_tiles_[static_cast<std::size_t>((y / kTileSize) * kTileColumns + x / kTileSize)] = true;
 }
 
 void Screen::FillRect(int x1, int y1, int x2, int y2, std::uint32_t rgb) {
@@ -51,10 +61,43 @@ void Screen::FillRect(int x1, int y1, int x2, int y2, std::uint32_t rgb) {
   y1 = std::max(y1, 0);
   x2 = std::min(x2, kWidth - 1);
   y2 = std::min(y2, kHeight - 1);
-  for (int y = y1; y <= y2; ++y) {
-    std::fill_n(plane_.begin() + y * kWidth + x1, std::max(x2 - x1 + 1, 0), rgb);
+  if (x1 <= x2 && y1 <= y2) {
+    if (rgb == 0) {
+      BlackenDrawnTiles(x1, y1, x2, y2);  // black on a tile not drawn on changes nothing
+    } else {
+      MarkDrawn(x1, y1, x2, y2);
+      const int width = x2 - x1 + 1;
+      std::uint32_t* row = plane_.data() + y1 * kWidth + x1;
+      for (int y = y1; y <= y2; ++y, row += kWidth) {
+        if (width == 1) {
+          *row = rgb;  // a column of a box or a map edge
+        } else {
+          std::fill_n(row, width, rgb);
+        }
+      }
+    }
   }
   dirty_ = true;
+}
+
+void Screen::BlackenDrawnTiles(int x1, int y1, int x2, int y2) {
+  for (int tile_row = y1 / kTileSize; tile_row <= y2 / kTileSize; ++tile_row) {
+    const bool* drawn = &drawn_tiles_[static_cast<std::size_t>(tile_row * kTileColumns)];
+    const int top = std::max(y1, tile_row * kTileSize);
+    const int bottom = std::min(y2, tile_row * kTileSize + kTileSize - 1);
+    for (int first = x1 / kTileSize; first <= x2 / kTileSize;) {
+      if (!drawn[first]) {
+        ++first;
+        continue;
+      }
+      int last = first;
+      while (last + 1 <= x2 / kTileSize && drawn[last + 1]) ++last;
+      const int left = std::max(x1, first * kTileSize);
+      const int right = std::min(x2, last * kTileSize + kTileSize - 1);
+      for (int y = top; y <= bottom; ++y) std::fill_n(plane_.begin() + y * kWidth + left, right - left + 1, 0u);
+      first = last + 1;
+    }
+  }
 }
 
 void Screen::DrawText(int x, int y, int mx, int my, int colour, std::string_view text) {
@@ -65,11 +108,40 @@ void Screen::DrawText(int x, int y, int mx, int my, int colour, std::string_view
   for (std::size_t i = 0; i < text.size();) {
     std::uint32_t cp = NextCodePoint(text, i);
     int columns = Cp932Width(cp) * kCellWidth;
-    Strokes strokes = StrokesOf(cp);
-    for (int gy = 0; gy < 16; ++gy) {
-      for (int gx = 0; gx < strokes.width; ++gx) {
-        if (strokes.At(gx, gy)) {
-          FillRect(left + gx * mx, y + gy * my, left + gx * mx + mx - 1, y + gy * my + my - 1, rgb);
+    const Strokes strokes = StrokesOf(cp);
+    const Font::Glyph& glyph = *strokes.glyph;
+    // The columns where the glyph's own pixels stand inside the character's.
+    const int first = std::max(strokes.shift, 0);
+    const int end = std::min(strokes.width, strokes.shift + glyph.width);
+    if (mx == 1 && my == 1) {
+      // Most texts are drawn unmagnified: one pixel a stroke, straight into the plane.
+      const int box_left = std::max(left + first, 0);
+      const int box_right = std::min(left + end - 1, kWidth - 1);
+      const int box_top = std::max(y, 0);
+      const int box_bottom = std::min(y + 15, kHeight - 1);
+      if (box_left <= box_right && box_top <= box_bottom) {
+        MarkDrawn(box_left, box_top, box_right, box_bottom);
+        // Bit b of a row is glyph column width - 1 - b; only the bits of visible columns count.
+        const int origin = left + strokes.shift;  // where glyph column 0 stands
+        const int low_bit = glyph.width - 1 - (box_right - origin);
+        const int high_bit = glyph.width - 1 - (box_left - origin);
+        const unsigned visible = ((2u << high_bit) - 1) & ~((1u << low_bit) - 1);
+        for (int py = box_top; py <= box_bottom; ++py) {
+          std::uint32_t* row = &plane_[static_cast<std::size_t>(py * kWidth)];
+          for (unsigned bits = glyph.rows[static_cast<std::size_t>(py - y)] & visible; bits != 0;) {
+            const int bit = std::bit_width(bits) - 1;
+            row[origin + glyph.width - 1 - bit] = rgb;
+            bits &= ~(1u << bit);
+          }
+        }
+      }
+    } else {
+      for (int gy = 0; gy < 16; ++gy) {
+        const unsigned bits = glyph.rows[static_cast<std::size_t>(gy)];
+        for (int gx = first; gx < end; ++gx) {
+          if ((bits >> (glyph.width - 1 - (gx - strokes.shift))) & 1) {
+            FillRect(left + gx * mx, y + gy * my, left + gx * mx + mx - 1, y + gy * my + my - 1, rgb);
+          }
         }
       }
     }
@@ -85,6 +157,12 @@ void Screen::DrawText(int x, int y, int mx, int my, int colour, std::string_view
 
 void Screen::Line(int x1, int y1, int x2, int y2, int colour, LineStyle style) {
   std::uint32_t rgb = DrawingColour(colour);
+  // A solid line along a row or a column is every pixel between its ends: the map and the
+  // boxes are made of them.
+  if (style == LineStyle::kSolid && (x1 == x2 || y1 == y2)) {
+    FillRect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), rgb);
+    return;
+  }
   WalkLine(x1, y1, x2, y2, [&](int x, int y, int step) {
     if (style == LineStyle::kSolid || (step / kDashLength) % 2 == 0) Plot(x, y, rgb);
   });
@@ -151,6 +229,9 @@ void Screen::DrawPicture(const Picture& picture, int x1, int y1, int x2, int y2)
   if (y2 < y1) std::swap(y1, y2);
   std::int64_t width = std::int64_t{x2} - x1 + 1;
   std::int64_t height = std::int64_t{y2} - y1 + 1;
+  if (x1 < kWidth && y1 < kHeight && x2 >= 0 && y2 >= 0) {
+    MarkDrawn(std::max(x1, 0), std::max(y1, 0), std::min(x2, kWidth - 1), std::min(y2, kHeight - 1));
+  }
   for (int y = std::max(y1, 0); y <= std::min(y2, kHeight - 1); ++y) {
     std::int64_t sy = (y - y1) * std::int64_t{picture.height} / height;
     for (int x = std::max(x1, 0); x <= std::min(x2, kWidth - 1); ++x) {

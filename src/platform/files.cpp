@@ -2,11 +2,11 @@
 #include "platform/files.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <random>
 
 #include "platform/cp932.hpp"
@@ -16,6 +16,53 @@ namespace tavro::platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+// How much more a read asks for when a file gives no size.
+constexpr std::size_t kReadStep = 64 * 1024;
+// The most a read asks for at once when the reader needs only so many lines: a reader that
+// takes a few thousand lines never holds more of a huge file than this.
+constexpr std::size_t kCountedReadStep = 1024 * 1024;
+// Digits of the number in a save's temporary name.
+constexpr std::size_t kTemporaryDigits = 6;
+
+// Closes a descriptor on every way out.
+struct Descriptor {
+  explicit Descriptor(int opened) : fd(opened) {}
+  ~Descriptor() { ::close(fd); }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int fd;
+};
+
+// ".NAME.NNNNNN.tmp": where a save of NAME is written before it takes NAME's place.
+std::string TemporaryName(const std::string& name, unsigned number) {
+  return "." + name + "." + std::to_string(number % 1000000) + ".tmp";
+}
+
+// A name that TemporaryName gives for `name`.
+bool IsTemporaryOf(std::string_view entry, std::string_view name) {
+  constexpr std::string_view kEnd = ".tmp";
+  if (entry.size() < name.size() + 3 + kEnd.size() || entry[0] != '.' || entry.substr(1, name.size()) != name) {
+    return false;
+  }
+  entry.remove_prefix(1 + name.size());
+  if (entry[0] != '.' || !entry.ends_with(kEnd)) return false;
+  const std::string_view digits = entry.substr(1, entry.size() - 1 - kEnd.size());
+  return !digits.empty() && digits.size() <= kTemporaryDigits &&
+         std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Removes the regular files a save of `name` that was stopped halfway left in the folder.
+void RemoveStaleTemporaries(const fs::path& folder, const std::string& name) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code kind;
+    if (IsTemporaryOf(it->path().filename().string(), name) &&
+        it->symlink_status(kind).type() == fs::file_type::regular) {
+      ::unlink(it->path().c_str());
+    }
+  }
+}
 
 bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
@@ -43,7 +90,7 @@ int WriteErrorNumber(int error) {
 }
 
 // Writes all bytes to a descriptor; false with errno set on failure.
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -74,8 +121,7 @@ fs::path Files::Resolve(const std::string& name) const {
 
 bool Files::Exists(const std::string& name) const {
   std::error_code ec;
-  fs::path path = Resolve(name);
-  return fs::exists(path, ec) && !fs::is_directory(path, ec);
+  return fs::is_regular_file(Resolve(name), ec);
 }
 
 void Files::FailNext(Access access, const std::string& name, int error_number) const {
@@ -90,60 +136,117 @@ void Files::RaisePlannedFailure(Access access, const std::string& name) const {
   throw GameError(error_number);
 }
 
-std::string Files::ReadBytes(const std::string& name) const {
-  RaisePlannedFailure(Access::kRead, name);
-  fs::path path = Resolve(name);
+bool Files::Readable(const std::string& name) const {
+  const fs::path path = Resolve(name);
   std::error_code ec;
-  if (!fs::exists(path, ec)) throw GameError(err::kFileNotFound);
-  if (fs::is_directory(path, ec)) throw GameError(err::kFileNotFound);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw GameError(err::kDriveNotReady);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw GameError(err::kDriveNotReady);
+  return fs::is_regular_file(path, ec) && ::access(path.c_str(), R_OK) == 0;
+}
+
+int OpenRegularFile(const fs::path& path) {
+  // Non-blocking, so that a pipe does not wait for a writer before its kind is known.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat info {};
+  if (fd < 0) {
+    // A name that leads to no regular file is a missing file; one that cannot be opened is not.
+    const bool regular = ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    throw GameError(regular ? err::kDriveNotReady : err::kFileNotFound);
+  }
+  const bool known = ::fstat(fd, &info) == 0;
+  if (!known || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    throw GameError(known ? err::kFileNotFound : err::kDriveNotReady);
+  }
+  return fd;
+}
+
+std::string ReadRegularFile(const fs::path& path, const ReadLimit& limit) {
+  const Descriptor file(OpenRegularFile(path));
+  struct stat info {};
+  if (::fstat(file.fd, &info) != 0) throw GameError(err::kDriveNotReady);
+  const auto size = static_cast<std::size_t>(info.st_size);
+  if (size > limit.bytes) throw GameError(limit.too_large);
+  const bool counting = limit.lines != ReadLimit::kAny;
+  // A file comes in one read of the size it gives (in steps when its lines are counted); one
+  // that gives 0 is read to its end.
+  std::string bytes;
+  std::size_t done = 0;
+  std::size_t lines = 0;
+  while (size == 0 || done < size) {
+    if (done == bytes.size()) {
+      std::size_t step = done < size ? size - done : kReadStep;
+      if (counting) step = std::min(step, kCountedReadStep);
+      bytes.resize(done + step);
+    }
+    const ssize_t n = ::read(file.fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw GameError(err::kDriveNotReady);
+    if (n == 0) break;
+    const std::size_t end = done + static_cast<std::size_t>(n);
+    if (counting) {
+      for (std::size_t at = done; at < end; ++at) {
+        if (bytes[at] == '\n' && ++lines == limit.lines) {
+          bytes.resize(at + 1);
+          return bytes;
+        }
+      }
+    }
+    done = end;
+    if (done > limit.bytes) throw GameError(limit.too_large);
+  }
+  bytes.resize(done);
   return bytes;
 }
 
-std::vector<std::string> Files::ReadLines(const std::string& name) const {
-  std::string bytes = ReadBytes(name);
+std::string Files::ReadBytes(const std::string& name, const ReadLimit& limit) const {
+  RaisePlannedFailure(Access::kRead, name);
+  return ReadRegularFile(Resolve(name), limit);
+}
+
+std::string Files::ReadText(const std::string& name, const ReadLimit& limit) const {
+  std::string text = ReadBytes(name, limit);
+  if (text.find('\0') != std::string::npos) std::erase(text, '\0');
+  // CR and LF never stand inside a cp932 character, so a whole file converts at once.
+  if (!IsAscii(text)) text = FromCp932(text);
+  return text;
+}
+
+std::vector<std::string> Files::ReadLines(const std::string& name, const ReadLimit& limit) const {
+  const std::string text = ReadText(name, limit);
   std::vector<std::string> lines;
-  std::string line;
-  bool open_line = false;
-  for (char c : bytes) {
-    if (c == '\n') {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(FromCp932(line));
-      line.clear();
-      open_line = false;
-    } else if (c != '\0') {  // a NUL byte is padding, never part of an item
-      line += c;
-      open_line = true;
-    }
-  }
-  if (open_line) {
-    if (line.back() == '\r') line.pop_back();
-    lines.push_back(FromCp932(line));
-  }
+  for (std::size_t start = 0; start < text.size();) lines.emplace_back(LineAt(text, start, start));
   return lines;
 }
 
 void Files::WriteLines(const std::string& name, const std::vector<std::string>& lines) const {
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
+  std::string text;
+  text.reserve(size);
+  for (const std::string& line : lines) text.append(line).append("\r\n");
+  WriteText(name, text);
+}
+
+void Files::WriteText(const std::string& name, std::string_view text) const {
   RaisePlannedFailure(Access::kWrite, name);
-  std::string bytes;
-  for (const std::string& line : lines) bytes += ToCp932(line) + "\r\n";
+  std::string converted;
+  if (!IsAscii(text)) {
+    converted = ToCp932(text);
+    text = converted;
+  }
 
   fs::path target = Resolve(name);
   fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-  std::random_device entropy;
+  static std::random_device entropy;
   fs::path temp;
   int fd = -1;
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-    temp = folder / ("." + target.filename().string() + "." + std::to_string(entropy() % 1000000) + ".tmp");
+    temp = folder / TemporaryName(target.filename().string(), entropy());
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0) throw GameError(WriteErrorNumber(errno));
 
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
   int error = errno;
   if (::close(fd) != 0 && ok) {
     ok = false;
@@ -157,6 +260,7 @@ void Files::WriteLines(const std::string& name, const std::vector<std::string>& 
     ::unlink(temp.c_str());
     throw GameError(WriteErrorNumber(error));
   }
+  RemoveStaleTemporaries(folder, target.filename().string());
 }
 
 void Files::Delete(const std::string& name) const {

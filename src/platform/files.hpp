@@ -1,13 +1,32 @@
 // The files of the current folder: sequential text files in cp932 with CR LF.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace tavro::platform {
+
+// How much of a file a reader takes: at most `lines` whole lines (the rest is left unread),
+// and a file larger than `bytes` is refused with `too_large`.
+struct ReadLimit {
+  static constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
+  std::size_t lines = kAny;
+  std::size_t bytes = kAny;
+  int too_large = 0;
+};
+
+// Opens a regular file (links followed) for reading, without blocking on anything else: a
+// name that leads to no regular file (a pipe, a device, a folder, a dangling link) raises 63
+// as a missing file does; one that cannot be opened raises 72. The caller closes it.
+int OpenRegularFile(const std::filesystem::path& path);
+// The bytes of a regular file (OpenRegularFile); a failed read raises 72.
+std::string ReadRegularFile(const std::filesystem::path& path, const ReadLimit& limit = {});
 
 class Files {
  public:
@@ -17,21 +36,29 @@ class Files {
   // The path of a name in the folder; when the exact name is absent, a file whose name
   // differs only in case. Names are UTF-8.
   std::filesystem::path Resolve(const std::string& name) const;
+  // A regular file (links followed) by that name.
   bool Exists(const std::string& name) const;
+  // Exists, and this process may read it: decided without opening the file.
+  bool Readable(const std::string& name) const;
 
-  // The lines of a text file, converted from cp932 to UTF-8, line ends (CR LF or LF)
-  // removed; a last line without its line end still counts. A missing file raises 63.
-  std::vector<std::string> ReadLines(const std::string& name) const;
-  // Raw bytes of a file (pictures); a missing file raises 63.
-  std::string ReadBytes(const std::string& name) const;
+  // A text file converted from cp932 to UTF-8, NUL bytes (padding) dropped, line ends kept.
+  // A missing file raises 63 (see ReadRegularFile).
+  std::string ReadText(const std::string& name, const ReadLimit& limit = {}) const;
+  // Its lines, line ends (CR LF or LF) removed; a last line without its line end still counts.
+  std::vector<std::string> ReadLines(const std::string& name, const ReadLimit& limit = {}) const;
+  // Raw bytes of a file; a missing file raises 63.
+  std::string ReadBytes(const std::string& name, const ReadLimit& limit = {}) const;
 
-  // Writes the lines as cp932, each ended by CR LF: first to a temporary name in the same
-  // folder, then renamed over the old file, so a failed save leaves the old file whole.
-  // Raises 67 (disk full), 73 (write protected) or 72 (any other failure).
+  // Writes a UTF-8 text, whose lines end in CR LF, as cp932: first to a temporary name in
+  // the same folder, then renamed over the old file, so a failed save leaves the old file
+  // whole. Raises 67 (disk full), 73 (write protected) or 72 (any other failure). A save
+  // that succeeds removes the temporaries an interrupted save of the same file left.
+  void WriteText(const std::string& name, std::string_view text) const;
+  // The same from lines, each ended by CR LF.
   void WriteLines(const std::string& name, const std::vector<std::string>& lines) const;
   void Delete(const std::string& name) const;
 
-  // For tests of the error traps: the next read (ReadLines, ReadBytes) or write (WriteLines)
+  // For tests of the error traps: the next read (ReadLines, ReadText, ReadBytes) or write (WriteLines, WriteText)
   // of exactly this name raises the error number instead and touches no file; later ones
   // work again. Folder rights cannot stand in, since a run as root ignores them.
   enum class Access { kRead, kWrite };
@@ -44,5 +71,16 @@ class Files {
   std::filesystem::path folder_;
   mutable std::map<std::pair<Access, std::string>, int> planned_failures_;
 };
+
+// The line of a text that starts at `start`, without its line end (LF or CR LF); `next` is
+// set to where the line after it starts (the text's size after the last line). Inline and a
+// plain loop: data files have a hundred thousand lines of a few bytes each.
+inline std::string_view LineAt(std::string_view text, std::size_t start, std::size_t& next) {
+  std::size_t end = start;
+  while (end < text.size() && text[end] != '\n') ++end;
+  next = end < text.size() ? end + 1 : end;
+  if (end > start && text[end - 1] == '\r') --end;
+  return text.substr(start, end - start);
+}
 
 }  // namespace tavro::platform

@@ -1,11 +1,21 @@
 // Reading the bitmap font from a Unifont hex file: "XXXX:" and 32 or 64 hex digits a line.
 #include "platform/font.hpp"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
+#include <string_view>
 
 namespace tavro::platform {
 namespace {
+
+constexpr std::size_t kLongestCodePoint = 6;  // hex digits before the colon
+constexpr std::size_t kNarrowDigits = 32;
+constexpr std::size_t kWideDigits = 64;
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -14,26 +24,75 @@ int HexDigit(char c) {
   return -1;
 }
 
-// The glyph of one line, or false when the line is not a glyph line.
-bool ParseGlyph(const std::string& line, std::uint32_t& code_point, Font::Glyph& glyph) {
-  auto colon = line.find(':');
-  if (colon == std::string::npos || colon == 0 || colon > 6) return false;
-  code_point = 0;
-  for (std::size_t i = 0; i < colon; ++i) {
-    int d = HexDigit(line[i]);
-    if (d < 0) return false;
-    code_point = code_point * 16 + static_cast<std::uint32_t>(d);
+std::string ReadFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat info {};
+  if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (fd >= 0) ::close(fd);
+    throw std::runtime_error("cannot read the font file " + path);
   }
-  std::size_t digits = line.size() - colon - 1;
-  while (digits > 0 && (line[colon + digits] == '\r' || line[colon + digits] == ' ')) --digits;
-  if (digits != 32 && digits != 64) return false;
-  glyph.width = digits == 32 ? 8 : 16;
-  std::size_t per_row = digits / 16;
+  std::string text(static_cast<std::size_t>(info.st_size), '\0');
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  text.resize(done);
+  return text;
+}
+
+}  // namespace
+
+Font Font::Load(const std::string& path) {
+  Font font;
+  font.text_ = ReadFile(path);
+  const std::string_view text = font.text_;
+  // Each line is checked for the shape of a glyph line; its digits are read when drawn.
+  for (std::size_t start = 0; start < text.size();) {
+    const char* newline = static_cast<const char*>(std::memchr(text.data() + start, '\n', text.size() - start));
+    const std::size_t end = newline == nullptr ? text.size() : static_cast<std::size_t>(newline - text.data());
+    const std::string_view line = text.substr(start, end - start);
+    const std::size_t colon = line.substr(0, kLongestCodePoint + 1).find(':');
+    std::uint32_t code_point = 0;
+    bool shaped = colon != std::string_view::npos && colon > 0;
+    for (std::size_t i = 0; shaped && i < colon; ++i) {
+      const int d = HexDigit(line[i]);
+      shaped = d >= 0;
+      code_point = code_point * 16 + static_cast<std::uint32_t>(d);
+    }
+    if (shaped) {
+      std::size_t digits = line.size() - colon - 1;
+      while (digits > 0 && (line[colon + digits] == '\r' || line[colon + digits] == ' ')) --digits;
+      if (digits == kNarrowDigits || digits == kWideDigits) {
+        font.index_.push_back(Entry{code_point, static_cast<std::uint32_t>(start + colon + 1), digits == kWideDigits});
+      }
+    }
+    start = end + 1;
+  }
+  if (font.index_.empty()) throw std::runtime_error("no glyphs in the font file " + path);
+  // The packaged file is in code point order; another one is put in order, keeping the
+  // order of a code point's lines.
+  const auto by_code_point = [](const Entry& a, const Entry& b) { return a.code_point < b.code_point; };
+  if (!std::is_sorted(font.index_.begin(), font.index_.end(), by_code_point)) {
+    std::stable_sort(font.index_.begin(), font.index_.end(), by_code_point);
+  }
+  // A hollow box stands for a character the font lacks.
+  font.missing_.width = 8;
+  font.missing_.rows.assign(16, 0);
+  for (int row = 2; row <= 13; ++row) font.missing_.rows[row] = row == 2 || row == 13 ? 0x7E : 0x42;
+  return font;
+}
+
+bool Font::Decode(const Entry& entry, Glyph& glyph) const {
+  glyph.width = entry.wide ? 16 : 8;
+  const std::size_t per_row = (entry.wide ? kWideDigits : kNarrowDigits) / 16;
   glyph.rows.assign(16, 0);
   for (std::size_t row = 0; row < 16; ++row) {
     std::uint16_t bits = 0;
     for (std::size_t k = 0; k < per_row; ++k) {
-      int d = HexDigit(line[colon + 1 + row * per_row + k]);
+      const int d = HexDigit(text_[entry.digits_at + row * per_row + k]);
       if (d < 0) return false;
       bits = static_cast<std::uint16_t>(bits * 16 + d);
     }
@@ -42,29 +101,18 @@ bool ParseGlyph(const std::string& line, std::uint32_t& code_point, Font::Glyph&
   return true;
 }
 
-}  // namespace
-
-Font Font::Load(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error("cannot read the font file " + path);
-  Font font;
-  std::string line;
-  while (std::getline(in, line)) {
-    std::uint32_t code_point;
-    Glyph glyph;
-    if (ParseGlyph(line, code_point, glyph)) font.glyphs_[code_point] = std::move(glyph);
-  }
-  if (font.glyphs_.empty()) throw std::runtime_error("no glyphs in the font file " + path);
-  // A hollow box stands for a character the font lacks.
-  font.missing_.width = 8;
-  font.missing_.rows.assign(16, 0);
-  for (int row = 2; row <= 13; ++row) font.missing_.rows[row] = row == 2 || row == 13 ? 0x7E : 0x42;
-  return font;
-}
-
 const Font::Glyph& Font::GlyphFor(std::uint32_t code_point) const {
-  auto found = glyphs_.find(code_point);
-  return found == glyphs_.end() ? missing_ : found->second;
+  const auto found = decoded_.find(code_point);
+  if (found != decoded_.end()) return found->second;
+  const auto [first, last] = std::equal_range(
+      index_.begin(), index_.end(), Entry{code_point, 0, false},
+      [](const Entry& a, const Entry& b) { return a.code_point < b.code_point; });
+  Glyph glyph = missing_;
+  for (auto line = last; line != first;) {
+    if (Decode(*--line, glyph)) break;
+    glyph = missing_;
+  }
+  return decoded_.emplace(code_point, std::move(glyph)).first->second;
 }
 
 }  // namespace tavro::platform

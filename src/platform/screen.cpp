@@ -24,7 +24,8 @@ constexpr int kGlyphTop = 1;
 Screen::Screen(const Font& font) : font_(font), plane_(kWidth * kHeight, 0) {}
 
 void Screen::Clear() {
-  std::fill(plane_.begin(), plane_.end(), 0);
+  BlackenDrawnTiles(0, 0, kWidth - 1, kHeight - 1);
+  drawn_tiles_.fill(false);
   grid_.fill(Cell{});
   plane_texts_.clear();
   cursor_column_ = 0;

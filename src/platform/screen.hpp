@@ -121,9 +121,20 @@ class Screen {
   bool GridStroke(int x, int y, std::uint32_t& colour) const;
   void Plot(int x, int y, std::uint32_t rgb);
   void FillRect(int x1, int y1, int x2, int y2, std::uint32_t rgb);
+  // Notes the tiles of a rectangle of the plane (inside it, corners included) as drawn on.
+  void MarkDrawn(int x1, int y1, int x2, int y2);
+  // Blackens the part of a rectangle of the plane (inside it) that lies on drawn tiles.
+  void BlackenDrawnTiles(int x1, int y1, int x2, int y2);
+
+  // The plane's 16 x 16 tiles drawn on since the last Clear: a Clear blanks only those, as
+  // the rest is still black (the labyrinth clears the window twice for each command).
+  static constexpr int kTileSize = 16;
+  static constexpr int kTileColumns = kWidth / kTileSize;
+  static constexpr int kTileRows = kHeight / kTileSize;
 
   const Font& font_;
   std::vector<std::uint32_t> plane_;
+  std::array<bool, kTileColumns * kTileRows> drawn_tiles_{};
   std::array<Cell, kColumns * kRows> grid_{};
   std::vector<PlaneText> plane_texts_;
   int cursor_column_ = 0;

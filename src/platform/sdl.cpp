@@ -17,6 +17,7 @@
 
 #include "platform/cp932.hpp"
 #include "platform/error.hpp"
+#include "platform/files.hpp"
 #include "platform/sdl_keys.hpp"
 
 namespace tavro::platform {
@@ -321,7 +322,24 @@ class SdlMedia : public Media {
 
   void Open(const std::string& file, const std::string& alias) override {
     if (!working_ || open_.count(alias) != 0) return;  // an alias in use refuses a second file
-    if (Mix_Music* music = Mix_LoadMUS(files_.Resolve(file).c_str())) open_[alias] = music;
+    // Only a regular file reaches the decoder: a pipe under the music's name would stop play.
+    int fd = -1;
+    try {
+      fd = OpenRegularFile(files_.Resolve(file));
+    } catch (const GameError&) {
+      return;  // no music, as for a missing file
+    }
+    FILE* stream = ::fdopen(fd, "rb");
+    if (stream == nullptr) {
+      ::close(fd);
+      return;
+    }
+    SDL_RWops* source = SDL_RWFromFP(stream, SDL_TRUE);
+    if (source == nullptr) {
+      std::fclose(stream);
+      return;
+    }
+    if (Mix_Music* music = Mix_LoadMUS_RW(source, 1)) open_[alias] = music;
   }
 
   void Play(const std::string& alias) override {

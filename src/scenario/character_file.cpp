@@ -91,11 +91,11 @@ Number SaveCharacterFile(Game& game, MemberDigits member_digits) {
   ScrambleCharacterTables(t, words.key, ScrambleStep::kRaise);
   words.identity = Raise(t.check_words[0], ScrambleOffset(Scrambled::kCharacterIdentityWord, words.key));
   words.state_sum = Raise(sum, ScrambleOffset(Scrambled::kStateCheckSumWord, words.key));
-  ItemWriter writer;
+  ItemWriter writer(kCharacterFileLines);
   for (int item = 1; item <= kCharacterFileItems; ++item) WriteCharacterItem(state, writer, item, words);
   // Memory is plain again before the file is written, so a failed write leaves it plain.
   ScrambleCharacterTables(t, words.key, ScrambleStep::kLowerEvery);
-  game.files().WriteLines(CharacterFileName(state.scenario_prefix, true), writer.Lines());
+  game.files().WriteText(CharacterFileName(state.scenario_prefix, true), writer.FileText());
   return words.key;
 }
 

@@ -14,6 +14,8 @@ class ItemWriter;
 
 inline constexpr int kCharacterFileItems = 11;
 inline constexpr int kOldCharacterFileItems = 7;
+// The lines of a current-layout file.
+inline constexpr int kCharacterFileLines = 3953;
 
 // ScenarioPrefix + "-C2.DAT" in the current layout, + "-C.DAT" in the previous one.
 std::string CharacterFileName(const std::string& prefix, bool current_layout);

@@ -6,13 +6,10 @@ namespace tavro {
 DataError::DataError(std::string message, std::source_location where)
     : GameError(err::kBadData, where), message_(std::move(message)) {}
 
-int CheckedIndex(int index, int first, int last, const char* what, std::source_location where) {
-  if (index < first || index > last) {
-    throw DataError(std::string(what) + " " + std::to_string(index) + " is outside " +
-                        std::to_string(first) + "-" + std::to_string(last),
-                    where);
-  }
-  return index;
+void ThrowIndexError(int index, int first, int last, const char* what, std::source_location where) {
+  throw DataError(std::string(what) + " " + std::to_string(index) + " is outside " + std::to_string(first) +
+                      "-" + std::to_string(last),
+                  where);
 }
 
 }  // namespace tavro

@@ -25,8 +25,15 @@ class DataError : public GameError {
   std::string message_;
 };
 
+// Raises the DataError of an index outside first-last.
+[[noreturn]] void ThrowIndexError(int index, int first, int last, const char* what, std::source_location where);
+
 // Returns index when first <= index <= last; otherwise raises a DataError naming what.
-int CheckedIndex(int index, int first, int last, const char* what,
-                 std::source_location where = std::source_location::current());
+// Every table access goes through here, so the test stays inline and the error does not.
+inline int CheckedIndex(int index, int first, int last, const char* what,
+                        std::source_location where = std::source_location::current()) {
+  if (index < first || index > last) [[unlikely]] ThrowIndexError(index, first, last, what, where);
+  return index;
+}
 
 }  // namespace tavro

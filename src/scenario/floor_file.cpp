@@ -83,11 +83,10 @@ Number WriteFloorFile(Game& game, int floor, const MapCells& cells, const FloorS
       Raise(game.state.tables.check_words[0], ScrambleOffset(Scrambled::kFloorIdentityWord, key)),
       Raise(static_cast<Number>(floor), ScrambleOffset(Scrambled::kFloorNumberWord, key)),
   };
-  ItemWriter writer;
+  ItemWriter writer(kFloorFileLines);
   FloorFileTables tables{raised_cells, raised_settings.data(), raised_messages, words};
   for (int item = 1; item <= kFloorFileItems; ++item) WriteFloorItem(tables, writer, item);
-  game.files().WriteLines(FloorFileName(game.state.scenario_prefix, floor, true),
-                          writer.Lines());
+  game.files().WriteText(FloorFileName(game.state.scenario_prefix, floor, true), writer.FileText());
   return key;
 }
 

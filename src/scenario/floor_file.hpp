@@ -16,6 +16,8 @@ class ItemWriter;
 
 inline constexpr int kFloorFileItems = 12;
 inline constexpr int kOldFloorFileItems = 7;
+// The lines of a current-layout file.
+inline constexpr int kFloorFileLines = 3487;
 
 // ScenarioPrefix + "-" + the floor in hexadecimal + "F2.DAT" (current layout) or "F.DAT".
 std::string FloorFileName(const std::string& prefix, int floor, bool current_layout);

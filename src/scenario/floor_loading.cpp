@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "scenario/floor_file.hpp"
 #include "scenario/game.hpp"
@@ -49,7 +50,7 @@ void BlankProgressLine(Game& game) {
 }
 
 // Steps 4-8 of a floor whose file is open: the progress line, the pause, the items.
-void ReadOpenedFloor(Game& game, const std::vector<std::string>& lines, bool current_name) {
+void ReadOpenedFloor(Game& game, std::string text, bool current_name) {
   ScenarioTables& t = game.state.tables;
   const int floor = game.state.load.floor_being_loaded + 1;
   t.floor_file_formats.Floor(floor) = kFloorPreviousLayout;
@@ -58,7 +59,7 @@ void ReadOpenedFloor(Game& game, const std::vector<std::string>& lines, bool cur
   screen.SetTextColour(7);
   screen.Print("ただいま 地下" + NumberText(static_cast<Number>(floor)) + "階　ＭＡＰ ＤＡＴＡ 読み込み中");
   game.clock().Sleep(std::min(kLongestPause, 100 / FloorCountToLoad(game)));
-  ItemReader reader(lines);
+  ItemReader reader = ItemReader::FromText(std::move(text));
   const FloorFileTables row = StoreRow(t, floor);
   for (int item = 1; item <= kOldFloorFileItems; ++item) ReadFloorItem(row, reader, item);
   // A previous-layout floor has no second feature slot and no messages 5-9: its row was
@@ -109,7 +110,7 @@ Place LoadFloorsAfter(Game& game, int floor) {
     ClearStoreRow(t, f);
     game.control(ca::kFileStage) = kFloorFileCurrentName;
     game.state.main.file_command = FloorFileName(game.state.scenario_prefix, f, true);
-    ReadOpenedFloor(game, game.files().ReadLines(game.state.main.file_command), true);
+    ReadOpenedFloor(game, game.files().ReadText(game.state.main.file_command, DataFileLimit(kFloorFileLines)), true);
   }
   ReportFloorFileStates(game, floors);
   return EndLoading(game);
@@ -133,7 +134,7 @@ Place TryOldFloorFileName(Game& game) {
   const int floor = game.state.load.floor_being_loaded + 1;
   game.state.main.file_command = FloorFileName(game.state.scenario_prefix, floor, false);
   game.control(ca::kFileStage) = kFloorFilePreviousName;
-  ReadOpenedFloor(game, game.files().ReadLines(game.state.main.file_command), false);
+  ReadOpenedFloor(game, game.files().ReadText(game.state.main.file_command, DataFileLimit(kFloorFileLines)), false);
   return LoadFloorsAfter(game, floor);
 }
 

@@ -53,7 +53,8 @@ void ShowScenarioName(Game& game) {
 Place ReadCharacterFile(Game& game, bool current_name) {
   GameState& state = game.state;
   state.main.file_command = CharacterFileName(state.scenario_prefix, current_name);
-  ItemReader reader(game.files().ReadLines(state.main.file_command));
+  ItemReader reader = ItemReader::FromText(
+      game.files().ReadText(state.main.file_command, DataFileLimit(kCharacterFileLines)));
   for (int item = 1; item <= kOldCharacterFileItems; ++item) {
     ReadCharacterItem(state, reader, item, state.load.character_file);
   }
@@ -84,7 +85,8 @@ Place ReadSystemFile(Game& game) {
   game.control(ca::kFileStage) = kScenarioOrCharacterFile;
   ClearScenarioFileTables(state);
   state.main.file_command = ScenarioFileName(state.scenario_prefix, CurrentLayout(game));
-  ItemReader reader(game.files().ReadLines(state.main.file_command));
+  ItemReader reader = ItemReader::FromText(
+      game.files().ReadText(state.main.file_command, DataFileLimit(kScenarioFileLines)));
   // Item 1 is read in two steps: the name first, for the screen that shows it.
   state.terms[term::kScenarioName] = reader.Text();
   screen.Locate(kLoadingColumn, kLoadingRow);

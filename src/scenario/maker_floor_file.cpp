@@ -3,7 +3,7 @@
 
 #include <array>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "platform/error.hpp"
 #include "scenario/floor_file.hpp"
@@ -31,8 +31,8 @@ struct ReadFloor {
 
 // Items 1-7, and 8-12 from a current-layout file; a file that ends early stops the reading
 // there (the maker's recovery point at the floor file's end) and leaves the rest 0.
-void ReadItems(ReadFloor& floor, const std::vector<std::string>& lines, bool current_layout) {
-  ItemReader reader(lines);
+void ReadItems(ReadFloor& floor, std::string text, bool current_layout) {
+  ItemReader reader = ItemReader::FromText(std::move(text));
   const int last = current_layout ? kFloorFileItems : kOldFloorFileItems;
   try {
     for (int item = 1; item <= last; ++item) ReadFloorItem(floor.Tables(), reader, item);
@@ -77,20 +77,20 @@ bool ReadFloorFile(Game& game) {
   maker.editor_file_attempt = file_attempt::kCurrentFloorName;
   state.editor[ep::kFileStage] = file_step::kReadingFloorFile;
   maker.file_name = FloorFileName(state.scenario_prefix, floor, true);
-  std::vector<std::string> lines;
+  std::string text;
   try {
-    lines = game.files().ReadLines(maker.file_name);
+    text = game.files().ReadText(maker.file_name, DataFileLimit(kFloorFileLines));
   } catch (const GameError& error) {
     if (error.number() != err::kFileNotFound) throw;
     // The maker's recovery point for a floor without its current-layout file: the previous
     // name. When that is missing too, the error goes on to the maker's trap.
     maker.editor_file_attempt = file_attempt::kPreviousFloorName;
     maker.file_name = FloorFileName(state.scenario_prefix, floor, false);
-    lines = game.files().ReadLines(maker.file_name);
+    text = game.files().ReadText(maker.file_name, DataFileLimit(kFloorFileLines));
   }
   ReadFloor read;
   try {
-    ReadItems(read, lines, maker.editor_file_attempt == file_attempt::kCurrentFloorName);
+    ReadItems(read, std::move(text), maker.editor_file_attempt == file_attempt::kCurrentFloorName);
     Descramble(read);
   } catch (const GameError& error) {
     if (FileServiceError(error.number())) throw;

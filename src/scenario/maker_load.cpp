@@ -81,7 +81,8 @@ MakerPlace LoadScenarioForEditing(Game& game) {
     ClearCharacterFileTables(state);
     state.editor[ep::kFileStage] = file_step::kReadingCoreAndCharacterFile;
     state.maker.file_name = ScenarioFileName(state.scenario_prefix, CurrentLayout(game));
-    ItemReader reader(game.files().ReadLines(state.maker.file_name));
+    ItemReader reader =
+        ItemReader::FromText(game.files().ReadText(state.maker.file_name, DataFileLimit(kScenarioFileLines)));
     ReadScenarioItem(state, reader, 1);
     ShowScenarioNameLine(game, kLongestShownName, kNameRow);
     for (int item = 2; item <= kScenarioCoreItems; ++item) ReadScenarioItem(state, reader, item);
@@ -101,7 +102,8 @@ MakerPlace FinishOldSystemFileInEditor(Game& game) {
     // saved game is never read from a stale "-C.DAT".
     const bool current_name = game.files().Exists(CharacterFileName(state.scenario_prefix, true));
     state.maker.file_name = CharacterFileName(state.scenario_prefix, current_name);
-    ItemReader reader(game.files().ReadLines(state.maker.file_name));
+    ItemReader reader =
+        ItemReader::FromText(game.files().ReadText(state.maker.file_name, DataFileLimit(kCharacterFileLines)));
     const int last = current_name ? kCharacterFileItems : kOldCharacterFileItems;
     for (int item = 1; item <= last; ++item) ReadCharacterItem(state, reader, item, state.load.character_file);
     return MakerPlace::kFinishCharacterFileInEditor;

@@ -1,10 +1,11 @@
 // The printed forms of numbers: the plain text with its sign position, and the field.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/error.hpp"
 #include "scenario/numbers.hpp"
@@ -12,97 +13,191 @@
 namespace tavro {
 namespace {
 
-// Enough digits to print any float's (112) or double's (767) decimal expansion exactly,
-// so that the rounding below sees the true digits and not printf's own rounding.
+// Enough digits to print any float's (112) or double's (767) decimal expansion exactly.
 constexpr int kExactSingleDigits = 120;
 constexpr int kExactDoubleDigits = 800;
+// Digits printed beyond the kept ones when a short, correctly rounded print decides the
+// rounding (see RoundDecimal).
+constexpr int kGuardDigits = 3;
+// What AppendNumberText's short road has room for after a number of six digits.
+constexpr std::size_t kLongestAfter = 7;
 constexpr double kPowersOfTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
+// Up to fifteen significant digits and where the point goes.
 struct RoundedDecimal {
-  std::string digits;  // significant digits, no trailing zeros, at least one
-  int exponent = 0;    // the value is digits[0].digits[1..] x 10^exponent
+  char digits[24];  // significant digits, no trailing zeros, at least one
+  int count = 0;
+  int exponent = 0;  // the value is digits[0].digits[1..] x 10^exponent
 };
 
-// Rounds a positive value half up to `places` significant digits of its exact expansion.
-RoundedDecimal RoundDecimal(double magnitude, int places, int exact_digits) {
-  std::vector<char> buffer(static_cast<std::size_t>(exact_digits) + 16);
-  std::snprintf(buffer.data(), buffer.size(), "%.*e", exact_digits, magnitude);
-  const std::string_view printed(buffer.data());  // "d.ddd...e+XX"
-  const std::size_t exponent_at = printed.find('e');
-  const auto count = static_cast<std::size_t>(places);
-  RoundedDecimal result;
-  result.exponent = std::stoi(std::string(printed.substr(exponent_at + 1)));
-  std::string& kept = result.digits;
-  kept.append(1, printed[0]).append(printed.substr(2, count - 1));
-  if (printed[count + 1] >= '5') {  // the first digit dropped, just after the point's offset
-    std::size_t at = count;
-    while (at > 0 && kept[at - 1] == '9') kept[--at] = '0';
+// Keeps the first `places` of `count` digits, rounded up when `round_up`, and drops the
+// trailing zeros; a carry out of the first digit raises the exponent.
+void KeepDigits(RoundedDecimal& d, int places, bool round_up) {
+  if (d.count > places) d.count = places;
+  if (round_up) {
+    auto at = static_cast<std::size_t>(d.count);
+    while (at > 0 && d.digits[at - 1] == '9') d.digits[--at] = '0';
     if (at == 0) {
-      kept[0] = '1';
-      ++result.exponent;
+      d.digits[0] = '1';
+      ++d.exponent;
     } else {
-      ++kept[at - 1];
+      ++d.digits[at - 1];
     }
   }
-  while (kept.size() > 1 && kept.back() == '0') kept.pop_back();
-  return result;
+  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
 }
 
-// The digits in fixed form while they fit `places` digits before or after the point,
-// otherwise in exponent form. Built by appending: GCC 12 warns falsely on "." + string.
-std::string DigitsText(const RoundedDecimal& d, int places) {
-  const auto count = static_cast<int>(d.digits.size());
+// A scientific print "d.ddde+XX" of `significant` digits into d (digits and exponent).
+void ReadScientific(std::string_view printed, RoundedDecimal& d, char* all_digits) {
+  const std::size_t exponent_at = printed.find('e');
+  int count = 0;
+  for (std::size_t i = 0; i < exponent_at; ++i) {
+    if (printed[i] != '.') all_digits[count++] = printed[i];
+  }
+  d.count = count;
+  std::from_chars(printed.data() + exponent_at + (printed[exponent_at + 1] == '+' ? 2 : 1),
+                  printed.data() + printed.size(), d.exponent);
+}
+
+// Rounds a positive value half up to `places` significant digits of its exact decimal
+// expansion: up exactly when the first digit dropped is 5 or more.
+//
+// A whole number below 2^64 has its exact digits at hand. Any other value is printed
+// correctly rounded to three digits more than are kept: if those three read 501-999 the
+// exact expansion's first dropped digit is 5 or more, if 000-499 it is below 5 (a carry in
+// the print only ever comes from 99... below it). Only "500" leaves the digit open (it may
+// come from 4999...), and then the value is printed with all its exact digits.
+RoundedDecimal RoundDecimal(double magnitude, int places, int exact_digits) {
+  RoundedDecimal d;
+  if (magnitude < 18446744073709551616.0 && magnitude == std::floor(magnitude)) {
+    char whole[24];
+    const auto end = std::to_chars(whole, whole + sizeof whole, static_cast<std::uint64_t>(magnitude)).ptr;
+    const int count = static_cast<int>(end - whole);
+    std::memcpy(d.digits, whole, static_cast<std::size_t>(count));
+    d.count = count;
+    d.exponent = count - 1;
+    KeepDigits(d, places, count > places && whole[places] >= '5');
+    return d;
+  }
+  char printed[32];
+  const auto end = std::to_chars(printed, printed + sizeof printed, magnitude, std::chars_format::scientific,
+                                 places - 1 + kGuardDigits).ptr;
+  char digits[32];
+  ReadScientific(std::string_view(printed, static_cast<std::size_t>(end - printed)), d, digits);
+  const std::string_view guard(digits + places, kGuardDigits);
+  if (guard != "500") {
+    std::memcpy(d.digits, digits, static_cast<std::size_t>(places));
+    KeepDigits(d, places, guard > "500");
+    return d;
+  }
+  std::string exact(static_cast<std::size_t>(exact_digits) + 16, '\0');
+  const auto exact_end = std::to_chars(exact.data(), exact.data() + exact.size(), magnitude,
+                                       std::chars_format::scientific, exact_digits).ptr;
+  exact.resize(static_cast<std::size_t>(exact_end - exact.data()));
+  std::string all(exact.size(), '\0');
+  ReadScientific(exact, d, all.data());
+  std::memcpy(d.digits, all.data(), static_cast<std::size_t>(places));
+  KeepDigits(d, places, all[static_cast<std::size_t>(places)] >= '5');
+  return d;
+}
+
+// Appends the digits in fixed form while they fit `places` digits before or after the point,
+// otherwise in exponent form ("1.23457E+06").
+void AppendDigits(std::string& text, const RoundedDecimal& d, int places) {
+  const std::string_view digits(d.digits, static_cast<std::size_t>(d.count));
   const auto size = [](int n) { return static_cast<std::size_t>(n); };
-  std::string text;
   if (d.exponent >= 0 && d.exponent < places) {
     const int whole_digits = d.exponent + 1;
-    text.append(d.digits, 0, size(std::min(count, whole_digits)));
-    text.append(size(std::max(0, whole_digits - count)), '0');
-    if (count > whole_digits) text.append(1, '.').append(d.digits, size(whole_digits));
-    return text;
+    if (d.count <= whole_digits) {
+      text.append(digits).append(size(whole_digits - d.count), '0');
+    } else {
+      text.append(digits.substr(0, size(whole_digits))).append(1, '.').append(digits.substr(size(whole_digits)));
+    }
+    return;
   }
-  if (d.exponent < 0 && (-d.exponent - 1) + count <= places) {
-    text.append(1, '.').append(size(-d.exponent - 1), '0').append(d.digits);
-    return text;
+  if (d.exponent < 0 && (-d.exponent - 1) + d.count <= places) {
+    text.append(1, '.').append(size(-d.exponent - 1), '0').append(digits);
+    return;
   }
-  text.append(1, d.digits[0]);
-  if (count > 1) text.append(1, '.').append(d.digits, 1);
-  char exponent[16];
-  std::snprintf(exponent, sizeof exponent, "E%c%02d", d.exponent < 0 ? '-' : '+',
-                std::abs(d.exponent));
-  return text.append(exponent);
+  text.append(1, digits[0]);
+  if (d.count > 1) text.append(1, '.').append(digits.substr(1));
+  const int power = d.exponent < 0 ? -d.exponent : d.exponent;
+  text.append(1, 'E').append(1, d.exponent < 0 ? '-' : '+');
+  if (power < 10) text.append(1, '0');
+  char exponent[8];
+  text.append(exponent, std::to_chars(exponent, exponent + sizeof exponent, power).ptr);
+}
+
+}  // namespace
+
+namespace {
+
+void AppendJoined(std::string& text, double value, Precision precision) {
+  if (std::isnan(value)) throw GameError(err::kInvalidArgument);
+  const bool single = precision == Precision::kSingle;
+  if (single) value = Checked(value);
+  if (std::isinf(value)) throw GameError(err::kOverflow);
+  if (value == 0.0) {
+    text.append(" 0");
+    return;
+  }
+  const int places = single ? 6 : 15;
+  const double magnitude = std::fabs(value);
+  text.append(1, value < 0 ? '-' : ' ');
+  // A whole number of at most `places` digits shows all of them, as they stand.
+  if (magnitude < kPowersOfTen[static_cast<std::size_t>(places)]) {
+    const auto whole = static_cast<std::uint64_t>(magnitude);
+    if (static_cast<double>(whole) == magnitude) {
+      char digits[24];
+      text.append(digits, std::to_chars(digits, digits + sizeof digits, whole).ptr);
+      return;
+    }
+  }
+  const RoundedDecimal rounded =
+      RoundDecimal(magnitude, places, single ? kExactSingleDigits : kExactDoubleDigits);
+  AppendDigits(text, rounded, places);
 }
 
 }  // namespace
 
 std::string JoinedNumberText(double value, Precision precision) {
-  if (std::isnan(value)) throw GameError(err::kInvalidArgument);
-  const bool single = precision == Precision::kSingle;
-  if (single) value = Checked(value);
-  if (std::isinf(value)) throw GameError(err::kOverflow);
-  if (value == 0.0) return " 0";
-  const int places = single ? 6 : 15;
-  std::string text(1, value < 0 ? '-' : ' ');
-  // A whole number of at most `places` digits prints as its digits: most values of the data
-  // files are such, and the exact expansion below costs far more.
-  const double magnitude = std::fabs(value);
-  if (magnitude < kPowersOfTen[places] && magnitude == std::floor(magnitude)) {
-    return text.append(std::to_string(static_cast<long long>(magnitude)));
-  }
-  const RoundedDecimal rounded =
-      RoundDecimal(magnitude, places, single ? kExactSingleDigits : kExactDoubleDigits);
-  return text.append(DigitsText(rounded, places));
+  std::string text;
+  AppendJoined(text, value, precision);
+  return text;
 }
 
 std::string PlainNumberText(double value, Precision precision) {
-  return JoinedNumberText(value, precision).append(1, ' ');
+  std::string text;
+  AppendJoined(text, value, precision);
+  return text.append(1, ' ');
 }
 
 std::string NumberText(Number value) { return PlainNumberText(value, Precision::kSingle); }
 
+void AppendNumberText(std::string& text, Number value, std::string_view after) {
+  // Most items of a save are whole numbers of up to six digits: written here in one piece.
+  const float magnitude = std::fabs(value);
+  if (magnitude < 1e6f && after.size() <= kLongestAfter) {
+    const auto whole = static_cast<std::uint32_t>(magnitude);
+    if (static_cast<float>(whole) == magnitude) {
+      char item[16];
+      item[0] = value < 0 ? '-' : ' ';
+      char* end = std::to_chars(item + 1, item + 8, whole).ptr;
+      *end++ = ' ';
+      end = std::copy(after.begin(), after.end(), end);
+      text.append(item, end);
+      return;
+    }
+  }
+  AppendJoined(text, value, Precision::kSingle);
+  text.append(1, ' ').append(after);
+}
+
 std::string WholeNumberText(std::int32_t value) {
-  std::string text = value < 0 ? "" : " ";
-  return text.append(std::to_string(value)).append(1, ' ');
+  char digits[16];
+  std::string text(value < 0 ? 0 : 1, ' ');
+  text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+  return text.append(1, ' ');
 }
 
 std::string NumberField(double value, int width) {
@@ -113,9 +208,10 @@ std::string NumberField(double value, int width) {
   const std::string joined = JoinedNumberText(whole, Precision::kDisplay);
   const std::string_view shown = joined[0] == ' ' ? std::string_view(joined).substr(1) : joined;
   const auto needed = static_cast<int>(shown.size());
-  std::string text =
-      needed > width ? "%" : std::string(static_cast<std::size_t>(width - needed), ' ');
-  return text.append(needed > width ? std::string_view(joined) : shown);
+  if (needed > width) return "%" + joined;
+  std::string text;
+  text.reserve(static_cast<std::size_t>(width));
+  return text.append(static_cast<std::size_t>(width - needed), ' ').append(shown);
 }
 
 }  // namespace tavro

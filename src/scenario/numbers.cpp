@@ -21,6 +21,10 @@ constexpr std::array<double, 39> kPowersOfTen = {
 
 constexpr int kWidestField = 9;  // 10^9 is the last power of ten a 32-bit MOD can take
 
+// The same as whole numbers, up to that one.
+constexpr std::array<std::uint32_t, kWidestField + 1> kWholePowersOfTen = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
 std::int32_t ToInt32(double whole) {
   if (std::isnan(whole)) throw GameError(err::kInvalidArgument);
   if (whole < kInt32Low || whole > kInt32High) throw GameError(err::kOverflow);
@@ -36,14 +40,15 @@ void CheckField(double x, int k, int w) {
 
 }  // namespace
 
-Number Checked(double value) {
-  if (std::isnan(value)) throw GameError(err::kInvalidArgument);
-  const auto single = static_cast<float>(value);
-  if (std::isinf(single)) throw GameError(err::kOverflow);
-  return single;
+namespace number_errors {
+
+void RaiseOutOfRange(double value) {
+  throw GameError(std::isnan(value) ? err::kInvalidArgument : err::kOverflow);
 }
 
-std::int32_t ToInteger(double value) { return ToInt32(std::round(value)); }
+void RaiseDivisionByZero() { throw GameError(err::kDivisionByZero); }
+
+}  // namespace number_errors
 
 std::int32_t StoreInteger(double value) {
   if (std::isnan(value)) throw GameError(err::kInvalidArgument);
@@ -56,14 +61,6 @@ std::int32_t StoreInteger(double value) {
 
 Number Int(double value) { return Checked(std::floor(Checked(value))); }
 
-std::int32_t Mod(double dividend, double divisor) {
-  const std::int32_t a = ToInteger(dividend);
-  const std::int32_t b = ToInteger(divisor);
-  if (b == 0) throw GameError(err::kDivisionByZero);
-  if (b == -1) return 0;  // the one quotient that overflows 32 bits has no remainder
-  return a % b;           // C++ keeps the dividend's sign, as the game does
-}
-
 Number Divide(double dividend, double divisor) {
   if (std::isnan(dividend) || std::isnan(divisor)) throw GameError(err::kInvalidArgument);
   if (divisor == 0.0) throw GameError(err::kDivisionByZero);
@@ -74,6 +71,17 @@ Number Divide(double dividend, double divisor) {
 // and read a digit one too high.
 std::int32_t DigitField(double x, int k, int w) {
   CheckField(x, k, w);
+  // The usual field, of a whole table value: the floor of the double quotient is then the
+  // integer quotient, as a division of whole numbers below 2^53 never rounds up to the next
+  // whole number.
+  if (x >= 0 && x < kInt32High) {
+    const auto whole = static_cast<std::uint32_t>(x);
+    if (static_cast<double>(whole) == x) {
+      // A value below 2^31 has no digit from 10^10 on.
+      const std::uint32_t quotient = k <= kWidestField ? whole / kWholePowersOfTen[static_cast<std::size_t>(k)] : 0;
+      return static_cast<std::int32_t>(quotient % kWholePowersOfTen[static_cast<std::size_t>(w)]);
+    }
+  }
   const double quotient = std::floor(x / kPowersOfTen[static_cast<std::size_t>(k)]);
   return Mod(quotient, kPowersOfTen[static_cast<std::size_t>(w)]);
 }

@@ -2,8 +2,10 @@
 // INT and MOD, packed decimal digit fields, and the printed number forms.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tavro {
 
@@ -14,11 +16,11 @@ using Number = float;
 // does not fit single precision raises 6. The game computes in single precision; computing
 // a sum, difference, product or quotient of two Numbers in double and passing it here gives
 // exactly the single-precision result, because double holds more than twice the digits.
-Number Checked(double value);
+inline Number Checked(double value);
 
 // Conversion to an integer for an index, an argument or a MOD operand: half away from zero
 // (2.5 -> 3, -2.5 -> -3). A value outside the 32-bit range raises error 6, NaN 5.
-std::int32_t ToInteger(double value);
+inline std::int32_t ToInteger(double value);
 
 // Storing into an integer table: half to even (2.5 -> 2, 3.5 -> 4). Out of range raises 6.
 std::int32_t StoreInteger(double value);
@@ -29,7 +31,7 @@ Number Int(double value);
 
 // MOD: both operands rounded as ToInteger, remainder with the sign of the dividend.
 // A divisor that rounds to 0 raises error 11.
-std::int32_t Mod(double dividend, double divisor);
+inline std::int32_t Mod(double dividend, double divisor);
 
 // Division in single precision; a zero divisor raises 11, a result too large 6.
 Number Divide(double dividend, double divisor);
@@ -67,6 +69,9 @@ std::string JoinedNumberText(double value, Precision precision = Precision::kSin
 // A number item of the data files and a number on the text grid: the plain text of a
 // single-precision value: 5 -> " 5 ", 0.5 -> " .5 ", 1234567 -> " 1.23457E+06 ".
 std::string NumberText(Number value);
+// NumberText appended to a text, then `after` (a line end): how a file's items are built
+// without a text of their own.
+void AppendNumberText(std::string& text, Number value, std::string_view after = {});
 // A 32-bit whole number with all its digits: a sign position, the digits, one blank.
 std::string WholeNumberText(std::int32_t value);
 
@@ -76,5 +81,40 @@ std::string WholeNumberText(std::int32_t value);
 // position), growing beyond the width. The rounded whole number is what overflows, shown
 // with every digit up to fifteen. NaN raises 5, an infinite value 6.
 std::string NumberField(double value, int width);
+
+// Every rule goes through the three above, so their usual case is inline; their errors
+// are raised out of line.
+namespace number_errors {
+[[noreturn]] void RaiseOutOfRange(double value);  // 5 for NaN, else 6
+[[noreturn]] void RaiseDivisionByZero();         // 11
+}  // namespace number_errors
+
+inline Number Checked(double value) {
+  const auto single = static_cast<float>(value);
+  if (!std::isfinite(single)) [[unlikely]] number_errors::RaiseOutOfRange(value);
+  return single;
+}
+
+// Half away from zero without a call to round: the part below the point of a double is
+// always exact.
+inline std::int32_t ToInteger(double value) {
+  if (!(value > -2147483648.5 && value < 2147483647.5)) [[unlikely]] number_errors::RaiseOutOfRange(value);
+  auto whole = static_cast<std::int64_t>(value);
+  const double part = value - static_cast<double>(whole);
+  if (part >= 0.5) {
+    ++whole;
+  } else if (part <= -0.5) {
+    --whole;
+  }
+  return static_cast<std::int32_t>(whole);
+}
+
+inline std::int32_t Mod(double dividend, double divisor) {
+  const std::int32_t a = ToInteger(dividend);
+  const std::int32_t b = ToInteger(divisor);
+  if (b == 0) [[unlikely]] number_errors::RaiseDivisionByZero();
+  if (b == -1) return 0;  // the one quotient that overflows 32 bits has no remainder
+  return a % b;           // C++ keeps the dividend's sign, as the game does
+}
 
 }  // namespace tavro

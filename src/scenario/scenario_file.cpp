@@ -133,7 +133,7 @@ void SaveScenarioFile(Game& game) {
   const Number identity_word =
       Raise(t.check_words[0], ScrambleOffset(Scrambled::kScenarioCheckWords, key, 0));
 
-  ItemWriter writer;
+  ItemWriter writer(kScenarioFileLines);
   for (int item = 1; item <= kScenarioFileItems; ++item) {
     WriteScenarioItem(state, writer, item, identity_word);
   }
@@ -144,7 +144,7 @@ void SaveScenarioFile(Game& game) {
               ScrambleOffset(Scrambled::kScenarioCheckWords, key, w), ZeroRule::kLowerAlways);
   }
   ScrambleScenarioTables(t, key, ScrambleStep::kLowerEvery);
-  game.files().WriteLines(ScenarioFileName(state.scenario_prefix, true), writer.Lines());
+  game.files().WriteText(ScenarioFileName(state.scenario_prefix, true), writer.FileText());
 }
 
 }  // namespace tavro

@@ -16,6 +16,8 @@ inline constexpr int kScenarioFileItems = 44;
 inline constexpr int kOldScenarioFileItems = 29;
 // A file of either layout may end after this item.
 inline constexpr int kScenarioCoreItems = 19;
+// The lines of a current-layout file.
+inline constexpr int kScenarioFileLines = 26211;
 
 // ScenarioPrefix + "-S2.DAT" in the current layout, + "-S.DAT" in the previous one.
 std::string ScenarioFileName(const std::string& prefix, bool current_layout);

@@ -1,6 +1,8 @@
 // The scramble of the data files: offsets, check words, and whole tables raised and lowered.
 #include "scenario/scramble.hpp"
 
+#include <vector>
+
 #include "platform/error.hpp"
 #include "platform/random.hpp"
 #include "scenario/state.hpp"
@@ -48,18 +50,47 @@ ZeroRule RuleFor(ScrambleStep step, ZeroRule table_rule) {
   return step == ScrambleStep::kLowerByRule ? table_rule : ZeroRule::kLowerAlways;
 }
 
-void Apply(Number& cell, Scrambled what, Number key, ScrambleStep step, ZeroRule table_rule,
-           int i, int j = 0, int k = 0) {
-  const std::int32_t offset = ScrambleOffset(what, key, i, j, k);
+// The offsets of one table under one key, as ScrambleOffset gives them: the table's parts
+// are worked out once, and the key's part once for each first index. A whole table is
+// raised or lowered element by element, so this is where a save spends its scramble.
+class TableOffsets {
+ public:
+  TableOffsets(Scrambled what, Number key)
+      : table_(static_cast<int>(what)),
+        key_(ToInteger(key)),
+        index_modulus_(kIndexModulusBase + kIndexModulusStep * table_) {}
+
+  std::int32_t operator()(int i, int j = 0, int k = 0) {
+    if (i != key_part_index_) {
+      key_part_index_ = i;
+      key_part_ = key_ % (kKeyModulusBase + kKeyModulusStep * table_ + kKeyModulusPerIndex * i);
+    }
+    const int index_part =
+        ((i + 1) * (j + 3) * (k + 5) + (table_ + 11) * (i + 2 * j + 3 * k)) % index_modulus_;
+    return kOffsetFloor + kOffsetStep * (kTableStep * table_ + key_part_ + index_part);
+  }
+
+ private:
+  int table_;
+  std::int32_t key_;
+  int index_modulus_;
+  int key_part_index_ = -1;
+  int key_part_ = 0;
+};
+
+void Apply(Number& cell, TableOffsets& offsets, ScrambleStep step, ZeroRule table_rule, int i,
+           int j = 0, int k = 0) {
+  const std::int32_t offset = offsets(i, j, k);
   cell = step == ScrambleStep::kRaise ? Raise(cell, offset)
                                       : Lower(cell, offset, RuleFor(step, table_rule));
 }
 
 template <class Table>
 void ApplyTable(Table& table, Scrambled what, Number key, ScrambleStep step, ZeroRule rule) {
+  TableOffsets offsets(what, key);
   for (int row = 0; row < Table::kRows; ++row) {
     for (int col = 0; col < Table::kCols; ++col) {
-      Apply(table.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)], what, key,
+      Apply(table.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)], offsets,
             step, rule, row, col);
     }
   }
@@ -68,8 +99,9 @@ void ApplyTable(Table& table, Scrambled what, Number key, ScrambleStep step, Zer
 template <class Record>
 void ApplyRecord(Record& record, int first, Scrambled what, Number key, ScrambleStep step,
                  ZeroRule rule) {
+  TableOffsets offsets(what, key);
   for (int i = first; i < Record::kSize; ++i) {
-    Apply(record.cells[static_cast<std::size_t>(i)], what, key, step, rule, i);
+    Apply(record.cells[static_cast<std::size_t>(i)], offsets, step, rule, i);
   }
 }
 
@@ -93,11 +125,7 @@ Number DrawScrambleKey(platform::Random& random) { return DrawWhole(random, kKey
 Number DrawScenarioIdentity(platform::Random& random) { return DrawWhole(random, kIdentityLimit); }
 
 std::int32_t ScrambleOffset(Scrambled what, Number key, int i, int j, int k) {
-  const int t = static_cast<int>(what);
-  const int key_part = Mod(key, kKeyModulusBase + kKeyModulusStep * t + kKeyModulusPerIndex * i);
-  const int index_part = ((i + 1) * (j + 3) * (k + 5) + (t + 11) * (i + 2 * j + 3 * k)) %
-                         (kIndexModulusBase + kIndexModulusStep * t);
-  return kOffsetFloor + kOffsetStep * (kTableStep * t + key_part + index_part);
+  return TableOffsets(what, key)(i, j, k);
 }
 
 Number Raise(Number value, std::int32_t offset) {
@@ -141,25 +169,25 @@ void ScrambleScenarioTables(ScenarioTables& t, Number key, ScrambleStep step) {
 void ScrambleCharacterTables(ScenarioTables& t, Number key, ScrambleStep step) {
   using enum ZeroRule;
   ApplyTable(t.characters, Scrambled::kCharacterRecords, key, step, kUnlessZero);
+  TableOffsets purse(Scrambled::kCharacterPurse, key);
   for (int r = 0; r < kCharacterCount; ++r) {
     for (int e = 0; e < 6; ++e) {
       std::int32_t& cell = t.purse.At(r, e);
-      const std::int32_t offset = ScrambleOffset(Scrambled::kCharacterPurse, key, r, e);
+      const std::int32_t offset = purse(r, e);
       cell = step == ScrambleStep::kRaise ? RaiseWhole(cell, offset) : LowerWhole(cell, offset);
     }
   }
+  TableOffsets visited(Scrambled::kVisitedMap, key);
   for (int x = 0; x < kGridSize; ++x) {
     for (int y = 0; y < kGridSize; ++y) {
       for (int layer = 0; layer < 6; ++layer) {
-        Apply(t.visited.Cell(x, y, layer), Scrambled::kVisitedMap, key, step, kUnlessZero, x, y,
-              layer);
+        Apply(t.visited.Cell(x, y, layer), visited, step, kUnlessZero, x, y, layer);
       }
     }
   }
   ApplyRecord(t.party, 0, Scrambled::kPartyState, key, step, kUnlessZero);
-  for (int item = 0; item <= kLastItem; ++item) {
-    Apply(t.shop_stock.At(item), Scrambled::kShopStock, key, step, kUnlessZero, item);
-  }
+  TableOffsets stock(Scrambled::kShopStock, key);
+  for (int item = 0; item <= kLastItem; ++item) Apply(t.shop_stock.At(item), stock, step, kUnlessZero, item);
 }
 
 void FormClassExpFactorParts(ScenarioTables& t, Number key) {
@@ -233,21 +261,22 @@ void WRTCAL(GameState& state) {
 }
 
 void ScrambleFloor(FloorTables floor, Number key, ScrambleStep step) {
+  std::vector<TableOffsets> layers;
+  for (int layer = 0; layer < kLayerCount; ++layer) layers.emplace_back(FloorLayer(layer), key);
   for (int x = 0; x < kGridSize; ++x) {
     for (int y = 0; y < kGridSize; ++y) {
       for (int layer = 0; layer < kLayerCount; ++layer) {
         const ZeroRule rule = layer < 4 ? ZeroRule::kLowerAlways : ZeroRule::kUnlessZero;
-        Apply(floor.cells.Cell(x, y, layer), FloorLayer(layer), key, step, rule, x, y);
+        Apply(floor.cells.Cell(x, y, layer), layers[static_cast<std::size_t>(layer)], step, rule, x, y);
       }
     }
   }
-  for (int i = 0; i < 4; ++i) {
-    Apply(floor.settings[i], Scrambled::kFloorSettings, key, step, ZeroRule::kLowerAlways, i);
-  }
+  TableOffsets settings(Scrambled::kFloorSettings, key);
+  for (int i = 0; i < 4; ++i) Apply(floor.settings[i], settings, step, ZeroRule::kLowerAlways, i);
+  TableOffsets messages(Scrambled::kFloorMessages, key);
   for (int m = 0; m < kFloorMessageCount; ++m) {
     for (int p = 1; p <= kFloorMessageBytes; ++p) {
-      Apply(floor.messages.At(m, p), Scrambled::kFloorMessages, key, step, ZeroRule::kUnlessZero, m,
-            p);
+      Apply(floor.messages.At(m, p), messages, step, ZeroRule::kUnlessZero, m, p);
     }
   }
 }

@@ -1,8 +1,6 @@
 // The 36 scenario slots: their file prefixes and the start-up scan of their files.
 #include "scenario/slots.hpp"
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "platform/error.hpp"
@@ -16,17 +14,10 @@ namespace {
 constexpr int kDigitSlots = 9;
 constexpr int kLetterSlots = 26;
 
-// Opens a file for reading and closes it at once; a file that is missing, or that exists
-// but cannot be opened, raises 63.
-void OpenAndClose(const platform::Files& files, const std::string& name) {
-  try {
-    const std::filesystem::path path = files.Resolve(name);
-    std::error_code ignored;
-    std::ifstream file(path, std::ios::binary);
-    if (!file || std::filesystem::is_directory(path, ignored)) throw GameError(err::kFileNotFound);
-  } catch (const std::filesystem::filesystem_error&) {
-    throw GameError(err::kFileNotFound);
-  }
+// Raises 63 unless the name leads to a regular file that can be read. Nothing is opened: a
+// pipe or a device under a scenario's name must not stop the start-up.
+void CheckReadable(const platform::Files& files, const std::string& name) {
+  if (!files.Readable(name)) throw GameError(err::kFileNotFound);
 }
 
 // Probes one scenario-file name; on an error, the recovery point that the main error
@@ -34,7 +25,7 @@ void OpenAndClose(const platform::Files& files, const std::string& name) {
 std::optional<RecoveryPoint> Probe(Game& game, const std::string& name) {
   game.state.main.file_command = name;
   try {
-    OpenAndClose(game.files(), name);
+    CheckReadable(game.files(), name);
     return std::nullopt;
   } catch (const GameError& error) {
     const RecoveryPoint point =

@@ -5,9 +5,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <system_error>
 
 #include "platform/error.hpp"
+#include "platform/files.hpp"
 
 namespace tavro {
 namespace {
@@ -81,6 +83,32 @@ bool IsWholeText(std::string_view text) {
          std::all_of(text.begin() + static_cast<long>(start), text.end(), IsDigit);
 }
 
+// Most number items are whole numbers of a few digits: up to seven, which single precision
+// holds exactly, they are read here without the general parse ("-0" keeps its sign, as the
+// general parse gives it).
+std::optional<float> ShortWholeNumber(std::string_view text) {
+  constexpr std::size_t kMostDigits = 7;
+  const bool negative = !text.empty() && text[0] == '-';
+  const std::size_t start = (negative || (!text.empty() && text[0] == '+')) ? 1 : 0;
+  if (text.size() == start || text.size() - start > kMostDigits) return std::nullopt;
+  std::int32_t value = 0;
+  for (std::size_t i = start; i < text.size(); ++i) {
+    if (!IsDigit(text[i])) return std::nullopt;
+    value = value * 10 + (text[i] - '0');
+  }
+  return negative ? -static_cast<float>(value) : static_cast<float>(value);
+}
+
+// The lines, each ended by a line feed, as one text.
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 1;
+  std::string text;
+  text.reserve(size);
+  for (const std::string& line : lines) text.append(line).append(1, '\n');
+  return text;
+}
+
 // from_chars takes no leading "+".
 std::string_view WithoutPlus(std::string_view text) {
   return (!text.empty() && text[0] == '+') ? text.substr(1) : text;
@@ -104,44 +132,65 @@ T ParseReal(std::string_view text) {
 
 void ItemWriter::Text(std::string_view text) {
   if (!NeedsQuotes(text)) {
-    lines_.emplace_back(text);
+    text_.append(text);
+    EndLine();
     return;
   }
-  std::string line = "\"";
+  text_.append(1, '"');
   for (char c : text) {
     if (c == '"') {
-      line += kQuoteStandIn;
+      text_.append(kQuoteStandIn);
     } else {
-      line += c;
+      text_.append(1, c);
     }
   }
-  line += '"';
-  lines_.push_back(std::move(line));
+  text_.append(1, '"');
+  EndLine();
 }
 
-void ItemWriter::Number(tavro::Number value) { lines_.push_back(NumberText(value)); }
+void ItemWriter::Number(tavro::Number value) { AppendNumberText(text_, value, kLineEnd); }
 
-void ItemWriter::Whole(std::int32_t value) { lines_.push_back(WholeNumberText(value)); }
+void ItemWriter::Whole(std::int32_t value) {
+  text_.append(WholeNumberText(value));
+  EndLine();
+}
+
+std::vector<std::string> ItemWriter::Lines() const {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text_.size();) lines.emplace_back(platform::LineAt(text_, start, start));
+  return lines;
+}
 
 // NUL bytes are never part of an item; dropping them here keeps every rule below simple.
-ItemReader::ItemReader(std::vector<std::string> lines) : lines_(std::move(lines)) {
-  for (std::string& line : lines_) std::erase(line, '\0');
+ItemReader::ItemReader(std::string text, WholeText) : text_(std::move(text)) {
+  if (text_.find('\0') != std::string::npos) std::erase(text_, '\0');
+  EnterLine(0);
+}
+
+ItemReader::ItemReader(const std::vector<std::string>& lines) : ItemReader(JoinLines(lines), WholeText{}) {}
+
+ItemReader ItemReader::FromText(std::string text) { return ItemReader(std::move(text), WholeText{}); }
+
+void ItemReader::EnterLine(std::size_t start) {
+  at_end_ = start >= text_.size();
+  line_start_ = start;
+  line_size_ = at_end_ ? 0 : platform::LineAt(text_, start, next_line_).size();
+  column_ = 0;
 }
 
 void ItemReader::BeginItem() {
-  if (line_ >= lines_.size()) throw GameError(err::kReadPastEnd);
-  const std::string& line = lines_[line_];
+  if (at_end_) throw GameError(err::kReadPastEnd);
+  const std::string_view line = Line();
   while (column_ < line.size() && line[column_] == ' ') ++column_;
-  last_line_ = static_cast<int>(line_) + 1;
+  last_line_ = lines_passed_ + 1;
   ++items_read_;
 }
 
 void ItemReader::EndItemAt(std::size_t end) {
-  const std::string& line = lines_[line_];
-  if (end >= line.size()) {
-    ++line_;
-    column_ = 0;
-  } else if (kItemEnds.find(line[end]) != std::string_view::npos) {
+  if (end >= line_size_) {
+    ++lines_passed_;
+    EnterLine(next_line_);
+  } else if (kItemEnds.find(Line()[end]) != std::string_view::npos) {
     column_ = end + 1;
   } else {
     column_ = end;
@@ -150,20 +199,20 @@ void ItemReader::EndItemAt(std::size_t end) {
 
 std::string ItemReader::Text() {
   BeginItem();
-  const std::string& line = lines_[line_];
+  const std::string_view line = Line();
   if (column_ < line.size() && line[column_] == '"') {
     const std::size_t close = line.find('"', column_ + 1);
-    if (close == std::string::npos) {
-      std::string item = line.substr(column_ + 1);
+    if (close == std::string_view::npos) {
+      std::string item(line.substr(column_ + 1));
       EndItemAt(line.size());
       return item;
     }
-    std::string item = line.substr(column_ + 1, close - column_ - 1);
+    std::string item(line.substr(column_ + 1, close - column_ - 1));
     EndItemAt(std::min(line.find_first_of(kItemEnds, close + 1), line.size()));
     return item;
   }
   const std::size_t end = std::min(line.find_first_of(kItemEnds, column_), line.size());
-  std::string item = line.substr(column_, end - column_);
+  std::string item(line.substr(column_, end - column_));
   item.erase(item.find_last_not_of(' ') + 1);
   EndItemAt(end);
   return item;
@@ -171,9 +220,10 @@ std::string ItemReader::Text() {
 
 std::string_view ItemReader::NumberToken() {
   BeginItem();
-  const std::string& line = lines_[line_];
-  const std::size_t end = std::min(line.find_first_of(" ,:", column_), line.size());
-  const std::string_view token = std::string_view(line).substr(column_, end - column_);
+  const std::string_view line = Line();
+  std::size_t end = column_;
+  while (end < line.size() && line[end] != ' ' && line[end] != ',' && line[end] != ':') ++end;
+  const std::string_view token = line.substr(column_, end - column_);
   std::size_t next = end;
   while (next < line.size() && line[next] == ' ') ++next;
   EndItemAt(next);
@@ -182,6 +232,7 @@ std::string_view ItemReader::NumberToken() {
 
 tavro::Number ItemReader::Number() {
   const std::string_view token = NumberToken();
+  if (const std::optional<float> whole = ShortWholeNumber(token)) return *whole;
   if (!IsNumberText(token)) throw GameError(err::kTypeMismatch);
   return ParseReal<float>(token);
 }

@@ -1,18 +1,24 @@
 // The items of the data files (one per line) and the numbers in file names.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/files.hpp"
 #include "scenario/numbers.hpp"
 
 namespace tavro {
 
-// Builds the lines of a data file, one item per line, for platform::Files::WriteLines.
+// Builds the text of a data file, one item per line, each line ended by CR LF, for
+// platform::Files::WriteText.
 class ItemWriter {
  public:
+  // `expected_lines`: room is made for about that many lines at once.
+  explicit ItemWriter(std::size_t expected_lines = 0) { text_.reserve(expected_lines * kBytesPerLine); }
+
   // A text item: its bytes as they stand. A text that the reader would cut or shift (one
   // holding "," or ":", or whose first non-blank character is a double quote) is written
   // inside double quotes so that it reads back whole, blanks included; such a text cannot
@@ -23,18 +29,28 @@ class ItemWriter {
   // A 32-bit whole-number item with all its digits: WholeNumberText.
   void Whole(std::int32_t value);
 
-  const std::vector<std::string>& Lines() const { return lines_; }
+  const std::string& FileText() const { return text_; }
+  // The lines written so far, without their line ends.
+  std::vector<std::string> Lines() const;
 
  private:
-  std::vector<std::string> lines_;
+  // Most items are numbers of up to six digits: a sign position, the digits, a blank, CR LF.
+  static constexpr std::size_t kBytesPerLine = 10;
+  static constexpr std::string_view kLineEnd = "\r\n";
+  void EndLine() { text_.append(kLineEnd); }
+
+  std::string text_;
 };
 
-// Reads the items of a data file back from its lines (platform::Files::ReadLines).
+// Reads the items of a data file back from its text (platform::Files::ReadText).
 // Blanks before an item are skipped; a "," or ":" ends an item early and the rest of the
 // line is the next item. Reading when no data is left raises 54.
 class ItemReader {
  public:
-  explicit ItemReader(std::vector<std::string> lines);
+  // Lines without their ends (platform::Files::ReadLines, a typed reply).
+  explicit ItemReader(const std::vector<std::string>& lines);
+  // A whole file's text: lines end in LF or CR LF, and a last line without its end counts.
+  static ItemReader FromText(std::string text);
 
   // A text item: to the end of the line or to the first "," or ":", trailing blanks
   // dropped. A double quote as first character opens a quoted item that runs to the next
@@ -58,6 +74,10 @@ class ItemReader {
   int LineNumber() const { return last_line_; }
 
  private:
+  struct WholeText {};
+  ItemReader(std::string text, WholeText);
+  // Makes the line that starts at `start` the current one.
+  void EnterLine(std::size_t start);
   // Skips the blanks before an item and marks where it starts; 54 when no data is left.
   void BeginItem();
   // The item ends at offset `end` of the current line: a "," or ":" there is consumed and
@@ -66,12 +86,23 @@ class ItemReader {
   // The text of a number item, up to a blank, "," or ":" or the line end.
   std::string_view NumberToken();
 
-  std::vector<std::string> lines_;
-  std::size_t line_ = 0;
+  // The current line, without its line end.
+  std::string_view Line() const { return std::string_view(text_).substr(line_start_, line_size_); }
+
+  std::string text_;
+  std::size_t line_start_ = 0;
+  std::size_t line_size_ = 0;
+  std::size_t next_line_ = 0;  // where the line after it starts
+  bool at_end_ = false;        // no line is left
   std::size_t column_ = 0;
+  int lines_passed_ = 0;
   int items_read_ = 0;
   int last_line_ = 0;
 };
+
+// How much of a data file of `lines` lines is read: one line more, which shows content past
+// the layout's end (ignored), and no further however large the file is.
+inline platform::ReadLimit DataFileLimit(int lines) { return {.lines = static_cast<std::size_t>(lines) + 1}; }
 
 // A number as part of a file name: upper-case hexadecimal without leading zeros ("0" for
 // zero, 30 -> "1E"). The number is rounded as an argument; a negative one raises 5.

@@ -1,8 +1,11 @@
 // Floor texts, riddles and message files: placing, facing masks, answers, and the files that
 // are missing, short or unreadable.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "square_event_fixture.hpp"
 
@@ -179,6 +182,25 @@ TEST_F(MessageFileTest, AnUnreadableFileIsReportedAndPlayGoesOn) {
   std::filesystem::permissions(ShotFolder() / "AC.DAT", std::filesystem::perms::owner_all);
   EXPECT_TRUE(Wrote(12, 35, 3, "NOT FOUND"));
   EXPECT_FALSE(WroteAnywhere("SECRET"));
+}
+
+TEST_F(MessageFileTest, APipeOrAnOversizedFileIsReportedAndPlayGoesOn) {
+  const std::pair<const char*, std::function<void(const std::filesystem::path&)>> cases[] = {
+      {"a named pipe", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+      {"a link to /dev/zero", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+      {"one line of two megabytes", [](const std::filesystem::path& p) {
+         std::ofstream(p, std::ios::binary) << "HUGE" << std::string(2 * 1024 * 1024, 'x') << "\r\n";
+       }},
+  };
+  for (const auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    BuildFile("x");
+    make(ShotFolder() / "AC.DAT");
+    EXPECT_EQ(ShowSquareText(game()), LabyrinthNext::kFinishSquareEvents);
+    EXPECT_TRUE(Wrote(12, 35, 3, "NOT FOUND"));
+    EXPECT_FALSE(WroteAnywhere("HUGE"));
+    std::filesystem::remove(ShotFolder() / "AC.DAT");
+  }
 }
 
 TEST_F(MessageFileTest, ARefusedFacingOpensNoFile) {

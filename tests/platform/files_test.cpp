@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
+#include <functional>
 
 #include "platform/error.hpp"
+#include "platform/screen.hpp"
 #include "temp_folder.hpp"
 
 namespace tavro::platform {
@@ -114,6 +117,73 @@ TEST(FilesTest, SaveFailingHalfwayKeepsTheOldFile) {
   EXPECT_EQ(error, err::kDriveNotReady);
   EXPECT_EQ(folder.Read("1-C2.DAT"), "old save\r\n");
   EXPECT_EQ(FilesIn(folder.path()), 1) << "the temporary file is removed";
+}
+
+// What stands under a file's name in place of a regular file.
+struct OddKind {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> make;
+};
+
+const OddKind kOddKinds[] = {
+    {"a named pipe", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+    {"a link to /dev/zero", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+    {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+    {"a dangling link", [](const std::filesystem::path& p) { std::filesystem::create_symlink(p.string() + ".none", p); }},
+};
+
+TEST(FilesTest, ANameThatLeadsToNoRegularFileIsAMissingFileAndNothingWaits) {
+  for (const OddKind& kind : kOddKinds) {
+    SCOPED_TRACE(kind.name);
+    TempFolder folder;
+    kind.make(folder.path() / "1-C2.DAT");
+    Files files(folder.path());
+    EXPECT_FALSE(files.Exists("1-C2.DAT"));
+    EXPECT_FALSE(files.Readable("1-C2.DAT"));
+    EXPECT_EQ(ErrorNumberOf([&] { files.ReadText("1-C2.DAT"); }), err::kFileNotFound);
+    EXPECT_EQ(ErrorNumberOf([&] { files.ReadLines("1-C2.DAT", {.lines = 10}); }), err::kFileNotFound);
+    EXPECT_EQ(ErrorNumberOf([&] { files.ReadBytes("1-C2.DAT"); }), err::kFileNotFound);
+    EXPECT_EQ(ErrorNumberOf([&] { LoadBmp((folder.path() / "1-C2.DAT").string()); }), err::kFileNotFound);
+  }
+}
+
+TEST(FilesTest, AReaderTakesNoMoreThanItsLimits) {
+  TempFolder folder;
+  Files files(folder.path());
+  // Three lines the reader wants, then far more than any layout holds.
+  std::string bytes = "a\r\nb\r\nc\r\n";
+  for (int i = 0; i < 400000; ++i) bytes += " 12345 \r\n";
+  folder.Write("BIG.DAT", bytes);
+  EXPECT_EQ(files.ReadLines("BIG.DAT", {.lines = 3}), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(files.ReadText("BIG.DAT", {.lines = 4}), "a\r\nb\r\nc\r\n 12345 \r\n");
+  // Fewer lines than the limit: all of them, the last one without its line end too.
+  folder.Write("SHORT.DAT", "a\r\nb");
+  EXPECT_EQ(files.ReadLines("SHORT.DAT", {.lines = 3}), (std::vector<std::string>{"a", "b"}));
+  // A file larger than its kind can be is refused before it is read.
+  EXPECT_EQ(ErrorNumberOf([&] { files.ReadBytes("BIG.DAT", {.bytes = 1000, .too_large = err::kPictureUnreadable}); }),
+            err::kPictureUnreadable);
+  EXPECT_EQ(files.ReadBytes("SHORT.DAT", {.bytes = 4, .too_large = err::kPictureUnreadable}), "a\r\nb");
+}
+
+TEST(FilesTest, ASaveRemovesTheTemporariesOfItsOwnFileOnly) {
+  TempFolder folder;
+  const std::vector<std::string> stale = {".1-C2.DAT.123456.tmp", ".1-C2.DAT.7.tmp"};
+  const std::vector<std::string> kept = {
+      ".1-S2.DAT.123456.tmp",   // another file's
+      ".1-C2.DAT.1234567.tmp",  // seven digits: not a name a save gives
+      ".1-C2.DAT.12a4.tmp", ".1-C2.DAT..tmp", ".1-C2.DAT.12.tmp.bak", ".hidden", "1-C2.DAT.123.tmp",
+  };
+  for (const std::string& name : stale) folder.Write(name, "half a save");
+  for (const std::string& name : kept) folder.Write(name, "keep me");
+  std::filesystem::create_directory(folder.path() / ".1-C2.DAT.55.tmp");
+  std::filesystem::create_symlink(folder.path() / "1-C2.DAT", folder.path() / ".1-C2.DAT.66.tmp");
+  Files files(folder.path());
+  files.WriteLines("1-C2.DAT", {"new"});
+  EXPECT_EQ(folder.Read("1-C2.DAT"), "new\r\n");
+  for (const std::string& name : stale) EXPECT_FALSE(std::filesystem::exists(folder.path() / name)) << name;
+  for (const std::string& name : kept) EXPECT_EQ(folder.Read(name), "keep me") << name;
+  EXPECT_TRUE(std::filesystem::is_directory(folder.path() / ".1-C2.DAT.55.tmp"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / ".1-C2.DAT.66.tmp"));
 }
 
 }  // namespace

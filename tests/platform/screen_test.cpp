@@ -309,6 +309,26 @@ TEST_F(ScreenTest, ClearEmptiesBothLayersAndTheTextList) {
   EXPECT_EQ(screen_.TextColour(), 3);
 }
 
+// A clear blanks what every kind of drawing left, wherever on the plane, also at the edges
+// and corners and after an earlier clear.
+TEST_F(ScreenTest, ClearLeavesNoPixelOfAnyDrawing) {
+  Picture picture{2, 2, {0x112233, 0x445566, 0x778899, 0xAABBCC}};
+  const Point triangle[] = {{300, 200}, {340, 260}, {270, 250}};
+  for (int round = 0; round < 2; ++round) {
+    screen_.SetPoint(639, 431, 15);
+    screen_.SetPoint(0, 0, 15);
+    screen_.Line(-5, 17, 700, 17, 9);
+    screen_.Line(15, 0, 16, 431, 9, LineStyle::kDashed);
+    screen_.Box(5, 17, 635, 413, 15);
+    screen_.FillBox(31, 31, 32, 32, 12);
+    screen_.Polygon(triangle, 14, 3);
+    screen_.DrawText(600, 420, 2, 2, 13, "あ");
+    screen_.DrawPicture(picture, 100, 400, 700, 500);
+    screen_.Clear();
+    EXPECT_EQ(StrokesIn(screen_, 0, 0, Screen::kWidth - 1, Screen::kHeight - 1), 0) << "round " << round;
+  }
+}
+
 TEST_F(ScreenTest, ShotTextAndTranscriptListTheTexts) {
   std::vector<std::string> transcript;
   screen_.SetTextListener([&](const std::string& line) { transcript.push_back(line); });

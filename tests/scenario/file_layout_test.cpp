@@ -135,13 +135,15 @@ TEST(FileLayout, ElementsStandOnTheLinesOfTheirIndices) {
       c.put(tables, floor, kMarker);
       ItemWriter after;
       for (int item = 1; item <= items; ++item) write(after, item);
+      const std::vector<std::string> before_lines = before.Lines();
+      const std::vector<std::string> after_lines = after.Lines();
       std::vector<int> changed;
-      for (std::size_t i = 0; i < after.Lines().size(); ++i) {
-        if (after.Lines()[i] != before.Lines()[i]) changed.push_back(static_cast<int>(i) + 1);
+      for (std::size_t i = 0; i < after_lines.size(); ++i) {
+        if (after_lines[i] != before_lines[i]) changed.push_back(static_cast<int>(i) + 1);
       }
       EXPECT_EQ(changed, std::vector<int>{c.line});
       if (changed.size() == 1) {
-        EXPECT_EQ(after.Lines()[static_cast<std::size_t>(changed[0] - 1)], " 123457 ");
+        EXPECT_EQ(after_lines[static_cast<std::size_t>(changed[0] - 1)], " 123457 ");
       }
     }
   };

@@ -1,6 +1,7 @@
 // The load for play through the main error trap: good files in both layouts, short, empty,
 // foreign and damaged files, missing floors, and the screens the load shows.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -31,6 +32,18 @@ void ReplaceLine(HeadlessGame& run, const std::string& name, int line, const std
   const std::size_t start = FirstLines(bytes, line - 1).size();
   bytes.replace(start, bytes.find("\r\n", start) - start, text);
   run.temp.Write(name, bytes);
+}
+
+// A named pipe in place of a file: opening it to read would wait for a writer.
+void Fifo(HeadlessGame& run, const std::string& name) {
+  std::filesystem::remove(run.folder / name);
+  ASSERT_EQ(::mkfifo((run.folder / name).c_str(), 0644), 0);
+}
+
+// A link to an endless device in place of a file.
+void LinkToZero(HeadlessGame& run, const std::string& name) {
+  std::filesystem::remove(run.folder / name);
+  std::filesystem::create_symlink("/dev/zero", run.folder / name);
 }
 
 // Every file of the folder with its bytes, to show that a load writes nothing.
@@ -83,6 +96,25 @@ TEST(LoadForPlay, ShortEmptyForeignAndDamagedFiles) {
       {"floor file ends inside item 9", [](HeadlessGame& r) { Cut(r, "B-1F2.DAT", "B-1F2.DAT", 2200); }, 2, LoadEnd::kTown},
       {"floor file ends inside item 3", [](HeadlessGame& r) { Cut(r, "B-1F2.DAT", "B-1F2.DAT", 500); }, 2, LoadEnd::kTown},
       {"empty floor file", [](HeadlessGame& r) { Cut(r, "B-1F2.DAT", "B-1F2.DAT", 0); }, 2, LoadEnd::kTown},
+      {"scenario file is a named pipe", [](HeadlessGame& r) { Fifo(r, "B-S2.DAT"); }, 2, LoadEnd::kRestart},
+      {"character file links to /dev/zero", [](HeadlessGame& r) { LinkToZero(r, "B-C2.DAT"); }, 2, LoadEnd::kRestart},
+      {"character file is a folder", [](HeadlessGame& r) {
+         std::filesystem::remove(r.folder / "B-C2.DAT");
+         std::filesystem::create_directory(r.folder / "B-C2.DAT");
+       }, 2, LoadEnd::kRestart},
+      {"character file is a dangling link", [](HeadlessGame& r) {
+         std::filesystem::remove(r.folder / "B-C2.DAT");
+         std::filesystem::create_symlink(r.folder / "NONE", r.folder / "B-C2.DAT");
+       }, 2, LoadEnd::kRestart},
+      {"floor file is a named pipe, its previous name a link to /dev/zero", [](HeadlessGame& r) {
+         Fifo(r, "B-1F2.DAT");
+         LinkToZero(r, "B-1F.DAT");
+       }, 2, LoadEnd::kTown},
+      {"character file holds megabytes more than its lines", [](HeadlessGame& r) {
+         std::string bytes = r.temp.Read("B-C2.DAT");
+         for (int i = 0; i < 500000; ++i) bytes += " 123456 \r\n";
+         r.temp.Write("B-C2.DAT", bytes);
+       }, 2, LoadEnd::kTown},
       {"previous-layout floor file ends inside item 5", [](HeadlessGame& r) { Cut(r, "B-1F2.DAT", "B-1F.DAT", 1000); }, 2, LoadEnd::kUnrecoverable},
   };
   for (const LoadCase& c : cases) {

@@ -1,5 +1,6 @@
 // The slot prefixes and the start-up scan of the scenario slots.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -33,6 +34,12 @@ TEST(SlotScan, FindsEachLayoutByItsFileName) {
   std::filesystem::create_directory(run.folder / "5-S2.DAT");
   run.AddFile("5-S.DAT");
   std::filesystem::create_directory(run.folder / "6-S2.DAT");
+  // Names that lead to no regular file count as missing, and the scan never waits on them.
+  ASSERT_EQ(::mkfifo((run.folder / "7-S2.DAT").c_str(), 0644), 0);
+  run.AddFile("7-S.DAT");
+  std::filesystem::create_symlink("/dev/zero", run.folder / "8-S2.DAT");
+  std::filesystem::create_symlink(run.folder / "NONE", run.folder / "9-S2.DAT");
+  ASSERT_EQ(::mkfifo((run.folder / "9-S.DAT").c_str(), 0644), 0);
 
   EXPECT_EQ(RestartProgram(*run.game), Place::kFirstMenu);
 
@@ -40,6 +47,7 @@ TEST(SlotScan, FindsEachLayoutByItsFileName) {
   expected[0] = slot::kCurrentLayout;
   expected[1] = slot::kPreviousLayout;
   expected[4] = slot::kPreviousLayout;
+  expected[6] = slot::kPreviousLayout;
   expected[11] = slot::kCurrentLayout;
   expected[34] = slot::kPreviousLayout;
   expected[35] = slot::kCurrentLayout;
