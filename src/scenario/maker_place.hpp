@@ -20,6 +20,34 @@ enum class MakerPlace {
   kShowEditorMainMenu,           // "どれを変更しますか ?"
   kChangePin,                    // "暗証番号の変更": the new PIN
   kSaveChangedPin,               // its save
+  // The floor editor.
+  kChooseEditFloor,         // "地下何階を変更しますか ?"
+  kBuildAllFloors,          // every floor built anew at random ("$")
+  kLoadChosenFloor,         // "ただいま地下 n 階": the chosen floor's file read
+  kShowLoadedFloor,         // the floor's map drawn
+  kShowFloorEditMenu,       // "どれにしますか ?": walls, features or rooms
+  kRunWallEditor,           // edit-mode 1
+  kEditFeatures,            // edit-mode 2: the palette of square features
+  kReturnToFeatureEditor,   // the end of a feature dialog
+  kEditRooms,               // edit-mode 3
+  kFinishFloorEditing,      // "Q": the floor-1 check and the restrictions screen
+  kSaveEditedFloor,         // the floor's file, and the scenario files when its rules changed
+  // The feature dialogs.
+  kEditElevatorSquare,
+  kEditTrapSquare,
+  kEditEntryMonsterSquare,
+  kEditSearchMonsterSquare,
+  kEditConditionalMonsterSquare,
+  kEditFountainSquare,
+  kEditAltarSquare,
+  kEditItemSquare,
+  // The shell's screens after a floor's end and behind the main menu's other choices.
+  kShowFloorEndMenu,         // "どうしますか ?": another floor or the main menu
+  kSaveAndEndEditing,        // the scenario saved, then the way out of the maker
+  kRunSystemSettingsEditor,  // the settings
+  kRunMonsterEditor,         // the monsters
+  kRunItemEditor,            // the items
+  kShowMakerRoster,          // the starting characters and the party's position
 };
 
 // The maker's way back to the first menu (code 4). It also ends any test play and marks the
