@@ -11,7 +11,11 @@ void WriteBuiltScenario(Game& game) {
   // check sum of each record in its MemberCheckDigits and leaves the maker's file step, its
   // restriction flag and its floor access snapshot alone. Each save lowers what it raised, so
   // the tables hold the built values again afterwards.
+  // The name of each file before it is opened, so that the maker's trap deletes only the file
+  // being written when that file exists already.
+  game.state.maker.file_name = ScenarioFileName(game.state.scenario_prefix, true);
   SaveScenarioFile(game);
+  game.state.maker.file_name = CharacterFileName(game.state.scenario_prefix, true);
   game.state.editor[ep::kArgument] = SaveCharacterFile(game, MemberDigits::kCheckSum);
 }
 

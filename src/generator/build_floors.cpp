@@ -47,6 +47,7 @@ void BuildFloors(Game& game, const BuildState& build) {
     for (int m = 0; m < kFloorMessageCount; ++m) {
       SetFloorMessageBytes(t.floor_messages, m, game.state.maker.floor_messages[static_cast<std::size_t>(m)]);
     }
+    game.state.maker.file_name = FloorFileName(game.state.scenario_prefix, floor, true);
     WriteFloorFile(game, floor, t.map_cells, t.floor_settings, t.floor_messages);
   }
   // The floor store of play no longer holds the slot's floors as their files do.

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "maker/editor_error_handler.hpp"
+#include "maker/editor_hand_offs.hpp"
+#include "maker/empty_floor.hpp"
 #include "maker/floor/dialogs/feature_dialogs.hpp"
 #include "maker/floor/feature_editor.hpp"
 #include "maker/floor/finish_floor.hpp"
@@ -12,8 +14,10 @@
 #include "maker/floor/side_panel.hpp"
 #include "maker/floor/wall_editor.hpp"
 #include "maker/main_menu.hpp"
+#include "maker/maker_roster.hpp"
 #include "maker/new_scenario.hpp"
 #include "maker/pin.hpp"
+#include "maker/save_and_end.hpp"
 #include "maker/slot_choice.hpp"
 #include "platform/error.hpp"
 #include "scenario/game.hpp"
@@ -56,13 +60,14 @@ MakerPlace Dispatch(Game& game, MakerPlace place) {
     case MakerPlace::kEditFountainSquare: return EditFountainSquare(game);
     case MakerPlace::kEditAltarSquare: return EditAltarSquare(game);
     case MakerPlace::kEditItemSquare: return EditItemSquare(game);
-    // Not built yet: the shell's screens. Until they come, each goes back to the main menu.
-    case MakerPlace::kShowFloorEndMenu:
-    case MakerPlace::kSaveAndEndEditing:
-    case MakerPlace::kRunSystemSettingsEditor:
-    case MakerPlace::kRunMonsterEditor:
-    case MakerPlace::kRunItemEditor:
-    case MakerPlace::kShowMakerRoster: return MakerPlace::kShowEditorMainMenu;
+    case MakerPlace::kRunSystemSettingsEditor: return RunSystemSettingsEditor(game);
+    case MakerPlace::kRunMonsterEditor: return RunMonsterEditor(game);
+    case MakerPlace::kRunItemEditor: return RunItemEditor(game);
+    case MakerPlace::kShowMakerRoster: return ShowMakerRoster(game);
+    case MakerPlace::kSaveAndEndEditing: return SaveAndEndEditing(game);
+    case MakerPlace::kShowFloorEndMenu: return ShowFloorEndMenu(game);
+    case MakerPlace::kOfferEmptyFloor: return OfferEmptyFloor(game);
+    case MakerPlace::kBuildEmptyFloor: return BuildEmptyFloor(game);
     case MakerPlace::kLeave: break;
   }
   throw std::logic_error("no maker place to run");
@@ -74,6 +79,8 @@ MakerPlace RunMakerPlace(Game& game, MakerPlace place) {
   try {
     return Dispatch(game, place);
   } catch (const GameError& error) {
+    // An error while another trap is in force is that trap's, outside the maker.
+    if (game.state.main.installed_trap != ErrorTrap::kEditor) throw;
     try {
       return EditorErrorHandler(game, error.number(), place);
     } catch (const GameError&) {

@@ -11,6 +11,9 @@ namespace {
 
 constexpr int kOneSecond = 100;
 
+// The disk messages stand on the row that the wait blanks after the key.
+void ShowDiskMessage(Game& game, const char* message) { PrintAt(game.screen(), 24, 11, message); }
+
 // "Hit Any Key", then only a key ends the wait; the failed place runs again after it.
 MakerPlace WaitForKeyAndRetry(Game& game, MakerPlace failed) {
   PrintAt(game.screen(), 24, 15, "Hit Any Key");
@@ -41,26 +44,37 @@ MakerPlace EditorErrorHandler(Game& game, int error_number, MakerPlace failed) {
   PrintBlanksAt(game.screen(), 23, 11, 50);
   PrintBlanksAt(game.screen(), 23, 15, 40);
   const Number step = state.editor[ep::kFileStage];
+  // The empty floor is offered only for the floor file being read under its previous name:
+  // judged by the step being taken, not by a name tried earlier, so that a failed save never
+  // empties the edited floor.
+  const bool reading_previous_floor_name = step == file_step::kReadingFloorFile &&
+                                           state.maker.editor_file_attempt == file_attempt::kPreviousFloorName;
+  // A floor file that ends early, or that is missing under its current name, is taken care of
+  // by the floor read itself.
   switch (error_number) {
     case err::kReadPastEnd:
       if (step == file_step::kReadingCoreAndCharacterFile) return MakerPlace::kFinishCharacterFileInEditor;
       if (step == file_step::kReadingScenarioFileAfterCore) return MakerPlace::kFinishOldSystemFileInEditor;
       break;
     case err::kFileNotFound:
+      if (reading_previous_floor_name) {
+        game.screen().Clear();
+        PrintAt(game.screen(), 20, 8, "ＭＡＰ ＤＡＴＡ がありません");
+        return MakerPlace::kOfferEmptyFloor;
+      }
       if (state.maker.editor_file_attempt == file_attempt::kNone) return ReportMissingEditorData(game);
       break;
     case err::kFileExists:
       game.files().Delete(state.maker.file_name);
       return failed;
-    // The disk messages stand where the trap has just blanked, on row 11 from column 23.
     case err::kWriteProtected:
-      PrintAt(game.screen(), 23, 11, "ＤＩＳＫが書き込み禁止です　");
-      return WaitForKeyAndRetry(game, failed);
+      ShowDiskMessage(game, "ＤＩＳＫが書き込み禁止です　");
+      return reading_previous_floor_name ? MakerPlace::kOfferEmptyFloor : WaitForKeyAndRetry(game, failed);
     case err::kDriveNotReady:
-      PrintAt(game.screen(), 23, 11, "ＤＩＳＫがセットされてません");
-      return WaitForKeyAndRetry(game, failed);
+      ShowDiskMessage(game, "ＤＩＳＫがセットされてません");
+      return reading_previous_floor_name ? MakerPlace::kOfferEmptyFloor : WaitForKeyAndRetry(game, failed);
     case err::kDiskFull:
-      PrintAt(game.screen(), 23, 11, "ＤＩＳＫにスペースがないです");
+      ShowDiskMessage(game, "ＤＩＳＫにスペースがないです");
       game.clock().Sleep(kOneSecond);
       EndProgramFromEditor(game);
     default:

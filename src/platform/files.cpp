@@ -78,7 +78,20 @@ bool Files::Exists(const std::string& name) const {
   return fs::exists(path, ec) && !fs::is_directory(path, ec);
 }
 
+void Files::FailNext(Access access, const std::string& name, int error_number) const {
+  planned_failures_[{access, name}] = error_number;
+}
+
+void Files::RaisePlannedFailure(Access access, const std::string& name) const {
+  const auto planned = planned_failures_.find({access, name});
+  if (planned == planned_failures_.end()) return;
+  const int error_number = planned->second;
+  planned_failures_.erase(planned);
+  throw GameError(error_number);
+}
+
 std::string Files::ReadBytes(const std::string& name) const {
+  RaisePlannedFailure(Access::kRead, name);
   fs::path path = Resolve(name);
   std::error_code ec;
   if (!fs::exists(path, ec)) throw GameError(err::kFileNotFound);
@@ -114,6 +127,7 @@ std::vector<std::string> Files::ReadLines(const std::string& name) const {
 }
 
 void Files::WriteLines(const std::string& name, const std::vector<std::string>& lines) const {
+  RaisePlannedFailure(Access::kWrite, name);
   std::string bytes;
   for (const std::string& line : lines) bytes += ToCp932(line) + "\r\n";
 

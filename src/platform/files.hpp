@@ -2,7 +2,9 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tavro::platform {
@@ -29,8 +31,18 @@ class Files {
   void WriteLines(const std::string& name, const std::vector<std::string>& lines) const;
   void Delete(const std::string& name) const;
 
+  // For tests of the error traps: the next read (ReadLines, ReadBytes) or write (WriteLines)
+  // of exactly this name raises the error number instead and touches no file; later ones
+  // work again. Folder rights cannot stand in, since a run as root ignores them.
+  enum class Access { kRead, kWrite };
+  void FailNext(Access access, const std::string& name, int error_number) const;
+
  private:
+  // Raises the error planned for this access of the name, once.
+  void RaisePlannedFailure(Access access, const std::string& name) const;
+
   std::filesystem::path folder_;
+  mutable std::map<std::pair<Access, std::string>, int> planned_failures_;
 };
 
 }  // namespace tavro::platform

@@ -42,12 +42,15 @@ enum class MakerPlace {
   kEditAltarSquare,
   kEditItemSquare,
   // The shell's screens after a floor's end and behind the main menu's other choices.
-  kShowFloorEndMenu,         // "どうしますか ?": another floor or the main menu
-  kSaveAndEndEditing,        // the scenario saved, then the way out of the maker
-  kRunSystemSettingsEditor,  // the settings
-  kRunMonsterEditor,         // the monsters
-  kRunItemEditor,            // the items
-  kShowMakerRoster,          // the starting characters and the party's position
+  kShowFloorEndMenu,             // after a floor's edit: another floor or the main menu
+  kSaveAndEndEditing,            // the scenario's files written, then "どうしますか ?"
+  kRunSystemSettingsEditor,      // SYSTM
+  kRunMonsterEditor,             // MONST
+  kRunItemEditor,                // ITEM
+  kShowMakerRoster,              // "誰を変更しますか ?" and the party's position
+  // The error trap's floor offer, for a floor file missing under both names.
+  kOfferEmptyFloor,  // "ＭＡＰ ＤＡＴＡ を作成しますか ?"
+  kBuildEmptyFloor,  // the empty floor written under the floor's name
 };
 
 // The maker's way back to the first menu (code 4). It also ends any test play and marks the

@@ -58,11 +58,11 @@ TEST(EditorErrorHandler, ADiskThatIsNotReadyOrWriteProtectedWaitsForAKeyThenRetr
     // A click does not end the wait; a key does.
     test::MakerRun run("{Click 300 300}{Shot waiting}k");
     EXPECT_EQ(Handle(run, c.error, MakerPlace::kSaveChangedPin), MakerPlace::kSaveChangedPin);
-    EXPECT_TRUE(run.Wrote(23, 11, c.message));
+    EXPECT_TRUE(run.Wrote(24, 11, c.message));
     EXPECT_TRUE(run.Wrote(24, 15, "Hit Any Key"));
     EXPECT_TRUE(run.Wrote(24, 11, std::string(40, ' ')));
     EXPECT_TRUE(run.Wrote(24, 15, std::string(30, ' ')));
-    EXPECT_TRUE(run.ShotHas("waiting", "                       " + std::string(c.message)));
+    EXPECT_TRUE(run.ShotHas("waiting", "                        " + std::string(c.message)));
   }
 }
 
@@ -83,7 +83,7 @@ TEST(EditorErrorHandler, AFullDiskAndAnyOtherErrorEndTheProgram) {
       EXPECT_EQ(exit.code, kExitEditorError);
     }
     if (c.message) {
-      EXPECT_TRUE(run.Wrote(23, 11, c.message));
+      EXPECT_TRUE(run.Wrote(24, 11, c.message));
     }
     EXPECT_EQ(run.headless.clock().Now(), c.pause);
     EXPECT_EQ(run.game->state.main.installed_trap, ErrorTrap::kOff);
@@ -121,6 +121,19 @@ TEST(EditorErrorHandler, AFailedBuildStartsAgainAtItsFirstScreen) {
   EXPECT_EQ(run.Count("ＤＩＳＫがセットされてません"), 1);
   EXPECT_EQ(run.Count("迷宮は地下何階までですか ?"), 2);
   EXPECT_EQ(run.Lines("A-S2.DAT").size(), 26211u);
+}
+
+TEST(EditorErrorHandler, AFileThatExistsDuringABuildIsDeletedByItsOwnName) {
+  // The builder names each file before it writes it: the trap deletes that one and the build
+  // starts again, instead of deleting another file or ending the program.
+  test::MakerRun run("A3" "10" "10");
+  run.game->files().FailNext(platform::Files::Access::kWrite, "A-1F2.DAT", err::kFileExists);
+  run.temp.Write("A-1F2.DAT", "x\r\n");
+  run.control(ca::kMenuChoice) = ca::kChoiceCreate;
+  run.RunUntilScriptEnds(DIVAVEV);
+  EXPECT_EQ(run.Count("迷宮は地下何階までですか ?"), 2);
+  EXPECT_EQ(run.Lines("A-S2.DAT").size(), 26211u);
+  EXPECT_EQ(run.Lines("A-1F2.DAT").size(), 3487u);
 }
 
 }  // namespace

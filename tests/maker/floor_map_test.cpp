@@ -166,6 +166,14 @@ TEST(DrawCellEdge, RedrawingAWestEdgeErasesItsAreaFirst) {
   EXPECT_EQ(run.Colour(32 + 19, top + 1), kBlack);
   EXPECT_EQ(run.Colour(32 + 17, top + 4), kBlack);
   EXPECT_EQ(run.Colour(32 + 21, top + 13), kBlack);
+  // It also erases where it meets the south edge of the square to its west: the wall on the
+  // south edge of (1, 5) loses its pixel at x 51.
+  const int row5 = 18 * 16;
+  EXPECT_EQ(run.Colour(50, row5 + 17), kWhite);
+  EXPECT_EQ(run.Colour(51, row5 + 17), kWhite);
+  DrawCellEdge(*run.game, 2, 5, CellEdge::kWest);
+  EXPECT_EQ(run.Colour(50, row5 + 17), kWhite);
+  EXPECT_EQ(run.Colour(51, row5 + 17), kBlack);
 }
 
 }  // namespace
