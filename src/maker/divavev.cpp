@@ -6,6 +6,13 @@
 #include "maker/editor_error_handler.hpp"
 #include "maker/editor_hand_offs.hpp"
 #include "maker/empty_floor.hpp"
+#include "maker/floor/dialogs/feature_dialogs.hpp"
+#include "maker/floor/feature_editor.hpp"
+#include "maker/floor/finish_floor.hpp"
+#include "maker/floor/floor_chooser.hpp"
+#include "maker/floor/room_editor.hpp"
+#include "maker/floor/side_panel.hpp"
+#include "maker/floor/wall_editor.hpp"
 #include "maker/main_menu.hpp"
 #include "maker/maker_roster.hpp"
 #include "maker/new_scenario.hpp"
@@ -34,6 +41,25 @@ MakerPlace Dispatch(Game& game, MakerPlace place) {
     case MakerPlace::kShowEditorMainMenu: return ShowEditorMainMenu(game);
     case MakerPlace::kChangePin: return ChangePin(game);
     case MakerPlace::kSaveChangedPin: return SaveChangedPin(game);
+    case MakerPlace::kChooseEditFloor: return ChooseEditFloor(game);
+    case MakerPlace::kBuildAllFloors: return BuildAllFloors(game);
+    case MakerPlace::kLoadChosenFloor: return LoadChosenFloor(game);
+    case MakerPlace::kShowLoadedFloor: return ShowLoadedFloor(game);
+    case MakerPlace::kShowFloorEditMenu: return ShowFloorEditMenu(game);
+    case MakerPlace::kRunWallEditor: return RunWallEditor(game);
+    case MakerPlace::kEditFeatures: return EditFeatures(game);
+    case MakerPlace::kReturnToFeatureEditor: return ReturnToFeatureEditor(game);
+    case MakerPlace::kEditRooms: return EditRooms(game);
+    case MakerPlace::kFinishFloorEditing: return FinishFloorEditing(game);
+    case MakerPlace::kSaveEditedFloor: return SaveEditedFloor(game);
+    case MakerPlace::kEditElevatorSquare: return EditElevatorSquare(game);
+    case MakerPlace::kEditTrapSquare: return EditTrapSquare(game);
+    case MakerPlace::kEditEntryMonsterSquare: return EditEntryMonsterSquare(game);
+    case MakerPlace::kEditSearchMonsterSquare: return EditSearchMonsterSquare(game);
+    case MakerPlace::kEditConditionalMonsterSquare: return EditConditionalMonsterSquare(game);
+    case MakerPlace::kEditFountainSquare: return EditFountainSquare(game);
+    case MakerPlace::kEditAltarSquare: return EditAltarSquare(game);
+    case MakerPlace::kEditItemSquare: return EditItemSquare(game);
     case MakerPlace::kRunSystemSettingsEditor: return RunSystemSettingsEditor(game);
     case MakerPlace::kRunMonsterEditor: return RunMonsterEditor(game);
     case MakerPlace::kRunItemEditor: return RunItemEditor(game);
@@ -42,10 +68,6 @@ MakerPlace Dispatch(Game& game, MakerPlace place) {
     case MakerPlace::kShowFloorEndMenu: return ShowFloorEndMenu(game);
     case MakerPlace::kOfferEmptyFloor: return OfferEmptyFloor(game);
     case MakerPlace::kBuildEmptyFloor: return BuildEmptyFloor(game);
-    // The floor chooser and the floor's edit screen are not built yet: the main menu's
-    // stand-in takes their place.
-    case MakerPlace::kChooseEditFloor:
-    case MakerPlace::kShowLoadedFloor: return ShowEditorMainMenu(game);
     case MakerPlace::kLeave: break;
   }
   throw std::logic_error("no maker place to run");
@@ -68,16 +90,17 @@ MakerPlace RunMakerPlace(Game& game, MakerPlace place) {
   }
 }
 
-void DIVAVEV(Game& game) {
+MakerPlace EnterMaker(Game& game) {
   GameState& state = game.state;
   state.main.installed_trap = ErrorTrap::kEditor;
   ClearMakerEntryValues(state.maker);
-  MakerPlace place = MakerPlace::kChooseEditorSlot;
-  if (game.control(ca::kTestPlay) > 0) {
-    place = MakerPlace::kShowEditorMainMenu;
-  } else if (game.control(ca::kMenuChoice) == ca::kChoiceModify) {
-    place = MakerPlace::kLoadScenarioForEditing;
-  }
+  if (game.control(ca::kTestPlay) > 0) return MakerPlace::kShowEditorMainMenu;
+  if (game.control(ca::kMenuChoice) == ca::kChoiceModify) return MakerPlace::kLoadScenarioForEditing;
+  return MakerPlace::kChooseEditorSlot;
+}
+
+void DIVAVEV(Game& game) {
+  MakerPlace place = EnterMaker(game);
   while (place != MakerPlace::kLeave) place = RunMakerPlace(game, place);
 }
 

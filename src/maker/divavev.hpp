@@ -14,6 +14,9 @@ struct Game;
 // play); an error its trap cannot recover from ends the program.
 void DIVAVEV(Game& game);
 
+// DIVAVEV's entry: the trap installed, the maker's own values cleared, and its first place.
+MakerPlace EnterMaker(Game& game);
+
 // Runs one place of the maker under its error trap and returns the next; a trapped error
 // abandons the place and the maker goes on where the trap says.
 MakerPlace RunMakerPlace(Game& game, MakerPlace place);

@@ -20,14 +20,34 @@ enum class MakerPlace {
   kShowEditorMainMenu,           // "どれを変更しますか ?"
   kChangePin,                    // "暗証番号の変更": the new PIN
   kSaveChangedPin,               // its save
+  // The floor editor.
+  kChooseEditFloor,         // "地下何階を変更しますか ?"
+  kBuildAllFloors,          // every floor built anew at random ("$")
+  kLoadChosenFloor,         // "ただいま地下 n 階": the chosen floor's file read
+  kShowLoadedFloor,         // the floor's map drawn
+  kShowFloorEditMenu,       // "どれにしますか ?": walls, features or rooms
+  kRunWallEditor,           // edit-mode 1
+  kEditFeatures,            // edit-mode 2: the palette of square features
+  kReturnToFeatureEditor,   // the end of a feature dialog
+  kEditRooms,               // edit-mode 3
+  kFinishFloorEditing,      // "Q": the floor-1 check and the restrictions screen
+  kSaveEditedFloor,         // the floor's file, and the scenario files when its rules changed
+  // The feature dialogs.
+  kEditElevatorSquare,
+  kEditTrapSquare,
+  kEditEntryMonsterSquare,
+  kEditSearchMonsterSquare,
+  kEditConditionalMonsterSquare,
+  kEditFountainSquare,
+  kEditAltarSquare,
+  kEditItemSquare,
+  // The shell's screens after a floor's end and behind the main menu's other choices.
+  kShowFloorEndMenu,             // after a floor's edit: another floor or the main menu
+  kSaveAndEndEditing,            // the scenario's files written, then "どうしますか ?"
   kRunSystemSettingsEditor,      // SYSTM
   kRunMonsterEditor,             // MONST
   kRunItemEditor,                // ITEM
   kShowMakerRoster,              // "誰を変更しますか ?" and the party's position
-  kSaveAndEndEditing,            // the scenario's files written, then "どうしますか ?"
-  kChooseEditFloor,              // the floor chooser "地下何階を変更しますか ?"
-  kShowLoadedFloor,              // the floor in MapCells on the screen, ready to be edited
-  kShowFloorEndMenu,             // after a floor's edit: another floor or the main menu
   // The error trap's floor offer, for a floor file missing under both names.
   kOfferEmptyFloor,  // "ＭＡＰ ＤＡＴＡ を作成しますか ?"
   kBuildEmptyFloor,  // the empty floor written under the floor's name

@@ -13,8 +13,14 @@ void ClearMakerEntryValues(MakerState& maker) {
   maker.new_floor_count = 0;
   maker.edit_cursor_x = 0;
   maker.edit_cursor_y = 0;
+  maker.cursor_mark_x = 0;
+  maker.cursor_mark_y = 0;
   maker.edit_slot = 0;
+  maker.floor_edit_mode = 0;
   maker.cell_info_mode = cell_info::kFeatures;
+  maker.wall_walk_view = 0;
+  maker.feature_by_key = 0;
+  maker.item_picker_page = 0;
 }
 
 void TakeFloorAccessSnapshot(GameState& state) {

@@ -51,11 +51,17 @@ struct MakerState {
   int new_scenario_slot = 0;    // NewScenarioSlot, 0-35
   int new_scenario_kind = 0;    // NewScenarioKind
   int new_floor_count = 0;      // NewFloorCount, 1-30
-  // The floor editor's cursor square and what its cell line describes.
-  int edit_cursor_x = 0;   // EditCursorX: east, 0-19
-  int edit_cursor_y = 0;   // EditCursorY: north, 0-19
-  int edit_slot = 0;       // EditSlot: the feature slot edited and described, 0 or 1
-  int cell_info_mode = 0;  // CellInfoMode: 0 features, 1 walls, 2 rooms
+  // The floor editor's state, shared by its three editors and the feature dialogs.
+  int edit_cursor_x = 0;        // EditCursorX: the cursor cell, 0-19 east
+  int edit_cursor_y = 0;        // EditCursorY: 0-19 north
+  int cursor_mark_x = 0;        // CursorMarkX: the cursor square's pixel corner
+  int cursor_mark_y = 0;        // CursorMarkY
+  int edit_slot = 0;            // EditSlot: the feature slot the feature editor writes
+  int floor_edit_mode = 0;      // FloorEditMode: 1 walls, 2 features, 3 rooms
+  int cell_info_mode = 0;       // CellInfoMode: 0 features, 1 walls, 2 rooms
+  int wall_walk_view = 0;       // WallWalkView: 1 while the wall editor shows its walk view
+  int feature_by_key = 0;       // FeatureByKey: 1 the last palette input was a key, 0 a click
+  int item_picker_page = 0;     // ItemPickerPage: 0-2
 
   // Kept for the run.
   FloorAccessSnapshot floor_access_snapshot{};  // FloorAccessSnapshot

@@ -56,14 +56,15 @@ std::map<std::string, std::string> MadeFiles(const std::string& script, bool aft
     test::ApplyOverlay(*run.game, earlier, kEarlierScenario);
   }
   run.game->random().Seed(11);
-  make(*run.game);
+  make(run);
   return Files(run);
 }
 
 TEST(Leftovers, ABuildWritesWhatAFreshRunWrites) {
   for (int mode : {7, 8}) {
     SCOPED_TRACE(mode);
-    const auto build = [mode](Game& game) {
+    const auto build = [mode](test::MakerRun& run) {
+      Game& game = *run.game;
       game.state.scenario_prefix = "B";
       game.control(ca::kMenuChoice) = static_cast<Number>(mode);
       RPGMAKE(game);
@@ -76,9 +77,9 @@ TEST(Leftovers, ABuildWritesWhatAFreshRunWrites) {
 }
 
 TEST(Leftovers, ABlankScenarioWritesWhatAFreshRunWrites) {
-  const auto make = [](Game& game) {
-    game.control(ca::kMenuChoice) = ca::kChoiceCreate;
-    DIVAVEV(game);
+  const auto make = [](test::MakerRun& run) {
+    run.control(ca::kMenuChoice) = ca::kChoiceCreate;
+    EXPECT_EQ(run.OpenMaker(), MakerPlace::kShowEditorMainMenu);
   };
   const auto fresh = MadeFiles("D12{Line 0}", false, make);
   const auto after = MadeFiles("D12{Line 0}", true, make);

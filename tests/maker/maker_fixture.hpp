@@ -11,6 +11,7 @@
 #include "../scenario/load_fixture.hpp"
 #include "platform/headless.hpp"
 #include "scenario/builtin_names.hpp"
+#include "maker/divavev.hpp"
 #include "scenario/game.hpp"
 
 namespace tavro::test {
@@ -53,6 +54,15 @@ struct MakerRun : testing::HeadlessGame {
   // A file of the folder as the program reads it (UTF-8 lines).
   std::vector<std::string> Lines(const std::string& name) { return game->files().ReadLines(name); }
   bool Exists(const std::string& name) const { return std::filesystem::exists(folder / name); }
+
+  // The maker entered as the main program enters it, run until its main menu would wait for
+  // a choice: kShowEditorMainMenu, or kLeave when the maker was left before (ControlArray
+  // element 32 says where to).
+  MakerPlace OpenMaker() {
+    MakerPlace place = EnterMaker(*game);
+    while (place != MakerPlace::kLeave && place != MakerPlace::kShowEditorMainMenu) place = RunMakerPlace(*game, place);
+    return place;
+  }
 
   // Runs a procedure until the script is used up while it waits for more.
   template <class Procedure>

@@ -72,7 +72,7 @@ struct LoadRun : test::MakerRun {
     game->state.scenario_prefix = prefix;
     control(ca::kMenuChoice) = ca::kChoiceModify;
     control(ca::kFileLayout) = static_cast<Number>(layout);
-    DIVAVEV(*game);
+    OpenMaker();
   }
 };
 

@@ -55,8 +55,7 @@ TEST(NewScenario, MadeByHandWritesItsFilesAndOpensTheMainMenu) {
   test::MakerRun run("51{Shot floors}3{Shot pin}{Line -5}{Line 1E9}{Line 00001234}");
   run.control(ca::kMenuChoice) = ca::kChoiceCreate;
   run.control(ca::kFileLayout) = 0;
-  DIVAVEV(*run.game);
-  EXPECT_EQ(run.control(ca::kMenuChoice), ca::kMakerBackToFirstMenu);  // the main menu's stand-in
+  EXPECT_EQ(run.OpenMaker(), MakerPlace::kShowEditorMainMenu);
   // The floor grid under the question, in place of the kind boxes.
   EXPECT_TRUE(run.Wrote(25, 8, "迷宮は地下何階までですか ?", 7));
   EXPECT_TRUE(run.Wrote(1, 11, "1", 6));
@@ -96,18 +95,18 @@ TEST(NewScenario, OpeningItWithTheWrongPinAndTheRightOne) {
                      "{Line 12345}"   // wrong
                      "{Line 1234}");  // right
   run.control(ca::kMenuChoice) = ca::kChoiceCreate;
-  DIVAVEV(*run.game);
+  EXPECT_EQ(run.OpenMaker(), MakerPlace::kShowEditorMainMenu);
   run.game->state.scenario_pin = 0;
   const auto modify = [&run] {
     run.control(ca::kMenuChoice) = ca::kChoiceModify;
     run.control(ca::kTestPlay) = 0;
     run.control(ca::kFileLayout) = slot::kCurrentLayout;
     run.game->state.scenario_prefix = "5";
-    DIVAVEV(*run.game);
+    return run.OpenMaker();
   };
   for (int wrong = 0; wrong < 2; ++wrong) {
     run.written.clear();
-    modify();
+    EXPECT_EQ(modify(), MakerPlace::kLeave);
     EXPECT_EQ(run.control(ca::kMenuChoice), ca::kMakerBackToFirstMenu);
     EXPECT_TRUE(run.Wrote(29, 11, "暗証番号は ?  ", 7));
     EXPECT_TRUE(run.Wrote(33, 15, "違います !"));
@@ -115,7 +114,7 @@ TEST(NewScenario, OpeningItWithTheWrongPinAndTheRightOne) {
     EXPECT_EQ(run.game->state.scenario_pin, 0);
   }
   run.written.clear();
-  modify();
+  EXPECT_EQ(modify(), MakerPlace::kShowEditorMainMenu);
   EXPECT_TRUE(run.Wrote(35, 15, "ＯＫ"));
   EXPECT_FALSE(run.Wrote(33, 15, "違います !"));
   EXPECT_EQ(run.game->state.scenario_pin, 1234);
@@ -126,17 +125,19 @@ TEST(NewScenario, OpeningItWithTheWrongPinAndTheRightOne) {
 TEST(NewScenario, ABuildOffersToPlayOrToModify) {
   const struct {
     const char* choice;
-    Number code;
-  } cases[] = {{"{Click 300 250}", ca::kMakerPlayGenerated}, {"2", ca::kMakerBackToFirstMenu},
-               {"{Click 529 260}{Click 300 276}{Click 300 301}", ca::kMakerBackToFirstMenu}};
+    MakerPlace stop;  // the maker left to play, or its main menu to modify
+  } cases[] = {{"{Click 300 250}", MakerPlace::kLeave}, {"2", MakerPlace::kShowEditorMainMenu},
+               {"{Click 529 260}{Click 300 276}{Click 300 301}", MakerPlace::kShowEditorMainMenu}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.choice);
     test::MakerRun run(std::string("E310") + c.choice);
     run.control(ca::kMenuChoice) = ca::kChoiceCreate;
-    DIVAVEV(*run.game);
+    EXPECT_EQ(run.OpenMaker(), c.stop);
     EXPECT_TRUE(run.Wrote(31, 10, "どちらにしますか ?", 7));
     EXPECT_TRUE(run.Wrote(17, 14, "1       作成したシナリオをプレイする", 6));
-    EXPECT_EQ(run.control(ca::kMenuChoice), c.code);
+    if (c.stop == MakerPlace::kLeave) {
+      EXPECT_EQ(run.control(ca::kMenuChoice), ca::kMakerPlayGenerated);
+    }
     EXPECT_EQ(run.game->state.scenario_slots[13], slot::kCurrentLayout);
     EXPECT_EQ(run.control(ca::kFileLayout), slot::kCurrentLayout);
     EXPECT_EQ(run.tables().party.Cell(0), 1);  // the one adventurer's build

@@ -27,7 +27,7 @@ struct PinRun : test::MakerRun {
     game->state.scenario_prefix = "P";
     control(ca::kMenuChoice) = ca::kChoiceModify;
     control(ca::kFileLayout) = slot::kCurrentLayout;
-    DIVAVEV(*game);
+    EXPECT_EQ(OpenMaker(), MakerPlace::kShowEditorMainMenu);
   }
   MakerPlace Change() {
     written.clear();

@@ -81,14 +81,12 @@ TEST(EditorSlot, AnEmptySlotLeadsToTheKindOfTheNewScenario) {
 }
 
 TEST(Divavev, AReturnFromATestPlayGoesStraightToTheMainMenu) {
-  // The main menu is a stand-in until it is built: it leaves for the first menu at once.
   for (Number mode : {2, 3, 99}) {
     test::MakerRun run("");
     run.control(ca::kTestPlay) = 1;
     run.control(ca::kMenuChoice) = mode;
     run.game->state.maker.edits_pending = 1;
-    DIVAVEV(*run.game);
-    EXPECT_EQ(run.control(ca::kMenuChoice), ca::kMakerBackToFirstMenu);
+    EXPECT_EQ(run.OpenMaker(), MakerPlace::kShowEditorMainMenu);
     EXPECT_EQ(run.game->state.maker.edits_pending, 0);
     EXPECT_TRUE(run.written.empty());
   }

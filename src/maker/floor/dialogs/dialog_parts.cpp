@@ -1,0 +1,48 @@
+// The feature dialogs' shared parts.
+#include "maker/floor/dialogs/dialog_parts.hpp"
+
+#include "maker/floor_map.hpp"
+#include "scenario/game.hpp"
+
+namespace tavro {
+
+namespace {
+
+constexpr int kLastMonsterRow = kMonsterCount - 1;
+constexpr const char* kNotSet = "現在は未設定";
+
+}  // namespace
+
+Number& SlotLayer(Game& game, int k) {
+  const MakerState& maker = game.state.maker;
+  return game.state.tables.map_cells.Cell(maker.edit_cursor_x, maker.edit_cursor_y, 4 * maker.edit_slot + k);
+}
+
+void WriteSlotParameter(Game& game, int k, int parameter) {
+  Number& layer = SlotLayer(game, k);
+  layer = static_cast<Number>(Mod(layer, 100) + 100 * parameter);
+}
+
+void ClearSlotParameter(Game& game, int k) {
+  Number& layer = SlotLayer(game, k);
+  layer = static_cast<Number>(Mod(layer, 100));
+}
+
+int SlotParameter(Game& game, int k) { return static_cast<int>(Int(SlotLayer(game, k) / 100)); }
+
+std::string CurrentItemLine(Game& game, int item) {
+  if (item < 1 || item > kLastItem) return kNotSet;
+  return std::string("現在は") + game.state.tables.item_names.At(item, 0);
+}
+
+std::string CurrentMonsterLine(Game& game, int monster_row) {
+  if (monster_row < 1 || monster_row > kLastMonsterRow) return kNotSet;
+  return std::string("現在は") + game.state.tables.monster_names.At(monster_row, 0);
+}
+
+void RedrawMapAfterDialog(Game& game) {
+  game.screen().Clear();
+  DrawFloorMap(game);
+}
+
+}  // namespace tavro

@@ -1,0 +1,32 @@
+// What the feature dialogs share: the layers of the edited slot and the writes that keep a
+// layer's low two digits (in the first slot the cell's wall codes and room state).
+#pragma once
+
+#include <string>
+
+#include "scenario/numbers.hpp"
+
+namespace tavro {
+
+struct Game;
+
+// Layer k (0-3) of the edited slot (EditSlot) of the cursor cell.
+Number& SlotLayer(Game& game, int k);
+// The layer's parameter set above its low two digits.
+void WriteSlotParameter(Game& game, int k, int parameter);
+// The layer's parameter cleared; its low two digits stay.
+void ClearSlotParameter(Game& game, int k);
+// INT(layer / 100), the parameter a layer holds.
+int SlotParameter(Game& game, int k);
+
+// "現在は未設定" or "現在は" and the item's name, for an item number kept in a layer; a number
+// with no item row (a parameter another feature left) counts as not set.
+std::string CurrentItemLine(Game& game, int item);
+// The same for a monster row (0-359).
+std::string CurrentMonsterLine(Game& game, int monster_row);
+
+// The end of the dialogs that cover the map: the window cleared, the map drawn, and the
+// feature editor again.
+void RedrawMapAfterDialog(Game& game);
+
+}  // namespace tavro
