@@ -41,7 +41,7 @@ void EditMonsterAgility(MonsterEditor& editor) {
   const int faces = WaitStripValue(editor, kAgilityStrip).value;
   PrintBlanksAt(editor.screen(), kMonsterQuestionColumn, kMonsterPromptRow, 66);
   PrintInColour(editor, kMonsterQuestionColumn, kMonsterPromptRow, kPromptColour, "何個用いますか ?");
-  const StripChoice dice = WaitStripValue(editor, kAgilityStrip);
+  const Answer dice = WaitStripValue(editor, kAgilityStrip);
   // How the number of dice was given decides how the base constant is asked.
   editor.entry_by_key = dice.by_key;
   editor.Set(monster::kAgilityFaces, faces);
