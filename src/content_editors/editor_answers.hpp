@@ -84,4 +84,10 @@ struct TypedEntry {
 // Reads the typed entry at the cursor, after the prompt the caller has printed.
 TypedEntry ReadTypedEntry(Game& game);
 
+// SENTAK for lowest-highest: typed at text column and row when typed is true, else the grid
+// of boxes. A typed fraction within the range is taken as its whole part, so that it never
+// reaches the digits beside the field.
+int ChooseWholeNumber(Game& game, int lowest, int highest, bool typed = false, int column = 0,
+                      int row = 0);
+
 }  // namespace tavro

@@ -85,7 +85,7 @@ void AskArmourRate(MonsterEditor& editor, const char* prompt, MonsterField field
   PrintInColour(editor, 14, 3, kPromptColour, prompt);
   PrintInColour(editor, kLabelColumn, 5, kSheetColour,
                 "現在は " + PlainNumberText(editor.Get(field)) + " %");
-  editor.Set(field, ChooseMonsterNumber(editor, 1, 100));
+  editor.Set(field, ChooseWholeNumber(editor.game, 1, 100));
 }
 
 void AskWeaponRate(MonsterEditor& editor) {
@@ -94,7 +94,7 @@ void AskWeaponRate(MonsterEditor& editor) {
   PrintInColour(editor, 16, 5, kSheetColour, "（直接攻撃を成功させたキャラクターの武器の腐食）");
   PrintAt(editor.screen(), kLabelColumn, 7,
           "現在は " + PlainNumberText(editor.Get(monster::kWeaponCorrosion)) + " %");
-  editor.Set(monster::kWeaponCorrosion, ChooseMonsterNumber(editor, 0, 100));
+  editor.Set(monster::kWeaponCorrosion, ChooseWholeNumber(editor.game, 0, 100));
 }
 
 constexpr int kBreathBoxes = 6;

@@ -86,22 +86,6 @@ TypedEntry AskOnPromptRows(MonsterEditor& editor, int hint_column, std::string_v
   return ReadMonsterEntry(editor, kMonsterQuestionColumn, kMonsterPromptRow, question);
 }
 
-int ChooseMonsterNumber(MonsterEditor& editor, int lowest, int highest, bool typed, int column,
-                        int row) {
-  Game& game = editor.game;
-  game.state.editor[ep::kChooserMinimum] = static_cast<Number>(lowest);
-  game.state.editor[ep::kChooserMaximum] = static_cast<Number>(highest);
-  if (typed) {
-    game.control(ca::kClickFlag) = ca::kClickTypedEntry;
-    game.control(ca::kTypedEntryColumn) = static_cast<Number>(column);
-    game.control(ca::kTypedEntryRow) = static_cast<Number>(row);
-  } else {
-    game.control(ca::kClickFlag) = ca::kClickArmed;
-  }
-  SENTAK(game);
-  return static_cast<int>(Int(game.state.editor[ep::kChooserResult]));
-}
-
 int ToggleMonsterFlag(MonsterEditor& editor, MonsterField flag) {
   const int value = editor.Get(flag) != 0 ? 0 : 1;
   editor.Set(flag, value);

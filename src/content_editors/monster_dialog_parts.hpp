@@ -54,12 +54,6 @@ TypedEntry ReadMonsterEntry(MonsterEditor& editor, int column, int row, std::str
 TypedEntry AskOnPromptRows(MonsterEditor& editor, int hint_column, std::string_view hint,
                            std::string_view question);
 
-// SENTAK for lowest-highest: typed at text column and row when typed is true, else the
-// grid of boxes. A typed fraction within the range is taken as its whole part, so it never
-// reaches the digits beside the field.
-int ChooseMonsterNumber(MonsterEditor& editor, int lowest, int highest, bool typed = false,
-                        int column = 0, int row = 0);
-
 // Flips a yes/no flag of the current monster and returns its new value. A flag holding more
 // than 1 (generated scenarios have such monsters) counts as yes and becomes 0.
 int ToggleMonsterFlag(MonsterEditor& editor, MonsterField flag);

@@ -48,7 +48,7 @@ void AskJointChance(MonsterEditor& editor) {
   // A generated scenario may hold more than 100; it is shown as it stands.
   PrintInColour(editor, kMonsterQuestionColumn, 9, kSheetColour,
                 "現在は " + PlainNumberText(editor.Get(monster::kCompanionChance)));
-  editor.Set(monster::kCompanionChance, ChooseMonsterNumber(editor, 0, 100, editor.entry_by_key, 51, 7));
+  editor.Set(monster::kCompanionChance, ChooseWholeNumber(editor.game, 0, 100, editor.entry_by_key, 51, 7));
 }
 
 }  // namespace
