@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what the build needs (Debian packages) and builds into build/ (or $1).
+# Installs what the build needs (Debian packages) and builds into build/ (or $1); further
+# arguments go to CMake. TAVRO_TARGET names the one target to build (default: everything).
+# The compiler's output is kept in BUILD_DIR/build.log and shown only when the build fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,13 +12,23 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing ${missing[*]}"
   sudo_cmd=()
   [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
 
 build_dir="${1:-build}"
 shift || true
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$build_dir" -j"$(nproc)"
+target=()
+[ -n "${TAVRO_TARGET:-}" ] && target=(--target "$TAVRO_TARGET")
+echo "Building ${TAVRO_TARGET:-everything} in $build_dir (some minutes the first time)"
+mkdir -p "$build_dir"
+log="$build_dir/build.log"
+if ! { cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" &&
+       cmake --build "$build_dir" -j"$(nproc)" "${target[@]}"; } >"$log" 2>&1; then
+  cat "$log"
+  echo "The build failed; its output is above and in $log" >&2
+  exit 1
+fi

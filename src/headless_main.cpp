@@ -15,7 +15,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tavro-headless [--seed N] [--keys SCRIPT | --keys-text STRING] [--out DIR] [--transcript FILE]";
+    "usage: tavro-headless [--seed N] [--keys SCRIPT | --keys-text STRING] [--out DIR] [--transcript FILE]"
+    " [--media-log FILE]";
 
 int BadArguments(const std::string& why) {
   std::cerr << "tavro-headless: " << why << "\n" << kUsage << "\n";
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   using tavro::platform::HeadlessPlatform;
   HeadlessPlatform::Options options;
   std::optional<std::string> transcript_path;
+  std::optional<std::string> media_log_path;
   for (int i = 1; i < argc; ++i) {
     std::string option = argv[i];
     if (i + 1 >= argc) return BadArguments(option.rfind("--", 0) == 0 ? option + " needs a value" : "unknown argument " + option);
@@ -45,6 +47,8 @@ int main(int argc, char** argv) {
       options.shot_folder = value;
     } else if (option == "--transcript") {
       transcript_path = value;
+    } else if (option == "--media-log") {
+      media_log_path = value;
     } else {
       return BadArguments("unknown argument " + option);
     }
@@ -65,6 +69,12 @@ int main(int argc, char** argv) {
     transcript.open(*transcript_path, std::ios::binary);
     if (!transcript) return BadArguments("cannot write the transcript " + *transcript_path);
     headless->screen().SetTextListener([&transcript](const std::string& line) { transcript << line << '\n'; });
+  }
+  std::ofstream media_log;
+  if (media_log_path) {
+    media_log.open(*media_log_path, std::ios::binary);
+    if (!media_log) return BadArguments("cannot write the media log " + *media_log_path);
+    headless->media().SetListener([&media_log](const std::string& line) { media_log << line << '\n'; });
   }
 
   try {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "labyrinth/enter_labyrinth.hpp"
+#include "maker/divavev.hpp"
 #include "platform/error.hpp"
 #include "scenario/error_trap.hpp"
 #include "scenario/first_menu.hpp"
@@ -15,7 +16,6 @@
 #include "scenario/game.hpp"
 #include "scenario/place.hpp"
 #include "scenario/program_end.hpp"
-#include "scenario/seams.hpp"
 #include "scenario/startup.hpp"
 #include "town/facility_seams.hpp"
 #include "town/town_menu.hpp"
@@ -42,7 +42,7 @@ Place Dispatch(Game& game, Place place) {
     case Place::kRestartProgram: return RestartProgram(game);
     case Place::kFirstMenu: return ShowFirstMenu(game);
     case Place::kChooseScenarioSlot: return ChooseScenarioSlot(game);
-    case Place::kEnterScenarioEditor: return EnterScenarioEditor(game);
+    case Place::kEnterScenarioEditor: return EnterScenarioEditor(game, DIVAVEV);
     case Place::kLoadScenario: return LoadScenarioForPlay(game);
     case Place::kLoadConversions: return RunLoadConversions(game);
     case Place::kEnterTown: return EnterTown(game);

@@ -13,11 +13,13 @@ std::string TypedItem(std::string_view line) {
   return ItemReader({std::string(line)}).Text();
 }
 
-std::string ReadTypedReply(Game& game) {
-  game.state.main.key_string = platform::ReadTypedLine(game.screen(), game.input());
+std::string ReadTypedReply(Game& game, int last_column) {
+  game.state.main.key_string = platform::ReadTypedLine(game.screen(), game.input(), last_column);
   return TypedItem(game.state.main.key_string);
 }
 
-double ReadTypedReplyNumber(Game& game) { return TypedNumber(ReadTypedReply(game)); }
+double ReadTypedReplyNumber(Game& game, int last_column) {
+  return TypedNumber(ReadTypedReply(game, last_column));
+}
 
 }  // namespace tavro

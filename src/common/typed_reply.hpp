@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/line_input.hpp"
+
 namespace tavro {
 
 struct Game;
@@ -14,9 +16,11 @@ struct Game;
 std::string TypedItem(std::string_view line);
 
 // Reads a line at the cursor (kept in the main program's key text) and returns its first item.
-std::string ReadTypedReply(Game& game);
+// A prompt whose box is cleared afterwards passes the box's last column, so that the whole
+// echo goes with the box.
+std::string ReadTypedReply(Game& game, int last_column = platform::kLineLastColumn);
 
 // Reads a typed reply and returns the number its item begins with, 0 when it begins with none.
-double ReadTypedReplyNumber(Game& game);
+double ReadTypedReplyNumber(Game& game, int last_column = platform::kLineLastColumn);
 
 }  // namespace tavro

@@ -5,6 +5,7 @@
 
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
+#include "scenario/terms.hpp"
 #include "scenario/wait.hpp"
 
 namespace tavro {
@@ -19,7 +20,7 @@ constexpr int kPromptWidth = 30;
 // Waits for a key or a click under the blinking prompt. These waits count their own blink from
 // 0 and drop their key, so the main program's prompt counter, prompt row and last key are put
 // back as they were.
-void WaitUnderBlinkingPrompt(Game& game, int row) {
+void WaitUnderBlinkingPrompt(Game& game, int row, std::string_view first, std::string_view second) {
   auto& main = game.state.main;
   const std::string key_string = main.key_string;
   const Number blink_counter = main.prompt_blink_counter;
@@ -29,7 +30,7 @@ void WaitUnderBlinkingPrompt(Game& game, int row) {
   main.wait_prompt_row = row;
   game.control(ca::kClickFlag) = ca::kClickArmed;
   game.input().EnableClick(true);
-  WaitClickOrKeyAtRow(game);
+  WaitClickOrKeyAtRow(game, first, second);
   // After a click the handler has switched the event off already.
   if (game.control(ca::kClickFlag) == ca::kClickArmed) game.input().EnableClick(false);
 
@@ -50,7 +51,9 @@ void TMWAIT(Game& game) {
   }
   auto& screen = game.screen();
   screen.SetTextColour(kPromptColour);
-  WaitUnderBlinkingPrompt(game, kMessageWaitPromptRow);
+  const auto& terms = game.state.terms;
+  WaitUnderBlinkingPrompt(game, kMessageWaitPromptRow, terms[term::kClickPrompt],
+                          terms[term::kKeyPrompt]);
   screen.Locate(kPromptFirstColumn, kMessageWaitPromptRow);
   screen.Print(std::string(kPromptWidth, ' '));
   screen.SetTextColour(kMessageColour);
@@ -58,7 +61,14 @@ void TMWAIT(Game& game) {
 
 void WAT(Game& game) {
   game.screen().SetTextColour(kPromptColour);
-  WaitUnderBlinkingPrompt(game, kPageWaitPromptRow);
+  const auto& terms = game.state.terms;
+  WaitUnderBlinkingPrompt(game, kPageWaitPromptRow, terms[term::kClickPrompt],
+                          terms[term::kKeyPrompt]);
+}
+
+void WaitWithBlinkingTexts(Game& game, int row, std::string_view first, std::string_view second) {
+  game.screen().SetTextColour(kPromptColour);
+  WaitUnderBlinkingPrompt(game, row, first, second);
 }
 
 }  // namespace tavro

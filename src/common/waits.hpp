@@ -1,6 +1,8 @@
 // TMWAIT and WAT: the pause after a message and the wait that ends a page.
 #pragma once
 
+#include <string_view>
+
 namespace tavro {
 
 struct Game;
@@ -17,5 +19,8 @@ void TMWAIT(Game& game);
 
 // Waits for a key or a click while the prompt blinks on row 23; the prompt stays.
 void WAT(Game& game);
+
+// WAT's wait with two fixed texts blinking on a row in place of the prompt terms.
+void WaitWithBlinkingTexts(Game& game, int row, std::string_view first, std::string_view second);
 
 }  // namespace tavro

@@ -5,6 +5,7 @@
 #include "labyrinth/labyrinth_screen.hpp"
 #include "labyrinth/square_event_parts.hpp"
 #include "labyrinth/square_events.hpp"
+#include "magic/charge_recount.hpp"
 #include "magic/sex_modifiers.hpp"
 #include "magic/spell_learning.hpp"
 #include "scenario/control_array.hpp"
@@ -29,7 +30,6 @@ constexpr int kRandom = 2;
 constexpr int kDaysPerYear = 365;
 constexpr int kSpellsKeptRecounted = 1;
 constexpr int kSpellsKeptAsTheyAre = 2;
-constexpr int kSpellLevels = 9;
 constexpr std::array<int, 7> kConditions = {0, status::kWell, 101, 1001, status::kPetrified,
                                             status::kDead, status::kSoul};
 
@@ -82,27 +82,6 @@ void ChangeAbility(Game& game, int record, const Fountain& f) {
   }
 }
 
-// Recounts one school's charges from the spells the member knows: count(L) charges of
-// level L. The counts are left in the work band, level L in element L + 1.
-void RecountSchoolCharges(Game& game, int record, int school) {
-  auto& t = game.state.tables;
-  std::array<int, kSpellLevels + 1> counts{};
-  const int first = 1 + 40 * school;
-  for (int s = first; s < first + 40; ++s) {
-    if (!SpellKnown(t.characters, record, s)) continue;
-    const int level = Mod(t.spells.Cell(s, 1), 10);
-    if (level >= 1) ++counts[static_cast<std::size_t>(level)];
-  }
-  std::int32_t charges = 0;
-  for (int level = 1; level <= kSpellLevels; ++level) {
-    const int count = std::min(counts[static_cast<std::size_t>(level)], 9);
-    game.control(ca::kWorkBandFirst + level - 1) = static_cast<Number>(count);
-    charges = WithChargesAt(charges, level, count);
-  }
-  t.purse.At(record, school == 0 ? purse::kHolyCurrent : purse::kMagicCurrent) = charges;
-  t.purse.At(record, school == 0 ? purse::kHolyMaximum : purse::kMagicMaximum) = charges;
-}
-
 bool ClassInUse(const ClassTable& classes, int slot) {
   return slot >= 0 && slot < kClassCount && classes.Get(slot, class_field::kInUse) != 0;
 }
@@ -129,10 +108,7 @@ void ChangeClass(Game& game, int record, const Fountain& f) {
   }
   const int spells = t.settings.Get(setting::kClassChangeSpells);
   if (spells == kSpellsKeptRecounted) {
-    for (int e = ca::kWorkBandFirst; e <= ca::kWorkBandLast; ++e) game.control(e) = 0;
-    RecountSchoolCharges(game, record, 0);
-    for (int e = ca::kWorkBandFirst; e <= ca::kWorkBandLast; ++e) game.control(e) = 0;
-    RecountSchoolCharges(game, record, 1);
+    RecountChargesFromKnownSpells(game, record);
   } else if (spells != kSpellsKeptAsTheyAre) {
     for (int spell = 1; spell <= kLastSchoolSpell; ++spell) SetSpellKnown(t.characters, record, spell, false);
     for (int e = purse::kHolyCurrent; e <= purse::kMagicMaximum; ++e) t.purse.At(record, e) = 0;

@@ -148,7 +148,9 @@ void OpenMessageBoxWithPanel(Game& game) {
 void CloseMessageBox(Game& game) {
   auto& screen = game.screen();
   screen.FillBox(200, 135, 440, 242, 0);
-  for (int row = 8; row <= 13; ++row) PrintBlanksAt(screen, 19, row, 50);
+  for (int row = kMessageBandFirstRow; row <= kMessageBandLastRow; ++row) {
+    PrintBlanksAt(screen, kMessageBandFirstColumn, row, kMessageBandLastColumn - kMessageBandFirstColumn + 1);
+  }
 }
 
 void WaitAfterSquareMessage(Game& game) {

@@ -18,7 +18,13 @@ void DrawViewAndPartyPanel(Game& game);
 void OpenMessageBox(Game& game);
 // The party panel below row 15, then the box; leaves text colour 6.
 void OpenMessageBoxWithPanel(Game& game);
-// Erases the box and text rows 8-13 from column 19.
+// The text band that CloseMessageBox erases: rows 8-13, columns 19-68.
+inline constexpr int kMessageBandFirstRow = 8;
+inline constexpr int kMessageBandLastRow = 13;
+inline constexpr int kMessageBandFirstColumn = 19;
+inline constexpr int kMessageBandLastColumn = 68;
+
+// Erases the box and its text band.
 void CloseMessageBox(Game& game);
 // Waits for a key or a click with the prompt blinking on row 12 inside the box.
 void WaitAfterSquareMessage(Game& game);

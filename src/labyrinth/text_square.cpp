@@ -69,7 +69,8 @@ LabyrinthNext AskRiddle(Game& game) {
   OpenMessageBox(game);
   PrintAt(screen, 32, 9, "答は何ですか ?");
   screen.Locate(26, 11);
-  const std::string typed = platform::ToCp932(ReadTypedReply(game));
+  // The answer stays inside the band the box's closing erases.
+  const std::string typed = platform::ToCp932(ReadTypedReply(game, kMessageBandLastColumn));
   CloseMessageBox(game);
   OpenMessageBox(game);
   t.party.Cell(party_field::kPreviousSquare.cell) = t.party.Cell(party_field::kSquare.cell);

@@ -89,7 +89,10 @@ std::string ToCp932(std::string_view text) {
   return out;
 }
 
-int Cp932Width(std::uint32_t code_point) {
+namespace {
+
+// The cp932 bytes of one code point: 1 or 2, or 0 when cp932 lacks it.
+int Cp932Bytes(std::uint32_t code_point) {
   if (code_point < 0x80 || (code_point >= 0xFF61 && code_point <= 0xFF9F)) return 1;
   static std::unordered_map<std::uint32_t, int> known;
   auto found = known.find(code_point);
@@ -98,11 +101,17 @@ int Cp932Width(std::uint32_t code_point) {
   AppendCodePoint(utf8, code_point);
   std::string_view in(utf8);
   std::string bytes;
-  // A character cp932 lacks is written as "?", one byte.
-  int width = ToCp932Converter().Convert(in, bytes) && bytes.size() == 2 ? 2 : 1;
-  known.emplace(code_point, width);
-  return width;
+  int count = ToCp932Converter().Convert(in, bytes) ? static_cast<int>(bytes.size()) : 0;
+  known.emplace(code_point, count);
+  return count;
 }
+
+}  // namespace
+
+// A character cp932 lacks is written as "?", one byte.
+int Cp932Width(std::uint32_t code_point) { return Cp932Bytes(code_point) == 2 ? 2 : 1; }
+
+bool InCp932(std::uint32_t code_point) { return Cp932Bytes(code_point) != 0; }
 
 int Cp932Length(std::string_view text) {
   int length = 0;

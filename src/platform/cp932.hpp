@@ -17,6 +17,8 @@ std::string ToCp932(std::string_view text);
 int Cp932Length(std::string_view text);
 // The cp932 width in bytes of one code point (1 or 2).
 int Cp932Width(std::uint32_t code_point);
+// Whether cp932 holds the code point at all.
+bool InCp932(std::uint32_t code_point);
 // The first n cp932 bytes of a text, never leaving half a double-byte character.
 std::string Cp932Cut(std::string_view text, int bytes);
 

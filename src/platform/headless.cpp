@@ -1,8 +1,10 @@
 // The headless backend: the script parser, the scripted input, virtual time and the media log.
 #include "platform/headless.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/cp932.hpp"
@@ -19,6 +21,34 @@ int ParseNumber(std::string_view text, std::string_view item) {
   return value;
 }
 
+// {Draws V1 V2 ... [V*]}: every value strictly inside (0, 1) once taken to single precision.
+ScriptDraws ParseDraws(std::string_view rest, std::string_view item) {
+  ScriptDraws draws;
+  std::size_t i = 0;
+  while (i < rest.size()) {
+    if (rest[i] == ' ') {
+      ++i;
+      continue;
+    }
+    if (draws.last_repeats) throw std::invalid_argument("only the last draw may repeat in {" + std::string(item) + "}");
+    const std::size_t end = std::min(rest.find(' ', i), rest.size());
+    std::string_view word = rest.substr(i, end - i);
+    i = end;
+    if (word.back() == '*') {
+      draws.last_repeats = true;
+      word.remove_suffix(1);
+    }
+    double value = 0;
+    auto [stop, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    const auto draw = static_cast<float>(value);
+    if (word.empty() || error != std::errc() || stop != word.data() + word.size() || !(draw > 0.0f && draw < 1.0f)) {
+      throw std::invalid_argument("a draw must lie between 0 and 1 in {" + std::string(item) + "}");
+    }
+    draws.values.push_back(draw);
+  }
+  return draws;
+}
+
 ScriptItem ParseBraced(std::string_view item) {
   static const std::pair<std::string_view, char> kNamedKeys[] = {
       {"Enter", key::kEnter}, {"Up", key::kUp},       {"Down", key::kDown}, {"Left", key::kLeft},
@@ -32,6 +62,7 @@ ScriptItem ParseBraced(std::string_view item) {
   if (word == "Line") return ScriptLine{std::string(rest)};
   if (word == "Wait") return ScriptWait{std::max(ParseNumber(rest, item), 0)};
   if (word == "Shot" && !rest.empty()) return ScriptShot{std::string(rest)};
+  if (word == "Draws") return ParseDraws(rest, item);
   if (word == "Click") {
     auto gap = rest.find(' ');
     if (gap == std::string_view::npos) throw std::invalid_argument("{Click X Y} needs two numbers");
@@ -66,19 +97,28 @@ void HeadlessClock::Sleep(int hundredths) {
   if (hundredths > 0) now_ += hundredths;
 }
 
-void HeadlessMedia::Open(const std::string& file, const std::string& alias) { log_.push_back("OPEN " + file + " " + alias); }
-void HeadlessMedia::Play(const std::string& alias) { log_.push_back("PLAY " + alias); }
-void HeadlessMedia::Close(const std::string& alias) { log_.push_back("CLOSE " + alias); }
+void HeadlessMedia::Open(const std::string& file, const std::string& alias) { Add("OPEN " + file + " " + alias); }
+void HeadlessMedia::Play(const std::string& alias) { Add("PLAY " + alias); }
+void HeadlessMedia::Close(const std::string& alias) { Add("CLOSE " + alias); }
 
-HeadlessInput::HeadlessInput(Screen& screen, HeadlessClock& clock, std::filesystem::path shot_folder,
+void HeadlessMedia::Add(std::string line) {
+  if (listener_) listener_(line);
+  log_.push_back(std::move(line));
+}
+
+HeadlessInput::HeadlessInput(Screen& screen, HeadlessClock& clock, Random& random, std::filesystem::path shot_folder,
                              std::vector<ScriptItem> script)
-    : screen_(screen), clock_(clock), shot_folder_(std::move(shot_folder)), script_(script.begin(), script.end()) {}
+    : screen_(screen),
+      clock_(clock),
+      random_(random),
+      shot_folder_(std::move(shot_folder)),
+      script_(script.begin(), script.end()) {}
 
 std::string HeadlessInput::PollKey() {
   if (keys_.empty()) return {};
   std::string next = std::move(keys_.front());
   keys_.pop_front();
-  return next;
+  return text_input_ ? next : SingleKey(std::move(next));
 }
 
 void HeadlessInput::IdleWhileWaiting() {
@@ -97,6 +137,13 @@ void HeadlessInput::IdleWhileWaiting() {
     script_.pop_front();
     if (auto* shot = std::get_if<ScriptShot>(&item)) {
       TakeShot(shot->name);
+    } else if (auto* draws = std::get_if<ScriptDraws>(&item)) {
+      std::optional<float> forever;
+      if (draws->last_repeats) {
+        forever = draws->values.back();
+        draws->values.pop_back();
+      }
+      random_.ReplaceScript(draws->values, forever);
     } else if (auto* wait = std::get_if<ScriptWait>(&item)) {
       waiting_ = wait->hundredths;
     } else if (auto* k = std::get_if<ScriptKey>(&item)) {
@@ -137,7 +184,7 @@ const Font& InstalledFont() {
 HeadlessPlatform::HeadlessPlatform(Options options)
     : screen_(InstalledFont()),
       clock_(options.seconds_of_minute),
-      input_(screen_, clock_, options.shot_folder, ParseScript(options.script)),
+      input_(screen_, clock_, random_, options.shot_folder, ParseScript(options.script)),
       files_(options.folder),
       platform_{screen_, input_, clock_, media_, files_, random_} {}
 

@@ -1,9 +1,11 @@
 // The headless backend: scripted keys and clicks, virtual time, a media log and shots.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <variant>
@@ -32,10 +34,18 @@ struct ScriptWait {
 struct ScriptShot {
   std::string name;
 };
-using ScriptItem = std::variant<ScriptKey, ScriptLine, ScriptClick, ScriptWait, ScriptShot>;
+struct ScriptDraws {
+  std::vector<float> values;  // each in (0, 1)
+  bool last_repeats = false;  // the last value serves every draw after the others
+};
+using ScriptItem = std::variant<ScriptKey, ScriptLine, ScriptClick, ScriptWait, ScriptShot, ScriptDraws>;
 
 // Parses a UTF-8 key script: a plain character is that key; {Enter} {Up} {Down} {Left}
-// {Right} {Esc} {Bs}; {Click X Y}; {Line TEXT} (TEXT typed, then Enter); {Wait N}; {Shot NAME}.
+// {Right} {Esc} {Bs}; {Click X Y}; {Line TEXT} (TEXT typed, then Enter); {Wait N}; {Shot NAME};
+// {Draws V1 V2 ...}: from the wait it is reached at, the game's random draws return V1, V2,
+// ... in order, then the seeded sequence goes on; a last value written V* (such as 0.5*)
+// serves every draw after instead; a later {Draws} replaces what is left of the last one.
+// Each value lies strictly between 0 and 1.
 // Line ends in the script are layout only. A malformed item raises std::invalid_argument.
 std::vector<ScriptItem> ParseScript(std::string_view script);
 
@@ -60,19 +70,26 @@ class HeadlessMedia : public Media {
   void Close(const std::string& alias) override;
   // "OPEN file alias", "PLAY alias", "CLOSE alias", in order.
   const std::vector<std::string>& Log() const { return log_; }
+  // Called with each line of the log as it is added.
+  using Listener = std::function<void(const std::string& line)>;
+  void SetListener(Listener listener) { listener_ = std::move(listener); }
 
  private:
+  void Add(std::string line);
+
   std::vector<std::string> log_;
+  Listener listener_;
 };
 
 // Hands over the script one item per untimed-wait pass. A {Wait N} lets N passes go by
 // without input; shots are taken at the pass they are reached at; a key is queued for
 // PollKey; a click goes to the handler when the click event is enabled, and is dropped
 // (as a real click would be) when it is not; a typed line queues all its keys and Enter at
-// once. Keys still queued hold back the next item.
+// once; draws are handed to the generator at the pass they are reached at. Keys still queued
+// hold back the next item.
 class HeadlessInput : public Input {
  public:
-  HeadlessInput(Screen& screen, HeadlessClock& clock, std::filesystem::path shot_folder,
+  HeadlessInput(Screen& screen, HeadlessClock& clock, Random& random, std::filesystem::path shot_folder,
                 std::vector<ScriptItem> script);
 
   std::string PollKey() override;
@@ -81,6 +98,13 @@ class HeadlessInput : public Input {
   bool ClickEnabled() const override { return click_enabled_; }
   void IdleWhileWaiting() override;
   void PumpEvents() override {}
+  void StartTextInput() override { text_input_ = true; }
+  void StopTextInput() override { text_input_ = false; }
+  void SetTextCaret(int x, int y, int width, int height) override { caret_ = {x, y, width, height}; }
+
+  bool TextInputOn() const { return text_input_; }
+  // The last caret a typed line gave: x, y, width, height in plane pixels.
+  const std::array<int, 4>& TextCaret() const { return caret_; }
 
   // Writes NAME.png and NAME.txt into the shot folder.
   void TakeShot(const std::string& name);
@@ -89,12 +113,15 @@ class HeadlessInput : public Input {
  private:
   Screen& screen_;
   HeadlessClock& clock_;
+  Random& random_;
   std::filesystem::path shot_folder_;
   std::deque<ScriptItem> script_;
   std::deque<std::string> keys_;
   int waiting_ = 0;
   ClickHandler handler_;
   bool click_enabled_ = false;
+  bool text_input_ = false;
+  std::array<int, 4> caret_{};
 };
 
 // The font at its installed place, loaded once; throws std::runtime_error when missing.
@@ -125,10 +152,10 @@ class HeadlessPlatform {
  private:
   Screen screen_;
   HeadlessClock clock_;
+  Random random_;
   HeadlessInput input_;
   HeadlessMedia media_;
   Files files_;
-  Random random_;
   Platform platform_;
 };
 

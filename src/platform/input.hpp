@@ -17,6 +17,10 @@ inline constexpr char kUp = 30;
 inline constexpr char kDown = 31;
 }  // namespace key
 
+// A key as a single-key wait takes it: a full-width digit or letter, which an input method
+// left on may still commit, is its ASCII key; every other key is itself.
+std::string SingleKey(std::string key);
+
 class Input {
  public:
   using ClickHandler = std::function<void(int x, int y)>;
@@ -25,8 +29,20 @@ class Input {
 
   // One key without waiting, or "" when none: a printable character with its case (UTF-8;
   // a typed full-width character is one key) or a one-byte string of a key code above.
+  // Outside a typed line a full-width digit or letter comes as its ASCII key (SingleKey).
   // Delivers pending events first, so a click is seen by a loop that only polls.
   virtual std::string PollKey() = 0;
+
+  // Text input is on only while a typed line is read: an input method composes there and
+  // nowhere else, so single keys reach the menus as they are pressed. A backend without an
+  // input method needs none of these.
+  virtual void StartTextInput() {}
+  virtual void StopTextInput() {}
+  // The cell the next typed character takes, in plane pixels, where the input method's
+  // candidate window belongs.
+  virtual void SetTextCaret(int /*x*/, int /*y*/, int /*width*/, int /*height*/) {}
+  // The text the input method is composing, "" when none; it becomes keys when committed.
+  virtual std::string Composition() const { return {}; }
 
   // The left-button handler; it is called while the event is enabled, at most once per
   // enabling: the event is disabled before the handler runs.

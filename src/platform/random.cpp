@@ -15,6 +15,7 @@ void Random::Seed(std::uint32_t seed) {
   state_ += seed;
   state_ = state_ * kMultiplier + kIncrement;
   scripted_.clear();
+  forever_.reset();
 }
 
 float Random::Next() {
@@ -23,6 +24,7 @@ float Random::Next() {
     scripted_.pop_front();
     return value;
   }
+  if (forever_) return *forever_;
   std::uint64_t old = state_;
   state_ = old * kMultiplier + kIncrement;
   auto xorshifted = static_cast<std::uint32_t>(((old >> 18) ^ old) >> 27);
@@ -35,5 +37,10 @@ float Random::Next() {
 }
 
 void Random::Script(const std::vector<float>& values) { scripted_.insert(scripted_.end(), values.begin(), values.end()); }
+
+void Random::ReplaceScript(const std::vector<float>& values, std::optional<float> forever) {
+  scripted_.assign(values.begin(), values.end());
+  forever_ = forever;
+}
 
 }  // namespace tavro::platform

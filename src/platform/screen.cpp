@@ -61,19 +61,21 @@ void Screen::Print(std::string_view text) {
       cursor_column_ = kColumns;
       break;
     }
-    for (int k = 0; k < width; ++k) BreakPair(cursor_column_ + k);
     Cell* cell = &grid_[static_cast<std::size_t>(cursor_row_ * kColumns + cursor_column_)];
-    if (cp == ' ') {
-      cell[0] = Cell{};
-    } else {
-      cell[0] = Cell{cp, text_colour_, false};
-      if (width == 2) cell[1] = Cell{cp, text_colour_, true};
+    const Cell wanted[2] = {cp == ' ' ? Cell{} : Cell{cp, text_colour_, false}, Cell{cp, text_colour_, true}};
+    // A text written again over itself changes nothing, so a screen that repeats its texts
+    // while it waits is not shown again.
+    if (!(cell[0] == wanted[0] && (width == 1 || cell[1] == wanted[1]) &&
+          (width == 2 || cursor_column_ + 1 == kColumns || !cell[1].continuation))) {
+      for (int k = 0; k < width; ++k) BreakPair(cursor_column_ + k);
+      cell[0] = wanted[0];
+      if (width == 2) cell[1] = wanted[1];
+      dirty_ = true;
     }
     cursor_column_ += width;
     i = next;
     placed = next;
   }
-  dirty_ = true;
   if (listener_ && placed > 0) {
     listener_(std::to_string(cursor_row_) + " " + std::to_string(start) + " " +
               std::to_string(text_colour_) + " " + std::string(text.substr(0, placed)));

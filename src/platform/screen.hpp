@@ -29,6 +29,9 @@ struct Picture {
 
 // Loads a BMP file. A missing file raises error 63; a file that is not a readable BMP raises 1003.
 Picture LoadBmp(const std::string& path);
+// The picture a BMP file's bytes hold; raises 1003 when they are not a BMP it can draw, and
+// never reads outside them.
+Picture DecodeBmp(std::string_view bytes);
 
 // One text written on the grid or drawn on the plane, for shots and transcripts.
 struct PlaneText {
@@ -97,6 +100,7 @@ class Screen {
     std::uint32_t code_point = 0;  // 0 = blank
     int colour = 7;
     bool continuation = false;     // right half of a full-width character
+    bool operator==(const Cell&) const = default;
   };
 
   void BreakPair(int column);

@@ -4,14 +4,20 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <deque>
+#include <iostream>
 #include <map>
 #include <stdexcept>
 
 #include "platform/cp932.hpp"
 #include "platform/error.hpp"
+#include "platform/sdl_keys.hpp"
 
 namespace tavro::platform {
 namespace {
@@ -23,11 +29,65 @@ constexpr Uint32 kFrameMilliseconds = 16;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
+// Libraries that SDL loads (the sound library, a display protocol it tries first) write
+// their own complaints to the standard error; this program says in one line what matters.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(dup(STDERR_FILENO)) {
+    std::fflush(stderr);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStandardError() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_;
+};
+
+// SDL falls back on a window-less driver when no display answers; the program would then
+// wait for ever on a window no one sees. Such a driver is used only when SDL_VIDEODRIVER
+// asks for it by name.
+bool WindowlessDriverUnasked() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver == nullptr || (asked != nullptr && *asked != '\0')) return false;
+  const std::string_view name(driver);
+  return name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
+[[noreturn]] void NoDisplay(const std::string& detail) {
+  throw NoDisplayError("needs a display to open its window: set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland)" +
+                       (detail.empty() ? std::string() : " (" + detail + ")"));
+}
+
 // The window, its event queue and the repaint of the screen into it.
 class Window : public Input {
  public:
   explicit Window(Screen& screen) : screen_(screen), pixels_(Screen::kWidth * Screen::kHeight) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("SDL cannot start");
+    // An input method hands over its composition, however long, for the line to show.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    int started;
+    {
+      QuietStandardError quiet;
+      started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    if (started != 0) {
+      const std::string why = SDL_GetError();
+      SDL_Quit();
+      NoDisplay(why);
+    }
+    if (WindowlessDriverUnasked()) {
+      SDL_Quit();
+      NoDisplay("");
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     window_ = SDL_CreateWindow("tavro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::kWidth,
                                Screen::kHeight, SDL_WINDOW_RESIZABLE);
@@ -38,7 +98,8 @@ class Window : public Input {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, Screen::kWidth,
                                  Screen::kHeight);
     if (!texture_) Fail("SDL cannot make the screen texture");
-    SDL_StartTextInput();
+    // SDL starts with text input on; it belongs to typed lines alone.
+    SDL_StopTextInput();
     Present();
   }
 
@@ -54,8 +115,32 @@ class Window : public Input {
     if (keys_.empty()) return {};
     std::string next = std::move(keys_.front());
     keys_.pop_front();
-    return next;
+    return text_input_ ? next : SingleKey(std::move(next));
   }
+
+  // Events already queued are read under the mode they were typed in, so no key typed
+  // ahead of the switch is lost or taken twice.
+  void StartTextInput() override {
+    PumpEvents();
+    text_input_ = true;
+    composition_.clear();
+    SDL_StartTextInput();
+    PlaceCandidates();
+  }
+
+  void StopTextInput() override {
+    PumpEvents();
+    SDL_StopTextInput();
+    text_input_ = false;
+    composition_.clear();
+  }
+
+  void SetTextCaret(int x, int y, int width, int height) override {
+    caret_ = {x, y, width, height};
+    if (text_input_) PlaceCandidates();
+  }
+
+  std::string Composition() const override { return composition_; }
 
   void SetClickHandler(ClickHandler handler) override { handler_ = std::move(handler); }
   void EnableClick(bool enabled) override { click_enabled_ = enabled; }
@@ -73,16 +158,25 @@ class Window : public Input {
         case SDL_QUIT:
           throw WindowClosed{};
         case SDL_TEXTINPUT:
+          composition_.clear();
           QueueText(event.text.text);
           break;
+        case SDL_TEXTEDITING:
+          if (text_input_) composition_ = event.edit.text;
+          break;
+        case SDL_TEXTEDITING_EXT:
+          if (text_input_) composition_ = event.editExt.text;
+          SDL_free(event.editExt.text);
+          break;
         case SDL_KEYDOWN:
-          QueueKeyCode(event.key.keysym.sym);
+          QueueKey(event.key.keysym);
           break;
         case SDL_MOUSEBUTTONDOWN:
           if (event.button.button == SDL_BUTTON_LEFT) Click(event.button.x, event.button.y);
           break;
         case SDL_WINDOWEVENT:
           repaint_ = true;
+          if (text_input_ && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) PlaceCandidates();
           break;
         default:
           break;
@@ -105,15 +199,31 @@ class Window : public Input {
     }
   }
 
-  void QueueKeyCode(SDL_Keycode sym) {
-    // Printable keys arrive as text input; these are the keys the program knows by code.
+  void QueueKey(const SDL_Keysym& keysym) {
     static const std::pair<SDL_Keycode, char> kCodes[] = {
         {SDLK_RETURN, key::kEnter},        {SDLK_KP_ENTER, key::kEnter}, {SDLK_BACKSPACE, key::kBackspace},
         {SDLK_ESCAPE, key::kEscape},       {SDLK_RIGHT, key::kRight},     {SDLK_LEFT, key::kLeft},
         {SDLK_UP, key::kUp},               {SDLK_DOWN, key::kDown}};
     for (const auto& [code_sym, code] : kCodes) {
-      if (sym == code_sym) keys_.emplace_back(1, code);
+      if (keysym.sym == code_sym) {
+        keys_.emplace_back(1, code);
+        return;
+      }
     }
+    // In a typed line printable keys arrive as text input, through the input method.
+    if (text_input_) return;
+    std::string text = PressedKeyText(keysym, CurrentKeyboardLayout());
+    if (!text.empty()) keys_.push_back(std::move(text));
+  }
+
+  // The candidate window opens beside the caret, in window coordinates of a scaled plane.
+  void PlaceCandidates() {
+    int left, top, right, bottom;
+    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(caret_.x), static_cast<float>(caret_.y), &left, &top);
+    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(caret_.x + caret_.w), static_cast<float>(caret_.y + caret_.h),
+                              &right, &bottom);
+    SDL_Rect rect{left, top, std::max(1, right - left), std::max(1, bottom - top)};
+    SDL_SetTextInputRect(&rect);
   }
 
   // The renderer has already turned window coordinates into plane coordinates. A press in
@@ -145,6 +255,9 @@ class Window : public Input {
   std::deque<std::string> keys_;
   ClickHandler handler_;
   bool click_enabled_ = false;
+  bool text_input_ = false;
+  std::string composition_;
+  SDL_Rect caret_{0, 0, Screen::kCellWidth, Screen::kCellHeight};
   bool repaint_ = true;
   Uint32 last_present_ = 0;
 };
@@ -179,13 +292,11 @@ class SdlClock : public Clock {
 class SdlMedia : public Media {
  public:
   explicit SdlMedia(const Files& files) : files_(files) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    Mix_Init(MIX_INIT_MID | MIX_INIT_MP3);
-    if (SDL_RWops* patches = SDL_RWFromFile(kMidiPatches, "r")) {
-      SDL_RWclose(patches);
-      Mix_SetTimidityCfg(kMidiPatches);
+    {
+      QuietStandardError quiet;
+      working_ = OpenSoundDevice();
     }
-    working_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+    if (!working_) std::cerr << "tavro: no sound device, so the music is off\n";
   }
 
   ~SdlMedia() override {
@@ -194,6 +305,18 @@ class SdlMedia : public Media {
     for (auto& [alias, music] : open_) Mix_FreeMusic(music);
     Mix_CloseAudio();
     Mix_Quit();
+  }
+
+  static bool OpenSoundDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    Mix_Init(MIX_INIT_MID | MIX_INIT_MP3);
+    if (SDL_RWops* patches = SDL_RWFromFile(kMidiPatches, "r")) {
+      SDL_RWclose(patches);
+      Mix_SetTimidityCfg(kMidiPatches);
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0) return true;
+    Mix_Quit();
+    return false;
   }
 
   void Open(const std::string& file, const std::string& alias) override {

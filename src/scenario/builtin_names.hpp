@@ -10,6 +10,8 @@ struct GameState;
 void FillNameTables(GameState& state);
 // The default Terms 13-92; Terms 0-12 are left as they are.
 void SetDefaultTerms(GameState& state);
+// A new scenario's words for the five facilities and the eight item types, Terms 1-13.
+void SetNewScenarioWords(GameState& state);
 // StatusNames 1-9 and MiracleEffectTexts 1-10, from the Terms in memory.
 void FillDerivedNames(GameState& state);
 // After a scenario file is read for play: the StatusNames and MiracleEffectTexts that are

@@ -78,12 +78,15 @@ void WriteCharacterItem(GameState& state, ItemWriter& writer, int item, Characte
   Item(io, state, item, words);
 }
 
-Number SaveCharacterFile(Game& game) {
+Number SaveCharacterFile(Game& game, MemberDigits member_digits) {
   GameState& state = game.state;
   ScenarioTables& t = state.tables;
   CharacterFileWords words;
   words.key = DrawScrambleKey(game.random());
-  for (int r = 0; r < kCharacterCount; ++r) t.characters.Set(r, character_field::kMemberCheckDigits, 0);
+  for (int r = 0; r < kCharacterCount; ++r) {
+    const int digits = member_digits == MemberDigits::kCheckSum ? MemberCheckSum(t, r) : 0;
+    t.characters.Set(r, character_field::kMemberCheckDigits, digits);
+  }
   const Number sum = StateCheckSum(t);
   ScrambleCharacterTables(t, words.key, ScrambleStep::kRaise);
   words.identity = Raise(t.check_words[0], ScrambleOffset(Scrambled::kCharacterIdentityWord, words.key));

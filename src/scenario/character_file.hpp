@@ -33,10 +33,14 @@ inline constexpr int kRecordFieldScale = 10000;
 void ReadCharacterItem(GameState& state, ItemReader& reader, int item, CharacterFileWords& words);
 void WriteCharacterItem(GameState& state, ItemWriter& writer, int item, CharacterFileWords& words);
 
+// What a save puts into each record's MemberCheckDigits: 0 (play and the maker), or the
+// builder's check sum of the record.
+enum class MemberDigits { kZero, kCheckSum };
+
 // Writes the tables as memory holds them to ScenarioPrefix + "-C2.DAT", all 11 items: draws a
-// fresh key, clears the MemberCheckDigits, forms the StateCheckSum, raises the tables, builds
+// fresh key, sets the MemberCheckDigits, forms the StateCheckSum, raises the tables, builds
 // the file, lowers exactly what it raised and writes. Returns the key.
-Number SaveCharacterFile(Game& game);
+Number SaveCharacterFile(Game& game, MemberDigits member_digits = MemberDigits::kZero);
 
 // CHWRT: the character save of play. Packs the player's options into their spare elements,
 // saves as above, and unpacks them again. It always writes the current layout under the

@@ -225,21 +225,28 @@ void PutRecord(ScenarioTables& tables, int record, const RecordCopy& copy) {
   tables.character_names.At(record) = copy.name;
 }
 
+// Every field 0 but the row's floor flag (field 10 becomes 10000 when the floor was beaten), no
+// purse, no name.
+void EmptyRecord(ScenarioTables& tables, int record) {
+  const bool beaten = tables.characters.Get(record, kOnceOnlyFlag) != 0;
+  tables.characters.Row(record).fill(0);
+  tables.characters.Set(record, kOnceOnlyFlag, beaten ? 1 : 0);
+  tables.purse.rows[static_cast<std::size_t>(record)].fill(0);
+  tables.character_names.At(record).clear();
+}
+
 }  // namespace
 
 void ClearCharacterRecord(ScenarioTables& tables, int record) {
-  const int flag = tables.characters.Get(record, kOnceOnlyFlag);
-  tables.characters.Row(record).fill(0);
+  EmptyRecord(tables, record);
   tables.characters.Set(record, character_field::kAgeDays, 0);
-  tables.characters.Set(record, kOnceOnlyFlag, flag);
-  tables.purse.rows[static_cast<std::size_t>(record)].fill(0);
-  tables.character_names.At(record).clear();
 }
 
 void DeleteCharacterRecord(ScenarioTables& tables, int record) {
   CheckedIndex(record, 0, kCharacterCount - 1, "character record");
   for (int r = record; r < kCharacterCount - 1; ++r) PutRecord(tables, r, TakeRecord(tables, r + 1));
-  ClearCharacterRecord(tables, kCharacterCount - 1);
+  // The last record is left with every field 0, its age field included.
+  EmptyRecord(tables, kCharacterCount - 1);
   // The party drops the deleted member and follows the records that moved up.
   PartyState& party = tables.party;
   int size = PartySize(party);

@@ -144,7 +144,12 @@ void ClearOnceOnlyFlags(CharacterRecords& records);
 
 // Roster operations that keep the rows' floor flags in their rows and the party's references
 // in step with the records.
+// A free record as deleting all characters and the maker's blank roster leave it: every field
+// 0 but the floor flag, and the age field at its offset (-32000, a 15-year-old).
 void ClearCharacterRecord(ScenarioTables& tables, int record);
+// Deletes a character: the later records move down one row and the last record is emptied
+// with every field 0, the age field included, but its floor flag; the party drops the
+// character and follows the records that moved.
 void DeleteCharacterRecord(ScenarioTables& tables, int record);
 void SwapCharacterRecords(ScenarioTables& tables, int first, int second);
 

@@ -37,6 +37,13 @@ constexpr ClassField kConstantUnits = MakeField<ClassTag>(17, 1, 1);
 constexpr ClassField kIncreaseUnits = MakeField<ClassTag>(17, 0, 1);
 constexpr ClassField kConstantTens = MakeField<ClassTag>(18, 1, 1);
 constexpr ClassField kIncreaseTens = MakeField<ClassTag>(18, 0, 1);
+constexpr ClassField kHitPointTens = MakeField<ClassTag>(18, 0, kWhole);
+
+// Digits 1 and up of fields 9-11: a lineage choice or the sex limit in digit 2, digit 1 as 0.
+constexpr ClassField kHolyLineageDigits = MakeField<ClassTag>(9, 1, kDigitsUp);
+constexpr ClassField kMagicLineageDigits = MakeField<ClassTag>(10, 1, kDigitsUp);
+constexpr ClassField kSexLimitDigits = MakeField<ClassTag>(11, 1, kDigitsUp);
+constexpr int kCodeInDigitTwo = 10;
 
 int RaceIndex(int race) { return CheckedIndex(race, 0, kRaceCount - 1, "race"); }
 
@@ -91,20 +98,23 @@ bool ClassOpen(const ScenarioTables& tables, const ClassCandidate& candidate, in
   if (classes.Get(slot, class_field::kInUse) != 1) return false;
   for (int a = 0; a < kAbilityCount; ++a) {
     if (!AbilityInUse(settings, a)) continue;
-    if (candidate.abilities[static_cast<std::size_t>(a)] <
-        classes.Get(slot, class_field::AbilityMinimum(a))) {
+    if (static_cast<Number>(candidate.abilities[static_cast<std::size_t>(a)]) <
+        ClassAbilityMinimum(classes, slot, a)) {
       return false;
     }
   }
+  return !ClassBarsIdentity(tables, candidate, slot);
+}
+
+bool ClassBarsIdentity(const ScenarioTables& tables, const ClassCandidate& candidate, int slot) {
+  const ClassTable& classes = tables.classes;
+  const SystemSettings& settings = tables.settings;
   if (settings.Get(setting::kSexes) == 1 &&
       SexLimitRefuses(classes.Get(slot, class_field::kSexLimit), candidate.sex)) {
-    return false;
+    return true;
   }
-  if (settings.Get(setting::kAlignments) == 1 && candidate.alignment >= 1 &&
-      classes.Get(slot, class_field::BarsAlignment(candidate.alignment)) != 0) {
-    return false;
-  }
-  return true;
+  return settings.Get(setting::kAlignments) == 1 && candidate.alignment >= 1 &&
+         classes.Get(slot, class_field::BarsAlignment(candidate.alignment)) != 0;
 }
 
 bool ClassChangeOpen(const ScenarioTables& tables, int record, int slot) {
@@ -155,9 +165,27 @@ HitPointDice ClassHitPointDice(const ClassTable& classes, int slot) {
 void SetClassHitPointDice(ClassTable& classes, int slot, const HitPointDice& dice) {
   classes.Set(slot, kInitialFaces, dice.initial_faces);
   classes.Set(slot, kConstantUnits, dice.constant % 10);
-  classes.Set(slot, kConstantTens, dice.constant / 10);
   classes.Set(slot, kIncreaseUnits, dice.increase_faces % 10);
-  classes.Set(slot, kIncreaseTens, dice.increase_faces / 10);
+  classes.Set(slot, kHitPointTens, dice.constant / 10 * 10 + dice.increase_faces / 10);
+}
+
+Number ClassAbilityMinimum(const ClassTable& classes, int slot, int ability) {
+  return classes.Cell(slot, class_field::AbilityMinimum(ability).cell);
+}
+
+void SetClassAbilityMinimum(ClassTable& classes, int slot, int ability, Number minimum) {
+  classes.Cell(slot, class_field::AbilityMinimum(ability).cell) = minimum;
+}
+
+void SetLineageChoice(ClassTable& classes, int slot, int school, int choice) {
+  CheckedIndex(school, 0, 1, "spell school");
+  CheckedIndex(choice, 0, 7, "lineage choice");
+  classes.Set(slot, school == 0 ? kHolyLineageDigits : kMagicLineageDigits, choice * kCodeInDigitTwo);
+}
+
+void SetSexLimit(ClassTable& classes, int slot, int limit) {
+  CheckedIndex(limit, 0, 2, "sex limit");
+  classes.Set(slot, kSexLimitDigits, limit * kCodeInDigitTwo);
 }
 
 int Hands(const ScenarioTables& tables, int race) {
@@ -205,10 +233,16 @@ void WriteBlankClassSlot(ScenarioTables& tables, int slot) {
   tables.class_exp_factor[static_cast<std::size_t>(slot)] = 2;
 }
 
+void ResetLifeSpanAndHolding(RaceTable& races, int race) {
+  constexpr RaceField kLifeAndHolding = MakeField<RaceTag>(10, 0, kWhole);
+  constexpr int kBlankLifeSpan = 80;
+  races.Set(race, kLifeAndHolding, kBlankLifeSpan);
+}
+
 void WriteBlankRace(ScenarioTables& tables, int race) {
   auto& row = tables.races.Row(race);
   row.fill(0);
-  tables.races.Set(race, race_field::kLifeSpan, 80);
+  ResetLifeSpanAndHolding(tables.races, race);
 }
 
 }  // namespace tavro

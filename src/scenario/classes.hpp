@@ -100,6 +100,10 @@ ClassCandidate CandidateFromRecord(const ScenarioTables& tables, int record);
 // Whether slot is open to the candidate at creation (in use, minima of abilities in use,
 // sex limit while sexes are used, alignment flags while alignments are used).
 bool ClassOpen(const ScenarioTables& tables, const ClassCandidate& candidate, int slot);
+// Whether the sex limit or an excluded alignment alone keeps the candidate out of the slot,
+// whatever the abilities. A candidate without an alignment (made while the scenario had none)
+// is never barred by one.
+bool ClassBarsIdentity(const ScenarioTables& tables, const ClassCandidate& candidate, int slot);
 // The same for a class change, which also refuses the character's own slot.
 bool ClassChangeOpen(const ScenarioTables& tables, int record, int slot);
 
@@ -126,7 +130,18 @@ struct HitPointDice {
   int increase_faces = 0;
 };
 HitPointDice ClassHitPointDice(const ClassTable& classes, int slot);
+// Writes fields 17 and 18 whole: their digits beyond the dice become 0.
 void SetClassHitPointDice(ClassTable& classes, int slot, const HitPointDice& dice);
+
+// A class's minimum of ability 0-7 as stored: the maker keeps the fraction its author types,
+// and a character's whole ability value is compared with it.
+Number ClassAbilityMinimum(const ClassTable& classes, int slot, int ability);
+void SetClassAbilityMinimum(ClassTable& classes, int slot, int ability, Number minimum);
+
+// The maker writes a lineage choice (school 0 holy, 1 magic; 0-7) or a sex limit (0-2) as the
+// whole of digits 1 and up of its field, digit 1 as 0; digit 0, an alignment bar, stays.
+void SetLineageChoice(ClassTable& classes, int slot, int school, int choice);
+void SetSexLimit(ClassTable& classes, int slot, int limit);
 
 // Hands for weapons and shields: the race's holding power, or 2 when races are not used.
 int Hands(const ScenarioTables& tables, int race);
@@ -140,6 +155,9 @@ bool RetiresOfAge(const ScenarioTables& tables, Number age_field, int race);
 
 // The party's night vision: the highest of its able (status 1 or 1001) members' races.
 int PartyNightVision(const ScenarioTables& tables);
+
+// Field 10 of a race as the blank race has it: life span 80, holding power 2, digit 3 clear.
+void ResetLifeSpanAndHolding(RaceTable& races, int race);
 
 // The blank scenario's class slot and race fields (names untouched); the race's is also the
 // state of a race switched off.

@@ -1,4 +1,4 @@
-// The default game vocabulary, Terms 13-92.
+// The default game vocabulary, Terms 13-92, and the words of a new scenario.
 #include <array>
 #include <string_view>
 
@@ -93,7 +93,18 @@ constexpr std::array<std::string_view, kTermCount - term::kFirstDefault> kDefaul
     "Hit Any Key   ",  // 92
 };
 
+// Terms 1-13 of a new scenario, by hand or built.
+constexpr std::array<std::string_view, 13> kNewScenarioWords = {
+    "居酒屋", "商店", "宿屋", "神殿", "宮殿", "武器", "鎧", "兜", "楯", "小手", "装身具", "持ち物", "靴",
+};
+
 }  // namespace
+
+void SetNewScenarioWords(GameState& state) {
+  for (std::size_t i = 0; i < kNewScenarioWords.size(); ++i) {
+    state.terms[term::kTavern + i] = kNewScenarioWords[i];
+  }
+}
 
 void SetDefaultTerms(GameState& state) {
   for (std::size_t i = 0; i < kDefaultTerms.size(); ++i) {

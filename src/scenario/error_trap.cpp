@@ -8,7 +8,6 @@
 #include "scenario/game.hpp"
 #include "scenario/load_road.hpp"
 #include "scenario/program_end.hpp"
-#include "scenario/seams.hpp"
 #include "scenario/slots.hpp"
 #include "scenario/wait.hpp"
 

@@ -6,7 +6,6 @@
 #include "platform/input.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "scenario/seams.hpp"
 #include "scenario/slots.hpp"
 #include "scenario/title.hpp"
 #include "scenario/wait.hpp"
@@ -186,9 +185,9 @@ Place ChooseScenarioSlot(Game& game) {
   }
 }
 
-Place EnterScenarioEditor(Game& game) {
+Place EnterScenarioEditor(Game& game, MakerProcedure maker) {
   if (game.control(ca::kTestPlay) > 1) game.control(ca::kTestPlay) = 1;
-  DIVAVEV(game);
+  maker(game);
   game.state.main.installed_trap = ErrorTrap::kMain;
   if (game.control(ca::kTestPlay) == 1) game.control(ca::kTestPlay) = 2;
   const Number result = game.control(ca::kMenuChoice);

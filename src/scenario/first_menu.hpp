@@ -17,9 +17,11 @@ Place ShowFirstMenu(Game& game);
 // chosen used slot, then loads the scenario (play) or enters the maker (modify).
 Place ChooseScenarioSlot(Game& game);
 
-// Calls the maker and goes where its result code says: the first menu, a test play or
-// the load of the scenario it has just generated.
-Place EnterScenarioEditor(Game& game);
+// Calls the maker (DIVAVEV, which the program hands in from the maker's library above this
+// one) and goes where its result code says: the first menu, a test play or the load of the
+// scenario it has just generated.
+using MakerProcedure = void (&)(Game&);
+Place EnterScenarioEditor(Game& game, MakerProcedure maker);
 
 // The slot that a click at (x, y) on the grid or a key chooses, before the test whether
 // the slot is used.

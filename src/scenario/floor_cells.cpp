@@ -36,6 +36,7 @@ constexpr PackedField kLowDigits{0, 0, 2, kPlain};
 constexpr PackedField kParameterDigits{0, 2, kDigitsUp, kPlain};
 
 int Low(Number value) { return ReadPacked(value, kLowDigits); }
+void SetLow(Number& cell, int code) { cell = WritePacked(cell, kLowDigits, code); }
 
 }  // namespace
 
@@ -71,6 +72,11 @@ void PlaceFeature(MapCells& map, int x, int y, int slot, int code,
   for (int k = 2; k <= 4; ++k) {
     SetFeatureParameter(map, x, y, slot, k, parameters[static_cast<std::size_t>(k - 1)]);
   }
+}
+
+void SetFeatureCode(MapCells& map, int x, int y, int slot, int code) {
+  CheckedIndex(code, 0, 99, "feature code");
+  SetLow(map.Cell(x, y, FirstLayer(slot)), code);
 }
 
 bool FeatureAssigned(int code) { return code >= 0 && code <= kLastFeatureCode; }
@@ -109,11 +115,6 @@ Riddle RiddleAt(const MapCells& map, int x, int y, int slot) {
 int WestWall(const MapCells& map, int x, int y) { return Low(map.Cell(x, y, 1)); }
 int SouthWall(const MapCells& map, int x, int y) { return Low(map.Cell(x, y, 2)); }
 
-namespace {
-
-void SetLow(Number& cell, int code) { cell = WritePacked(cell, kLowDigits, code); }
-
-}  // namespace
 
 void SetWestWall(MapCells& map, int x, int y, int code) { SetLow(map.Cell(x, y, 1), code); }
 void SetSouthWall(MapCells& map, int x, int y, int code) { SetLow(map.Cell(x, y, 2), code); }
@@ -128,6 +129,19 @@ int EdgeWall(const MapCells& map, int x, int y, int side) {
       return SouthWall(map, x, y);
     default:
       return WestWall(map, x, y);
+  }
+}
+
+void SetEdgeWall(MapCells& map, int x, int y, int side, int code) {
+  switch (CheckedIndex(side, 0, 3, "direction")) {
+    case kNorth:
+      return SetSouthWall(map, x, Wrap(y + 1), code);
+    case kEast:
+      return SetWestWall(map, Wrap(x + 1), y, code);
+    case kSouth:
+      return SetSouthWall(map, x, y, code);
+    default:
+      return SetWestWall(map, x, y, code);
   }
 }
 

@@ -49,6 +49,8 @@ void SetFeatureParameter(MapCells& map, int x, int y, int slot, int parameter, i
 // others (which keep the edges and the room state).
 void PlaceFeature(MapCells& map, int x, int y, int slot, int code,
                   const std::array<int, 4>& parameters);
+// Replaces only a slot's feature code; its parameter 1 stays.
+void SetFeatureCode(MapCells& map, int x, int y, int slot, int code);
 bool FeatureAssigned(int code);
 
 // FeatureCode: what a square does.
@@ -116,6 +118,7 @@ void SetSouthWall(MapCells& map, int x, int y, int code);
 // The wall code of the edge on one side of a cell: north and east edges are the south and west
 // edges of the neighbouring cells across the wrap.
 int EdgeWall(const MapCells& map, int x, int y, int side);
+void SetEdgeWall(MapCells& map, int x, int y, int side, int code);
 
 // WallClass of an edge crossed in a direction; codes outside 0-16 are walls every way.
 enum class WallClass { kDoor = 0, kSecretDoor = 1, kOpen = 2, kWall = 3 };

@@ -71,8 +71,8 @@ void WriteFloorItem(FloorFileTables floor, ItemWriter& writer, int item) {
   Item(io, floor, item);
 }
 
-void WriteFloorFile(Game& game, int floor, const MapCells& cells, const FloorSettings& settings,
-                    const FloorMessageCodes& messages) {
+Number WriteFloorFile(Game& game, int floor, const MapCells& cells, const FloorSettings& settings,
+                      const FloorMessageCodes& messages) {
   MapCells raised_cells = cells;
   FloorSettings raised_settings = settings;
   FloorMessageCodes raised_messages = messages;
@@ -88,14 +88,18 @@ void WriteFloorFile(Game& game, int floor, const MapCells& cells, const FloorSet
   for (int item = 1; item <= kFloorFileItems; ++item) WriteFloorItem(tables, writer, item);
   game.files().WriteLines(FloorFileName(game.state.scenario_prefix, floor, true),
                           writer.Lines());
+  return key;
 }
 
-void SetFloorMessageText(FloorMessageCodes& messages, int message, const std::string& text) {
-  const std::string bytes = platform::ToCp932(platform::Cp932Cut(text, kFloorMessageBytes));
+void SetFloorMessageBytes(FloorMessageCodes& messages, int message, std::string_view bytes) {
   for (int p = 1; p <= kFloorMessageBytes; ++p) {
     const std::size_t i = static_cast<std::size_t>(p - 1);
     messages.At(message, p) = i < bytes.size() ? static_cast<Number>(static_cast<unsigned char>(bytes[i])) : 0;
   }
+}
+
+void SetFloorMessageText(FloorMessageCodes& messages, int message, const std::string& text) {
+  SetFloorMessageBytes(messages, message, platform::ToCp932(platform::Cp932Cut(text, kFloorMessageBytes)));
 }
 
 }  // namespace tavro

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "scenario/floor_cells.hpp"
 
@@ -31,12 +32,15 @@ struct FloorFileTables {
 void ReadFloorItem(FloorFileTables floor, ItemReader& reader, int item);
 void WriteFloorItem(FloorFileTables floor, ItemWriter& writer, int item);
 
-// Writes a floor in the current layout under a fresh key; the tables given are plain and are
-// not changed.
-void WriteFloorFile(Game& game, int floor, const MapCells& cells, const FloorSettings& settings,
-                    const FloorMessageCodes& messages);
+// Writes a floor in the current layout under a fresh key, which it returns; the tables given
+// are plain and are not changed.
+Number WriteFloorFile(Game& game, int floor, const MapCells& cells, const FloorSettings& settings,
+                      const FloorMessageCodes& messages);
 
-// A message's text as floor message codes: its cp932 bytes at positions 1-28, 0 after the end.
+// A message as floor message codes: its first 28 cp932 bytes at positions 1-28, 0 after its
+// end. A double-byte character across positions 28 and 29 leaves its first byte.
+void SetFloorMessageBytes(FloorMessageCodes& messages, int message, std::string_view bytes);
+// The same from a UTF-8 text, cut so that no half character is left.
 void SetFloorMessageText(FloorMessageCodes& messages, int message, const std::string& text);
 
 }  // namespace tavro

@@ -3,7 +3,6 @@
 
 #include <stdexcept>
 
-#include "platform/cp932.hpp"
 #include "scenario/builtin_names.hpp"
 #include "scenario/character_file.hpp"
 #include "scenario/floor_loading.hpp"
@@ -11,8 +10,8 @@
 #include "scenario/load_checks.hpp"
 #include "scenario/load_conversions.hpp"
 #include "scenario/scenario_file.hpp"
-#include "scenario/seams.hpp"
 #include "scenario/slots.hpp"
+#include "scenario/table_reset.hpp"
 #include "scenario/terms.hpp"
 #include "scenario/title.hpp"
 #include "scenario/value_line.hpp"
@@ -48,11 +47,7 @@ void ShowScenarioName(Game& game) {
   screen.Locate(10, 9);
   screen.Print(std::string(65, ' '));
   screen.FillBox(100, 300, 550, 420, 10);
-  std::string& name = game.state.terms[term::kScenarioName];
-  if (name.empty()) return;
-  name = platform::Cp932Cut(name, kLongestShownName);
-  screen.Locate(33 - platform::Cp932Length(name) / 2, kNameRow);
-  screen.Print("シナリオ名   " + name);
+  ShowScenarioNameLine(game, kLongestShownName, kNameRow);
 }
 
 Place ReadCharacterFile(Game& game, bool current_name) {
@@ -71,46 +66,6 @@ Place ReadCharacterFile(Game& game, bool current_name) {
 }
 
 }  // namespace
-
-void ClearScenarioFileTables(GameState& state) {
-  ScenarioTables& t = state.tables;
-  t.settings = {};
-  t.classes = {};
-  t.class_names.Clear();
-  t.class_exp_factor = {};
-  t.class_exp_factor_parts = {};
-  t.races = {};
-  t.race_names.Clear();
-  t.monsters = {};
-  t.monster_names.Clear();
-  t.items = {};
-  t.item_names.Clear();
-  t.spells = {};
-  t.spell_names.Clear();
-  t.treasure_ranks = {};
-  t.chest_traps = {};
-  t.trap_names.Clear();
-  t.floor_encounters = {};
-  t.floor_access_rules = {};
-  t.initial_shop_stock = {};
-  t.check_words = {};
-  for (int i = term::kScenarioName; i < term::kFirstDefault; ++i) {
-    state.terms[static_cast<std::size_t>(i)].clear();
-  }
-  SetDefaultTerms(state);
-  FillNameTables(state);
-}
-
-void ClearCharacterFileTables(GameState& state) {
-  ScenarioTables& t = state.tables;
-  t.characters = {};
-  t.purse = {};
-  t.character_names.Clear();
-  t.party = {};
-  t.visited = {};
-  t.shop_stock = {};
-  state.load.character_file = {};
-}
 
 Place LoadScenarioForPlay(Game& game) {
   GameState& state = game.state;

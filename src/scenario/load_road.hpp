@@ -8,7 +8,6 @@
 namespace tavro {
 
 struct Game;
-struct GameState;
 
 // The slot grid's choice to play: the title picture, then the scenario file.
 Place LoadScenarioForPlay(Game& game);
@@ -27,11 +26,5 @@ Place RunLoadConversions(Game& game);
 
 // Where the main error trap lets the load go on; the labyrinth's points go to the labyrinth.
 Place ResumeAtLoadingRecoveryPoint(Game& game, RecoveryPoint point);
-
-// A load never keeps values of an earlier load: before a file is read, every table it fills
-// goes back to its blank value (numbers 0, names empty, the vocabulary at its defaults), so
-// what a shorter layout leaves out is 0, as every reader takes it, and is never lowered twice.
-void ClearScenarioFileTables(GameState& state);
-void ClearCharacterFileTables(GameState& state);
 
 }  // namespace tavro

@@ -130,6 +130,13 @@ void WriteBlankMonster(ScenarioTables& tables, int monster) {
   SetAppearanceFrequency(tables, monster, 0);
 }
 
+void WriteBlankMonsterTable(ScenarioTables& tables) {
+  for (int monster = 0; monster < kMonsterCount; ++monster) {
+    tables.monsters.Row(monster).fill(0);
+    WriteBlankMonster(tables, monster);
+  }
+}
+
 void CopyMonster(ScenarioTables& tables, int from, int to) {
   MoveMonster(tables, MonsterRow(from), MonsterRow(to));
 }

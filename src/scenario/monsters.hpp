@@ -135,6 +135,9 @@ int AttackPatternWeight(const ScenarioTables& tables, int pattern, ActionKind ki
 
 // BlankMonsterRecord: one monster worth 1 experience, of level 1, with 2 hit points.
 void WriteBlankMonster(ScenarioTables& tables, int monster);
+// The monster table of a new scenario: every row 0-359 blank, the cells that other tables
+// keep in the rows cleared too, every name empty.
+void WriteBlankMonsterTable(ScenarioTables& tables);
 // The monster editor's whole-record operations: names, monster fields and the frequency digit
 // move; item cells, columns 26-30 and the item digits of ItemTable column 26 stay in their rows.
 void CopyMonster(ScenarioTables& tables, int from, int to);

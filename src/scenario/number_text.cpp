@@ -16,6 +16,7 @@ namespace {
 // so that the rounding below sees the true digits and not printf's own rounding.
 constexpr int kExactSingleDigits = 120;
 constexpr int kExactDoubleDigits = 800;
+constexpr double kPowersOfTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 struct RoundedDecimal {
   std::string digits;  // significant digits, no trailing zeros, at least one
@@ -81,9 +82,15 @@ std::string JoinedNumberText(double value, Precision precision) {
   if (std::isinf(value)) throw GameError(err::kOverflow);
   if (value == 0.0) return " 0";
   const int places = single ? 6 : 15;
-  const RoundedDecimal rounded =
-      RoundDecimal(std::fabs(value), places, single ? kExactSingleDigits : kExactDoubleDigits);
   std::string text(1, value < 0 ? '-' : ' ');
+  // A whole number of at most `places` digits prints as its digits: most values of the data
+  // files are such, and the exact expansion below costs far more.
+  const double magnitude = std::fabs(value);
+  if (magnitude < kPowersOfTen[places] && magnitude == std::floor(magnitude)) {
+    return text.append(std::to_string(static_cast<long long>(magnitude)));
+  }
+  const RoundedDecimal rounded =
+      RoundDecimal(magnitude, places, single ? kExactSingleDigits : kExactDoubleDigits);
   return text.append(DigitsText(rounded, places));
 }
 

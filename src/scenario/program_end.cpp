@@ -7,7 +7,6 @@
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/music.hpp"
-#include "scenario/seams.hpp"
 #include "scenario/wait.hpp"
 
 namespace tavro {
@@ -72,14 +71,16 @@ void ShowUnrecoverableError(Game& game, int error_number, int step) {
   auto& screen = game.screen();
   screen.SetTextColour(6);
   game.state.main.unrecoverable_error_shown = true;
-  // Written again and again over whatever else shows, until the window is closed.
+  const std::string numbers = NumberText(error_number) + NumberText(step);
+  // Written again and again over whatever else shows, until the window is closed; the
+  // window shows it again only when something else has drawn over it.
   for (;;) {
     screen.Locate(26, 10);
     screen.Print("回復不可能なエラーが発生しました");
     screen.Locate(28, 12);
     screen.Print("ウィンドウを閉じてください");
     screen.Locate(30, 15);
-    screen.Print(NumberText(error_number) + NumberText(step));
+    screen.Print(numbers);
     // Keys and clicks do nothing here: a key is read only to be dropped.
     game.input().PollKey();
     game.input().IdleWhileWaiting();

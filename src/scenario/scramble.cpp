@@ -29,6 +29,13 @@ constexpr int kStockModulus = 11;
 constexpr int kSummedVisitedLayers = 3;
 constexpr int kSummedStockItems = 120;
 
+// MemberCheckDigits' reductions: fields 0-39 of a record, then its purse values.
+constexpr int kRecordChecksumFields = 40;
+constexpr int kMemberCheckField = 9;
+constexpr int kRecordModulusBase = 13;
+constexpr int kRecordModulusSpread = 5;
+constexpr int kPurseModulusBase = 17;
+
 constexpr int kKeyLimit = 999999;
 constexpr int kIdentityLimit = 899999;
 
@@ -179,15 +186,13 @@ void RebuildClassExpFactor(ScenarioTables& t, Number key) {
   }
 }
 
-void FormPinWords(ScenarioTables& t, Number pin) {
-  const int whole = ToInteger(pin);
-  t.check_words[1] = static_cast<Number>(ReverseDigits(whole / 10000 % 10000));
-  t.check_words[2] = static_cast<Number>(ReverseDigits(whole % 10000));
+void FormPinWords(ScenarioTables& t, std::int32_t pin) {
+  t.check_words[1] = static_cast<Number>(ReverseDigits(pin / 10000 % 10000));
+  t.check_words[2] = static_cast<Number>(ReverseDigits(pin % 10000));
 }
 
-Number PinFromWords(Number word1, Number word2) {
-  return static_cast<Number>(ReverseDigits(Mod(word1, 10000)) * 10000 +
-                             ReverseDigits(Mod(word2, 10000)));
+std::int32_t PinFromWords(Number word1, Number word2) {
+  return ReverseDigits(Mod(word1, 10000)) * 10000 + ReverseDigits(Mod(word2, 10000));
 }
 
 Number StateCheckSum(const ScenarioTables& t) {
@@ -201,6 +206,18 @@ Number StateCheckSum(const ScenarioTables& t) {
   }
   for (int item = 1; item <= kSummedStockItems; ++item) sum += Mod(t.shop_stock.At(item), kStockModulus);
   return static_cast<Number>(sum);
+}
+
+int MemberCheckSum(const ScenarioTables& t, int record) {
+  // Reduced into 0 to modulus - 1 whatever the value's sign (an age field is negative).
+  const auto reduced = [](std::int64_t value, int modulus) { return (value % modulus + modulus) % modulus; };
+  std::int64_t sum = 0;
+  for (int field = 0; field < kRecordChecksumFields; ++field) {
+    if (field == kMemberCheckField) continue;
+    sum += reduced(ToInteger(t.characters.Cell(record, field)), kRecordModulusBase + field % kRecordModulusSpread);
+  }
+  for (int e = 0; e < 6; ++e) sum += reduced(t.purse.At(record, e), kPurseModulusBase + e);
+  return static_cast<int>(sum % 1000);
 }
 
 void WRTCAL(GameState& state) {

@@ -87,11 +87,15 @@ void RebuildClassExpFactor(ScenarioTables& tables, Number key);
 
 // PinWords from ScenarioPin: word 1 the upper four of the eight digits, word 2 the lower four,
 // each with its digits in reverse order. Both 0 mean no PIN.
-void FormPinWords(ScenarioTables& tables, Number pin);
-Number PinFromWords(Number word1, Number word2);
+void FormPinWords(ScenarioTables& tables, std::int32_t pin);
+std::int32_t PinFromWords(Number word1, Number word2);
 
 // StateCheckSum over VisitedMap layers 0-2 and ShopStock 1-120 of plain tables.
 Number StateCheckSum(const ScenarioTables& tables);
+
+// The builder's MemberCheckDigits of a record: its fields 0-39 but 9 and its six purse values,
+// each reduced by a small modulus of its own, summed into 0-999. Nothing reads them back.
+int MemberCheckSum(const ScenarioTables& tables, int record);
 
 // WRTCAL: lowers the scenario tables with SystemSettings element 0 and the character tables
 // with EditorParams element 8, by the readers' rules, and the PinWords always.

@@ -32,6 +32,12 @@ void SetInitiativeWeight(SystemSettings& settings, int weight) {
   settings.Set(setting::kInitiativeWeightCode, code);
 }
 
+int ClassChangeAgingYears(const SystemSettings& settings) {
+  constexpr SettingField kLowPair = setting::Digits(63, 0, 2);
+  constexpr int kTenYears = 10;
+  return settings.Get(kLowPair) == kTenYears ? kTenYears : settings.Get(setting::kClassChangeAging);
+}
+
 bool AbilityInUse(const SystemSettings& settings, int ability) {
   return settings.Get(setting::AbilityInUseField(ability)) != 0;
 }

@@ -155,6 +155,10 @@ inline constexpr int kRandomInitiativeWeight = -1;
 int InitiativeWeight(const SystemSettings& settings);
 void SetInitiativeWeight(SystemSettings& settings, int weight);
 
+// The years a class change ages a character: digit 0 of element 63 (0 none), except that a
+// low pair of exactly 10 (digit 0 at 0 and the undead-dispel digit at 1) means ten years.
+int ClassChangeAgingYears(const SystemSettings& settings);
+
 bool AbilityInUse(const SystemSettings& settings, int ability);
 // The sex modifier (-5..+4) of an ability for sex 0 (male) or 1 (female).
 int SexModifier(const SystemSettings& settings, int sex, int ability);

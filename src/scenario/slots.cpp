@@ -70,6 +70,15 @@ std::string SlotPrefix(int slot) {
   return {};
 }
 
+int SlotOfPrefix(const std::string& prefix) {
+  if (prefix.size() == 1) {
+    const char c = prefix[0];
+    if (c >= '1' && c <= '9') return c - '1';
+    if (c >= 'A' && c <= 'Z') return kDigitSlots + (c - 'A');
+  }
+  return slot::kUnnamed;
+}
+
 void ScanScenarioSlots(Game& game) {
   for (int i = 0; i < kSlotCount; ++i) {
     game.state.main.key_string = SlotPrefix(i);

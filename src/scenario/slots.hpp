@@ -23,6 +23,8 @@ inline constexpr int kScanOver = 0;
 
 // The prefix of every file name of slot i: "1"-"9" for 0-8, "A"-"Z" for 9-34, "" for 35.
 std::string SlotPrefix(int slot);
+// The slot whose prefix that is: "1"-"9" 0-8, "A"-"Z" 9-34, any other (the empty one) 35.
+int SlotOfPrefix(const std::string& prefix);
 
 // Records each slot as empty, previous layout or current layout by opening (and at once
 // closing) its scenario file under the current name, else the previous name. Any error

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "scenario/battle_members.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/load_state.hpp"
+#include "scenario/maker_state.hpp"
 #include "scenario/numbers.hpp"
 #include "scenario/tables.hpp"
 
@@ -16,7 +18,7 @@ inline constexpr int kSlotCount = 36;
 inline constexpr int kTermCount = 93;
 
 // Which entry of the main program's error trap is installed.
-enum class ErrorTrap { kOff, kMain, kMainNoScan };
+enum class ErrorTrap { kOff, kMain, kMainNoScan, kEditor };
 
 // The scalars shared by the parts of the main program.
 struct MainScalars {
@@ -68,7 +70,7 @@ struct GameState {
   std::string music_prefix;     // FilePrefixes element 2
   BuiltInNames names;
   std::array<std::string, kTermCount> terms;  // Terms
-  Number scenario_pin = 0;                    // ScenarioPin
+  std::int32_t scenario_pin = 0;              // ScenarioPin: 0 none, else up to eight digits
   ScenarioTables tables;
   BattleMembers battle_members;       // BattleMembers
   SavedPartyOrder saved_party_order{};  // SavedPartyOrder
@@ -77,6 +79,7 @@ struct GameState {
   // squares behind them.
   std::array<Number, 40> view_slots{};
   LoadState load;
+  MakerState maker;
 };
 
 }  // namespace tavro

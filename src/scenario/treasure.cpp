@@ -1,6 +1,8 @@
 // Treasure, trap, encounter and access rules, and the settings kept in other tables' digits.
 #include "scenario/treasure.hpp"
 
+#include <algorithm>
+
 #include "scenario/tables.hpp"
 
 namespace tavro {
@@ -146,6 +148,30 @@ int LevelUpHitPointModifier(const ScenarioTables& tables, int value) {
 void SetLevelUpHitPointModifier(ScenarioTables& tables, int value, int modifier) {
   CheckedIndex(value, 1, kMonsterCount - 120, "ability value of the hit-point modifier");
   tables.monsters.Set(value + 119, kLevelUpModifier, modifier);
+}
+
+void ClearAbilityModifiers(ScenarioTables& tables, int ability, int lowest, int highest) {
+  CheckedIndex(ability, 0, 7, "ability");
+  constexpr int kValuesPerBand = 40;
+  constexpr int kLastModifierRow = 359;
+  constexpr MonsterField kFirstColumn = MakeField<MonsterTag>(30, 0, kWhole);
+  constexpr MonsterField kSecondColumn = MakeField<MonsterTag>(29, 0, kWhole);
+  constexpr ItemField kItemColumn = MakeField<ItemTag>(30, 0, kWhole);
+  const int first_band = ability < 6 ? 3 * (ability % 3) : (ability == 6 ? 0 : 6);
+  const int bands = ability == 6 ? 6 : 3;
+  for (int band = first_band; band < first_band + bands; ++band) {
+    for (int value = std::max(lowest, 1); value <= highest; ++value) {
+      const int row = kValuesPerBand * band + value - 1;
+      if (row > kLastModifierRow) break;
+      if (ability < 3) {
+        tables.monsters.Set(row, kFirstColumn, 0);
+      } else if (ability < 6) {
+        tables.monsters.Set(row, kSecondColumn, 0);
+      } else {
+        tables.items.Set(row, kItemColumn, 0);
+      }
+    }
+  }
 }
 
 void WriteBlankTreasureTables(ScenarioTables& tables) {

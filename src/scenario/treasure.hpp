@@ -132,6 +132,14 @@ int FailedDisarmTrapChance(const ScenarioTables& tables);
 int LevelUpHitPointModifier(const ScenarioTables& tables, int value);
 void SetLevelUpHitPointModifier(ScenarioTables& tables, int value, int modifier);
 
+// The other AbilityValueModifiers: for each ability 0-7 three bands of one cell per value
+// (ability 6 has six): MonsterTable column 30 bands 0-8 for abilities 0-2, column 29 for 3-5,
+// ItemTable column 30 bands 0-5 for ability 6 and 6-8 for ability 7. The cell of value v in
+// band j of its column is row 40 j + v - 1, so a value above 40 lies in the next band's first
+// rows; no band has a cell past row 359. Sets the cells of values lowest to highest in every
+// band of the ability to 0.
+void ClearAbilityModifiers(ScenarioTables& tables, int ability, int lowest, int highest);
+
 // The blank scenario's treasure, trap, encounter and access rows.
 void WriteBlankTreasureTables(ScenarioTables& tables);
 

@@ -21,12 +21,11 @@ bool ClickArrived(Game& game) { return game.control(ca::kClickFlag) == ca::kClic
 
 // Only columns 24-53 are blanked: a prompt term longer than 30 bytes leaves its outer
 // characters behind when the other one replaces it, as the game always did.
-void ShowPrompt(Game& game, int term) {
+void ShowPrompt(Game& game, std::string_view text) {
   auto& screen = game.screen();
   const int row = game.state.main.wait_prompt_row;
   screen.Locate(kPromptClearColumn, row);
   screen.Print(std::string(kPromptClearWidth, ' '));
-  const std::string& text = game.state.terms[term];
   screen.Locate(std::max(0, kPromptCentreColumn - platform::Cp932Length(text) / 2), row);
   screen.Print(text);
 }
@@ -74,6 +73,10 @@ void InstallLeftClickHandler(Game& game) {
 }
 
 void WaitClickOrKeyAtRow(Game& game) {
+  WaitClickOrKeyAtRow(game, game.state.terms[term::kClickPrompt], game.state.terms[term::kKeyPrompt]);
+}
+
+void WaitClickOrKeyAtRow(Game& game, std::string_view first, std::string_view second) {
   auto& input = game.input();
   auto& main = game.state.main;
   for (;;) {
@@ -85,9 +88,9 @@ void WaitClickOrKeyAtRow(Game& game) {
     input.IdleWhileWaiting();
     if (main.prompt_blink_counter > kBlinkPeriod) main.prompt_blink_counter = 0;
     if (main.prompt_blink_counter == 1) {
-      ShowPrompt(game, term::kClickPrompt);
+      ShowPrompt(game, first);
     } else if (main.prompt_blink_counter == kBlinkPeriod / 2 + 1) {
-      ShowPrompt(game, term::kKeyPrompt);
+      ShowPrompt(game, second);
     }
   }
 }

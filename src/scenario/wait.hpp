@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tavro {
 
@@ -37,5 +38,7 @@ void InstallLeftClickHandler(Game& game);
 // text row in WaitPromptRow, in the text colour in force. The caller arms the click flag
 // and the event before, and disables the event after when the flag is still 0.
 void WaitClickOrKeyAtRow(Game& game);
+// The same wait with two fixed texts blinking in place of the prompt terms.
+void WaitClickOrKeyAtRow(Game& game, std::string_view first, std::string_view second);
 
 }  // namespace tavro

@@ -4,8 +4,8 @@
 #include "scenario/character_file.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "scenario/seams.hpp"
 #include "scenario/treasure.hpp"
+#include "training/training.hpp"
 #include "town/facility_seams.hpp"
 #include "town/scene_music.hpp"
 

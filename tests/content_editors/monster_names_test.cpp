@@ -29,8 +29,8 @@ TEST_F(MonsterNamesTest, NamesAreStoredInSixteenBytes) {
       {"a character across the cut", "ABCDEFGHIJKLMNOあ", "ABCDEFGHIJKLMNO "},
       {"leading blanks", "   ABC", Padded("ABC")},
       {"leading blanks inside quotes", "\"  ABC\"", Padded("ABC")},
-      // The sheet shows what the scenario file will keep.
-      {"characters cp932 lacks", "AéB", Padded("A?B")},
+      // The typed line refuses what the scenario file could not keep.
+      {"characters cp932 lacks", "AéB", Padded("AB")},
       // The entry is the line's first item: a comma ends it, unless it is quoted.
       {"a comma", "A,B", Padded("A")},
       {"a quoted comma", "\"A,B:C\"", Padded("A,B:C")},

@@ -95,8 +95,8 @@ TEST_F(SpellFieldsTest, ANameIsTypedAndKeptWithinEighteenBytes) {
       // An answer ends at a comma unless it is quoted; quoted, its blanks are dropped too.
       {"{Line Fire,Ice}", "Fire"},
       {"{Line \"  Ice, Fire  \"}", "Ice, Fire"},
-      // A character that the scenario file's character set lacks.
-      {"{Line Caf\u00e9}", "Caf?"},
+      // A character that the scenario file's character set lacks is refused at the key.
+      {"{Line Caf\u00e9}", "Caf"},
       // A spell without a name asks again after an empty answer.
       {"{Enter}{Line    }{Line \"   \"}{Line Bolt}", "Bolt"},
   };

@@ -103,6 +103,24 @@ TEST_F(TextSquareTest, RiddleComparesTheTypedItemPositionByPosition) {
   }
 }
 
+// The answer's echo stops at the last column of the band that closing the box erases, so
+// nothing of a long answer stays beside the verdict; what is kept is what showed.
+TEST_F(TextSquareTest, ALongAnswerStaysInsideTheBoxAndGoesWithIt) {
+  Build("x" + std::string(60, 'A') + "{Shot typing}{Enter}{Shot verdict}x", feature::kRiddle,
+        {1 + 10 * 12, 2 + 10 * 13, 3, 4});
+  SetFloorMessage(0, "WHO AM I");
+  SetFloorMessage(1, "AAA");
+  control(ca::kMessageWait) = 10000;
+  EXPECT_EQ(ShowSquareText(game()), LabyrinthNext::kProcessSquareArrival);
+  EXPECT_EQ(Position(), (Square{12, 13}));
+  const std::string kept(68 - 26 + 1, 'A');  // columns 26-68
+  EXPECT_EQ(game().state.main.key_string, kept);
+  EXPECT_EQ(ShotRows("typing")[11], std::string(26, ' ') + kept);
+  const auto verdict = ShotRows("verdict");
+  EXPECT_EQ(Cut(verdict[10], 36, 8), "正解です");
+  EXPECT_EQ(verdict[11], "");
+}
+
 class MessageFileTest : public TextSquareTest {
  protected:
   void BuildFile(const std::string& script, const std::array<int, 4>& parameters = {10, 0, 0, 0}) {

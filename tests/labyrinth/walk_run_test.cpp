@@ -1,60 +1,9 @@
 // Whole runs through the program: a scenario loaded from its slot, the town, a descent, the
 // stairs down and back up, and the way home to the town.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <fstream>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "../platform/temp_folder.hpp"
-#include "platform/cp932.hpp"
-#include "platform/headless.hpp"
-#include "program.hpp"
-#include "scenario/game.hpp"
-#include "test_scenario.hpp"
+#include "program_run.hpp"
 
 namespace tavro::test {
 namespace {
-
-struct ProgramRun {
-  explicit ProgramRun(const std::string& script)
-      : headless(
-            platform::HeadlessPlatform::Options{temp.path(), temp.path() / "shots", script, 0}) {
-    headless.screen().SetTextListener([this](const std::string& line) { written.push_back(line); });
-  }
-
-  // Writes a scenario of `floors` floors under the prefix, with an overlay of elements.
-  void Scenario(const std::string& prefix, int floors, const std::string& overlay) {
-    auto writer = std::make_unique<Game>(headless.platform());
-    auto scenario = BuildTestScenario(*writer, prefix, floors);
-    ApplyOverlay(*writer, scenario, overlay);
-    WriteTestScenario(*writer, scenario);
-  }
-
-  void Play() { EXPECT_THROW(RunProgram(headless.platform()), platform::HeadlessScriptEnd); }
-
-  // The text that starts at a column of row `row` of a shot, as long as `text`.
-  std::string ShotText(const std::string& name, int row, int column, const std::string& text) {
-    std::ifstream in(temp.path() / "shots" / (name + ".txt"));
-    std::string line;
-    for (int r = 0; r <= row && std::getline(in, line); ++r) {
-    }
-    std::string cp = platform::ToCp932(line);
-    const auto bytes = static_cast<std::size_t>(platform::Cp932Length(text));
-    cp.resize(std::max(cp.size(), static_cast<std::size_t>(column) + bytes), ' ');
-    return platform::FromCp932(cp.substr(static_cast<std::size_t>(column), bytes));
-  }
-
-  std::size_t Count(const std::string& line) const {
-    return static_cast<std::size_t>(std::count(written.begin(), written.end(), line));
-  }
-
-  platform::testing::TempFolder temp;
-  platform::HeadlessPlatform headless;
-  std::vector<std::string> written;
-};
 
 // The map setting that shows the position line.
 constexpr const char* kOverlay =

@@ -193,5 +193,50 @@ TEST_F(HeadlessTest, TypedLineEchoesEditsAndMovesToTheNextRow) {
   }
 }
 
+// A line keeps what its echo shows and nothing more: past its last column, and for a
+// character cp932 lacks, the key is refused; Backspace and Enter still work.
+TEST_F(HeadlessTest, TypedLineStopsAtItsLastColumnAndRefusesWhatCp932Lacks) {
+  struct Case {
+    int column;       // where the line starts
+    int last_column;  // the last column the echo may take
+    std::string script;
+    std::string line;
+  };
+  const Case cases[] = {
+      {70, 79, "{Line 0123456789ABC}", "0123456789"},
+      {70, 79, "0123456789AB{Bs}Z{Enter}", "012345678Z"},
+      {76, 79, "abcあ{Enter}", "abc"},  // a double-byte character needs two columns
+      {76, 79, "abあc{Enter}", "abあ"},
+      {26, 30, "{Line 一二三}", "一二"},
+      {10, 79, "{Line a한b😀cé}", "abc"},
+      {79, 79, "{Line xy}", "x"},
+  };
+  for (const Case& c : cases) {
+    auto run = Start(c.script);
+    Screen& screen = run->screen();
+    screen.Locate(c.column, 4);
+    EXPECT_EQ(ReadTypedLine(screen, run->input(), c.last_column), c.line) << c.script;
+    std::string expected = std::string(static_cast<std::size_t>(c.column), ' ') + c.line;
+    EXPECT_EQ(screen.GridRow(4), expected) << c.script;
+  }
+}
+
+// Text input is on for the line alone; the input method's candidates follow the caret, and a
+// full-width digit or letter is kept in a line but is its ASCII key anywhere else.
+TEST_F(HeadlessTest, TextInputIsOnlyOnDuringATypedLine) {
+  auto run = Start("１１ａＢ{Enter}Ｚ");
+  HeadlessInput& input = run->input();
+  Screen& screen = run->screen();
+  input.IdleWhileWaiting();
+  EXPECT_FALSE(input.TextInputOn());
+  EXPECT_EQ(input.PollKey(), "1");
+  screen.Locate(10, 5);
+  EXPECT_EQ(ReadTypedLine(screen, input), "１ａＢ");
+  EXPECT_FALSE(input.TextInputOn());
+  EXPECT_EQ(input.TextCaret(), (std::array<int, 4>{(10 + 6) * 8, 5 * 18, 8, 18})) << "after the third character";
+  input.IdleWhileWaiting();
+  EXPECT_EQ(input.PollKey(), "Z");
+}
+
 }  // namespace
 }  // namespace tavro::platform

@@ -231,6 +231,34 @@ TEST_F(ScreenTest, WritingOverHalfAFullWidthCharacterBlanksTheOtherHalf) {
   }
 }
 
+// A wait that writes its texts again on every pass must not make the window show the
+// screen again: only a write that changes a cell marks the screen changed.
+TEST_F(ScreenTest, WritingATextOverItselfChangesNothing) {
+  struct Case {
+    int column;
+    int colour;
+    const char* text;
+    bool changes;
+  };
+  const Case cases[] = {
+      {0, 7, "あいb", false}, {0, 6, "あいb", true},  {4, 7, "b ", false}, {1, 7, "x", true},
+      {2, 7, "い", false},    {1, 7, "いb", true},    {5, 7, "   ", false}, {78, 7, "z", true},
+      {78, 7, "y ", false},
+  };
+  for (const Case& c : cases) {
+    screen_.Clear();
+    screen_.SetTextColour(7);
+    screen_.Print("あいb");
+    screen_.Locate(78, 0);
+    screen_.Print("y");
+    screen_.TakeDirty();
+    screen_.Locate(c.column, 0);
+    screen_.SetTextColour(c.colour);
+    screen_.Print(c.text);
+    EXPECT_EQ(screen_.TakeDirty(), c.changes) << c.column << " " << c.text;
+  }
+}
+
 TEST_F(ScreenTest, OutputPastColumn79IsClipped) {
   screen_.Locate(77, 0);
   screen_.Print("abcdef");

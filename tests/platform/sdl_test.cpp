@@ -6,10 +6,14 @@
 
 #include <cstdlib>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/error.hpp"
 #include "platform/headless.hpp"
+#include "platform/line_input.hpp"
+#include "platform/sdl_keys.hpp"
 
 namespace tavro::platform {
 namespace {
@@ -39,10 +43,30 @@ class SdlTest : public ::testing::Test {
     SDL_PushEvent(&event);
   }
 
-  static void PushText(const char* text) {
+  // Committed text, or with SDL_TEXTEDITING an input method's composition.
+  static void PushText(const char* text, Uint32 type = SDL_TEXTINPUT) {
     SDL_Event event{};
-    event.type = SDL_TEXTINPUT;
-    SDL_strlcpy(event.text.text, text, sizeof event.text.text);
+    event.type = type;
+    SDL_strlcpy(type == SDL_TEXTINPUT ? event.text.text : event.edit.text, text, SDL_TEXTINPUTEVENT_TEXT_SIZE);
+    SDL_PushEvent(&event);
+  }
+
+  static void PushKey(SDL_Keycode sym, Uint16 mod) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = sym;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
+    event.key.keysym.mod = mod;
+    SDL_PushEvent(&event);
+  }
+
+  // A composition too long for the plain event comes in the extended one, whose text the
+  // receiver frees.
+  static void PushLongEditing(const std::string& text) {
+    SDL_Event event{};
+    event.type = SDL_TEXTEDITING_EXT;
+    event.editExt.text = SDL_strdup(text.c_str());
     SDL_PushEvent(&event);
   }
 
@@ -90,6 +114,152 @@ TEST_F(SdlTest, AClickOffThePlaneIsNoClickOnIt) {
   PushClick(639, 431);
   input().PumpEvents();
   EXPECT_EQ(clicks_, (std::vector<std::pair<int, int>>{{639, 431}}));
+}
+
+// Keys pressed with text input off, as a single-key wait gets them; the dummy driver has the
+// US layout.
+TEST_F(SdlTest, SingleKeysComeFromKeyPressesWhileTextInputIsOff) {
+  EXPECT_FALSE(SDL_IsTextInputActive());
+  PushKey(SDLK_a, KMOD_NONE);
+  PushKey(SDLK_a, KMOD_LSHIFT);
+  PushKey(SDLK_1, KMOD_NONE);
+  PushKey(SDLK_EQUALS, KMOD_RSHIFT);
+  PushKey(SDLK_KP_5, KMOD_NUM);
+  PushKey(SDLK_KP_5, KMOD_NONE);  // Num Lock off: no digit
+  PushKey(SDLK_y, KMOD_LCTRL);    // a shortcut types nothing
+  PushKey(SDLK_RETURN, KMOD_NONE);
+  PushText("６");                  // an input method's late commit
+  std::vector<std::string> keys;
+  for (std::string k = input().PollKey(); !k.empty(); k = input().PollKey()) keys.push_back(k);
+  EXPECT_EQ(keys, (std::vector<std::string>{"a", "A", "1", "+", "5", "\r", "6"}));
+}
+
+TEST(SdlKeysTest, ShiftedCharactersFollowTheLayout) {
+  struct Case {
+    SDL_Keycode sym;
+    SDL_Scancode scancode;
+    Uint16 mod;
+    const char* us;
+    const char* japanese;
+  };
+  const Case cases[] = {
+      {SDLK_2, SDL_SCANCODE_2, KMOD_SHIFT, "@", "\""},
+      {SDLK_SEMICOLON, SDL_SCANCODE_SEMICOLON, KMOD_SHIFT, ":", "+"},
+      {SDLK_MINUS, SDL_SCANCODE_MINUS, KMOD_SHIFT, "_", "="},
+      {SDLK_CARET, SDL_SCANCODE_EQUALS, KMOD_NONE, "^", "^"},
+      {SDLK_AT, SDL_SCANCODE_LEFTBRACKET, KMOD_NONE, "@", "@"},
+      {SDLK_AT, SDL_SCANCODE_LEFTBRACKET, KMOD_SHIFT, "@", "`"},
+      {SDLK_BACKSLASH, SDL_SCANCODE_INTERNATIONAL3, KMOD_SHIFT, "|", "|"},
+      {SDLK_BACKSLASH, SDL_SCANCODE_INTERNATIONAL1, KMOD_SHIFT, "|", "_"},
+      {SDLK_SLASH, SDL_SCANCODE_SLASH, KMOD_SHIFT, "?", "?"},
+      {SDLK_q, SDL_SCANCODE_Q, KMOD_CAPS, "Q", "Q"},
+      {SDLK_q, SDL_SCANCODE_Q, KMOD_CAPS | KMOD_SHIFT, "q", "q"},
+      {SDLK_SPACE, SDL_SCANCODE_SPACE, KMOD_NONE, " ", " "},
+      {SDLK_KP_PLUS, SDL_SCANCODE_KP_PLUS, KMOD_NONE, "+", "+"},
+      {SDLK_F1, SDL_SCANCODE_F1, KMOD_NONE, "", ""},
+      {SDLK_x, SDL_SCANCODE_X, KMOD_RALT, "", ""},
+  };
+  for (const Case& c : cases) {
+    SDL_Keysym keysym{c.scancode, c.sym, c.mod, 0};
+    EXPECT_EQ(PressedKeyText(keysym, KeyboardLayout::kUs), c.us) << SDL_GetKeyName(c.sym) << " " << c.mod;
+    EXPECT_EQ(PressedKeyText(keysym, KeyboardLayout::kJapanese), c.japanese) << SDL_GetKeyName(c.sym) << " " << c.mod;
+  }
+}
+
+// Feeds SDL events to the window one untimed-wait pass at a time and notes the typed line's
+// row after each pass: the line editor runs on the real backend.
+class SteppedInput : public Input {
+ public:
+  SteppedInput(Input& sdl, Screen& screen, int row) : sdl_(sdl), screen_(screen), row_(row) {}
+  std::vector<std::function<void()>> steps;
+  std::vector<std::string> rows;
+  std::vector<bool> text_input_active;
+
+  std::string PollKey() override { return sdl_.PollKey(); }
+  void SetClickHandler(ClickHandler handler) override { sdl_.SetClickHandler(std::move(handler)); }
+  void EnableClick(bool enabled) override { sdl_.EnableClick(enabled); }
+  bool ClickEnabled() const override { return sdl_.ClickEnabled(); }
+  void PumpEvents() override { sdl_.PumpEvents(); }
+  void StartTextInput() override { sdl_.StartTextInput(); }
+  void StopTextInput() override { sdl_.StopTextInput(); }
+  void SetTextCaret(int x, int y, int width, int height) override { sdl_.SetTextCaret(x, y, width, height); }
+  std::string Composition() const override { return sdl_.Composition(); }
+  void IdleWhileWaiting() override {
+    if (next_ > 0) {
+      rows.push_back(screen_.GridRow(row_));
+      text_input_active.push_back(SDL_IsTextInputActive() == SDL_TRUE);
+    }
+    ASSERT_LT(next_, steps.size()) << "the line did not end";
+    steps[next_++]();
+  }
+
+ private:
+  Input& sdl_;
+  Screen& screen_;
+  int row_;
+  std::size_t next_ = 0;
+};
+
+TEST_F(SdlTest, TheCompositionShowsAtTheCursorAndIsReplacedAsItChanges) {
+  Screen& screen = sdl_->platform().screen;
+  SteppedInput stepped(input(), screen, 3);
+  const std::string long_composition = "あいうえおかきくけこさしすせそ";  // 45 bytes: the extended event
+  stepped.steps = {
+      [] { PushText("か", SDL_TEXTEDITING); },
+      [] { PushText("かん", SDL_TEXTEDITING); },
+      [] { PushText("漢", SDL_TEXTEDITING); },
+      [] { PushText("漢"); },
+      [&] { PushLongEditing(long_composition); },
+      [] { PushText("", SDL_TEXTEDITING); },
+      [] { PushText("字"); PushText("한"); PushKey(SDLK_RETURN, KMOD_NONE); },
+  };
+  screen.Locate(0, 3);
+  screen.SetTextColour(5);
+  screen.Print("> ");
+  EXPECT_EQ(ReadTypedLine(screen, stepped), "漢字");
+  EXPECT_EQ(stepped.rows,
+            (std::vector<std::string>{"> か", "> かん", "> 漢", "> 漢", "> 漢" + long_composition, "> 漢"}));
+  EXPECT_EQ(screen.GridRow(3), "> 漢字") << "the Hangul syllable is refused";
+  EXPECT_EQ(stepped.text_input_active, std::vector<bool>(6, true));
+  EXPECT_FALSE(SDL_IsTextInputActive());
+  EXPECT_EQ(screen.GridColourAt(4, 3), 5) << "the composition and the echo take the line's colour";
+}
+
+// A key pressed before the line starts is read as a single key, not lost in the switch.
+TEST_F(SdlTest, AKeyTypedAheadOfTheLineIsKept) {
+  PushKey(SDLK_b, KMOD_NONE);
+  input().StartTextInput();
+  EXPECT_EQ(input().PollKey(), "b");
+  input().StopTextInput();
+}
+
+TEST(SdlDisplayTest, WithoutADisplayTheWindowIsRefusedAtOnce) {
+  // The variables are put back afterwards for the other tests of this program.
+  const char* names[] = {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"};
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+  for (const char* name : names) {
+    const char* value = std::getenv(name);
+    saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    unsetenv(name);
+  }
+  setenv("SDL_AUDIODRIVER", "none", 1);
+  try {
+    SdlPlatform sdl(".", InstalledFont());
+    ADD_FAILURE() << "a window opened on " << SDL_GetCurrentVideoDriver();
+  } catch (const NoDisplayError& e) {
+    EXPECT_NE(std::string(e.what()).find("DISPLAY"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("WAYLAND_DISPLAY"), std::string::npos) << e.what();
+    EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << e.what();
+  }
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  {
+    SdlPlatform sdl(".", InstalledFont());
+    EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "dummy") << "asked for by name, it is used";
+  }
+  for (const auto& [name, value] : saved) {
+    if (value) setenv(name.c_str(), value->c_str(), 1);
+    else unsetenv(name.c_str());
+  }
 }
 
 }  // namespace

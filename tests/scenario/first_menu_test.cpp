@@ -133,9 +133,9 @@ TEST(FirstMenu, WholeRunDrawsTheMenu) {
 }
 
 TEST(FirstMenu, WholeRunComesBackFromTheMakerTheGridAndTheLoad) {
-  // The maker is a stand-in for now; the chosen scenario has no character file, so the load
-  // reports the missing data and the program restarts.
-  HeadlessGame run("2{Shot after_maker}1{Shot grid}c{Shot missing}x{Shot after_load}0{Click 300 420}");
+  // The maker's slot screen is left by its "0"; the chosen scenario has no character file, so
+  // the load reports the missing data and the program restarts.
+  HeadlessGame run("2{Shot maker}0{Shot after_maker}1{Shot grid}c{Shot missing}x{Shot after_load}0{Click 300 420}");
   WriteScenario(run, "C", 1);
   std::filesystem::remove(run.folder / "C-C2.DAT");
   EXPECT_EQ(RunProgram(run.headless.platform()), 0);
@@ -143,6 +143,7 @@ TEST(FirstMenu, WholeRunComesBackFromTheMakerTheGridAndTheLoad) {
     std::ifstream in(run.folder / "shots" / (std::string(name) + ".txt"));
     return std::string(std::istreambuf_iterator<char>(in), {});
   };
+  EXPECT_NE(shot("maker").find("作成するシナリオは ?"), std::string::npos);
   EXPECT_NE(shot("after_maker").find("264 145 1 1 15 どれにしますか ?"), std::string::npos);
   EXPECT_NE(shot("grid").find("プレイするシナリオは ?"), std::string::npos);
   EXPECT_NE(shot("missing").find("シナリオデータがありません"), std::string::npos);
@@ -246,14 +247,24 @@ TEST(SlotGrid, ScreensForPlayAndModify) {
   }
 }
 
+// A maker that goes straight back to the first menu, noting the test-play element it was
+// called with, and leaving its own trap installed.
+Number test_play_seen_by_maker = -1;
+void MakerBackToTheFirstMenu(Game& game) {
+  test_play_seen_by_maker = game.control(ca::kTestPlay);
+  game.state.main.installed_trap = ErrorTrap::kEditor;
+  game.control(ca::kMenuChoice) = ca::kMakerBackToFirstMenu;
+}
+
 TEST(EnterScenarioEditor, MakerBackToTheFirstMenu) {
   HeadlessGame run("");
   run.state().main.installed_trap = ErrorTrap::kMainNoScan;
   run.game->control(ca::kMenuChoice) = ca::kChoiceCreate;
   run.game->control(ca::kTestPlay) = 3;
-  EXPECT_EQ(EnterScenarioEditor(*run.game), Place::kFirstMenu);
+  EXPECT_EQ(EnterScenarioEditor(*run.game, MakerBackToTheFirstMenu), Place::kFirstMenu);
   EXPECT_EQ(run.game->control(ca::kMenuChoice), ca::kMakerBackToFirstMenu);
   // A running test play goes to 1 before the maker and back to 2 after it.
+  EXPECT_EQ(test_play_seen_by_maker, 1);
   EXPECT_EQ(run.game->control(ca::kTestPlay), 2);
   EXPECT_EQ(run.state().main.installed_trap, ErrorTrap::kMain);
 }

@@ -8,9 +8,9 @@
 #include "scenario/character_file.hpp"
 #include "scenario/floor_file.hpp"
 #include "scenario/load_checks.hpp"
-#include "scenario/load_road.hpp"
 #include "scenario/scenario_file.hpp"
 #include "scenario/scramble.hpp"
+#include "scenario/table_reset.hpp"
 #include "scenario/value_line.hpp"
 
 namespace tavro::testing {

@@ -46,7 +46,7 @@ TEST(Roster, DeleteMovesRecordsUpAndKeepsFlagsInTheirRows) {
   EXPECT_EQ(t->character_names.At(18), "19");
   EXPECT_EQ(t->purse.At(18, purse::kGold), 1900);
   EXPECT_EQ(t->characters.Get(19, character_field::kStatus), status::kFree);
-  EXPECT_EQ(t->characters.Cell(19, 6), -32000);
+  EXPECT_EQ(t->characters.Cell(19, 6), 0) << "the emptied last record has no age offset";
   EXPECT_TRUE(t->character_names.At(19).empty());
   EXPECT_TRUE(OnceOnlyMonsterBeaten(t->characters, 4));
   EXPECT_TRUE(OnceOnlyMonsterBeaten(t->characters, 20)) << "row 19's flag survives the clearing";

@@ -109,7 +109,7 @@ const std::map<std::string, OverlayTable>& OverlayTables() {
       {"ScenarioCheckWords", {1, [](Game& g, TestScenario&, const int* i) -> Number& {
                                 return CheckedNumber(g.state.tables.check_words.data(), 3, i[0], "check word");
                               }, {}, {}}},
-      {"ScenarioPin", {0, [](Game& g, TestScenario&, const int*) -> Number& { return g.state.scenario_pin; }, {}, {}}},
+      {"ScenarioPin", {0, {}, {}, [](Game& g, TestScenario&, const int*) -> std::int32_t& { return g.state.scenario_pin; }}},
       {"CharacterRecords", Cells(&ScenarioTables::characters)},
       {"CharacterNames", NameTexts(&ScenarioTables::character_names, 1)},
       {"CharacterPurse", {2, {}, {}, [](Game& g, TestScenario&, const int* i) -> std::int32_t& {

@@ -26,10 +26,11 @@ TEST(LeaveTown, AFacilityGetsTheTownsFloorRulesAndAClearedPlace) {
 }
 
 TEST(LeaveTown, TheGuildPlaysItsPieceAroundTheTrainingGroundsAndKeepsThePlace) {
-  TownGame g;
+  TownGame g("0");  // the training grounds' menu: back to the town
   g.AddMember(1, 0);
   g.tables().party.Set(party_field::kFloorFacing, 305);
   EXPECT_EQ(LeaveTown(*g.game, 6), Place::kEnterTown);
+  EXPECT_TRUE(g.headless.input().ScriptUsedUp());
   EXPECT_EQ(g.MediaLog(), (std::vector<std::string>{"CLOSE MIDI1", "OPEN -GUILD.MID MIDI1",
                                                     "PLAY MIDI1", "CLOSE MIDI1"}));
   EXPECT_EQ(g.tables().party.Get(party_field::kFloorFacing), 305);

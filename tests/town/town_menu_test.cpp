@@ -76,7 +76,7 @@ TEST(TownMenu, AcceptsOrRefusesEachChoiceByTheStateRules) {
       {Town::kPartyInTown, "3", Place::kEnterInn},
       {Town::kPartyInTown, "4", Place::kEnterTemple},
       {Town::kPartyInTown, "5", Place::kEnterCastle},
-      {Town::kPartyInTown, "6", Place::kEnterTown},
+      {Town::kPartyInTown, "60", Place::kEnterTown},  // the guild, left at once
       {Town::kPartyInTown, "7", Place::kEnterLabyrinthAtStart},
       {Town::kPartyInTown, "8#", Place::kEndProgram},
       {Town::kPartyInTown, "0x#", Place::kEndProgram},

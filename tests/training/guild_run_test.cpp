@@ -1,0 +1,70 @@
+// Whole runs through the program: a scenario loaded from its slot, the town's guild, a new
+// character, and the character file that only the town's save writes.
+#include <filesystem>
+#include <map>
+
+#include "program_run.hpp"
+
+namespace tavro::test {
+namespace {
+
+// Every file of the folder with its bytes, the shots left out.
+std::map<std::string, std::string> FolderContents(const platform::testing::TempFolder& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    if (entry.is_regular_file()) files[entry.path().filename().string()] = folder.Read(entry.path().filename().string());
+  }
+  return files;
+}
+
+// Plays slot B into the town, the guild ("6") and a rolled character with every draw 0.5 (the
+// test scenario rolls abilities and asks the alignment): name, good, registered, class 1.
+constexpr const char* kCreate = "1Bx" "6" "{Draws 0.5*}" "1{Line 太郎}" "1" "y" "1";
+
+TEST(GuildRun, ACharacterIsCreatedAndTheGuildWritesNoFile) {
+  ProgramRun run(std::string(kCreate) + "{Shot guild}" "0" "{Shot town}");
+  run.Scenario("B", 1, "");
+  const auto before = FolderContents(run.temp);
+  run.Play();
+  EXPECT_EQ(FolderContents(run.temp), before) << "the guild left the files as they were";
+  EXPECT_EQ(run.ShotText("guild", 2, 30, "どれにしますか ?"), "どれにしますか ?");
+  EXPECT_EQ(run.ShotText("town", 2, 31, "どこへ行きますか ?"), "どこへ行きますか ?");
+  EXPECT_EQ(run.Count("0 10 6 キャラクター　 4 "), 1u) << "the first free record is the fourth";
+  EXPECT_EQ(run.Count("0 2 6 Name   太郎"), 0u);
+  EXPECT_EQ(run.Count("2 2 6 Name   太郎"), 1u);
+}
+
+TEST(GuildRun, TheNewCharacterIsSavedByTheTownAndLoadedAgain) {
+  {
+    ProgramRun first(std::string(kCreate) + "0" "9");
+    first.Scenario("B", 1, "");
+    first.Play();
+    ProgramRun second("1Bx" "6" "2" "{Shot roster}");
+    for (const auto& entry : std::filesystem::directory_iterator(first.temp.path())) {
+      if (entry.is_regular_file()) second.temp.Write(entry.path().filename().string(), first.temp.Read(entry.path().filename().string()));
+    }
+    second.Play();
+    EXPECT_EQ(second.ShotText("roster", 4, 0, "4 太郎"), "4 太郎");
+    EXPECT_EQ(second.ShotText("roster", 4, 17, "Ｇ CLASS1"), "Ｇ CLASS1");
+    // Hit points 0 + INT(0.5 x 1) + 1: the test scenario's classes roll a die of one face.
+    EXPECT_EQ(second.ShotText("roster", 4, 44, "  1       1 / 1        正常"), "  1       1 / 1        正常");
+    EXPECT_EQ(second.ShotText("roster", 1, 0, "1 勇者"), "1 勇者");
+  }
+}
+
+TEST(GuildRun, TheMenuByClicksAndItsFullRosterMessage) {
+  std::string overlay;
+  for (int r = 3; r < 20; ++r) {
+    overlay += "CharacterRecords " + std::to_string(r) + " 0 1\n";
+    overlay += "CharacterNames " + std::to_string(r) + " X" + std::to_string(r) + "\n";
+  }
+  ProgramRun run("1Bx" "{Click 400 80}" "{Click 300 80}" "{Click 600 80}" "{Shot full}" "{Click 300 400}");
+  run.Scenario("B", 1, overlay);
+  run.Play();
+  EXPECT_EQ(run.Count("4 30 3 これ以上つくれません"), 2u);
+  EXPECT_EQ(run.ShotText("full", 4, 30, "          "), "          ") << "blanked after half a second";
+  EXPECT_EQ(run.Count("2 31 7 どこへ行きますか ?"), 2u) << "back in the town";
+}
+
+}  // namespace
+}  // namespace tavro::test
