@@ -16,7 +16,7 @@ constexpr int kNameBytesOnList = 12;
 // The class slots and races that the questions offer. With none in use (only a file can hold
 // that) the question would wait for ever: every one is offered then.
 bool ClassOffered(const ScenarioTables& t, int slot, bool any_in_use) {
-  return !any_in_use || t.classes.Get(slot, class_field::kInUse) != 0;
+  return !any_in_use || ClassSlotInUse(t, slot);
 }
 bool RaceOffered(const ScenarioTables& t, int race, bool any_in_use) {
   return !any_in_use || t.races.Cell(race, race_field::kInUse.cell) != 0;
@@ -91,11 +91,11 @@ void EditCharacterName(CharacterEditor& editor) {
 void EditCharacterClass(CharacterEditor& editor) {
   const ScenarioTables& t = editor.tables();
   bool any_in_use = false;
-  for (int c = 0; c < kClassCount; ++c) any_in_use = any_in_use || t.classes.Get(c, class_field::kInUse) != 0;
+  for (int c = 0; c < kClassCount; ++c) any_in_use = any_in_use || ClassSlotInUse(t, c);
   for (int c = 0; c < kClassCount; ++c) {
     const int column = 16 * (c % 5);
     const int row = 21 + c / 5;
-    const bool in_use = t.classes.Get(c, class_field::kInUse) != 0;
+    const bool in_use = ClassSlotInUse(t, c);
     if (in_use) {
       DrawFramedBox(editor.screen(), 128 * (c % 5) + 10, 18 * (c / 5) + 378, 128 * (c % 5) + 116,
                     18 * (c / 5) + 395);

@@ -18,10 +18,6 @@ void ClearItemPrompt(ItemEditor& editor) {
   screen.FillBox(0, 360, platform::Screen::kWidth - 1, platform::Screen::kHeight - 1, item_colour::kBlack);
 }
 
-bool ClassSlotInUse(const ScenarioTables& tables, int slot) {
-  return tables.classes.Get(slot, class_field::kInUse) == 1;
-}
-
 bool RaceInUse(const ScenarioTables& tables, int race) {
   return tables.races.Get(race, race_field::kInUse) == 1;
 }

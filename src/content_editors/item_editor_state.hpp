@@ -94,7 +94,6 @@ void SayAt(ItemEditor& editor, int column, int row, int colour, const std::strin
 void ClearItemPrompt(ItemEditor& editor);
 
 // The scenario's uses of the settings that lock fields.
-bool ClassSlotInUse(const ScenarioTables& tables, int slot);
 bool RaceInUse(const ScenarioTables& tables, int race);
 // Whether the type is a weapon (0 or 8), and whether corrosion protection applies (0, 1, 8).
 bool WeaponType(int type);

@@ -107,7 +107,7 @@ enum class MiracleOffer { kOffered, kRefused, kRedrawPage };
 
 bool AnyClassInUse(const ItemEditor& e, int first, int last) {
   for (int slot = first; slot <= last; ++slot) {
-    if (e.game.state.tables.classes.Get(slot, class_field::kInUse) != 0) return true;
+    if (ClassSlotInUse(e.game.state.tables, slot)) return true;
   }
   return false;
 }
