@@ -13,6 +13,12 @@ inline void PrintAt(platform::Screen& screen, int column, int row, std::string_v
   screen.Print(text);
 }
 
+// The text at a cell in a text colour, which stays set.
+inline void PrintAt(platform::Screen& screen, int column, int row, int colour, std::string_view text) {
+  screen.SetTextColour(colour);
+  PrintAt(screen, column, row, text);
+}
+
 inline void PrintBlanksAt(platform::Screen& screen, int column, int row, int count) {
   PrintAt(screen, column, row, std::string(static_cast<std::size_t>(count), ' '));
 }

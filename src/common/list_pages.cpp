@@ -13,7 +13,7 @@ namespace tavro {
 
 namespace {
 
-constexpr int kEntriesPerPage = 120;
+constexpr int kEntriesPerPage = kListPageEntries;
 constexpr int kRowsPerColumn = 20;
 constexpr int kColumnCount = 6;
 constexpr int kColumnPitch = 106;
@@ -29,7 +29,7 @@ void DrawListPage(Game& game, const std::function<const std::string&(int)>& name
   const int page = ToInteger(game.control(ca::kListPage));
 
   // The fill runs past the plane's right edge, as it always did; the plane clips it.
-  screen.FillBox(0, 0, 649, 359, kBlack);
+  screen.FillBox(0, 0, 649, kListPageBottom, kBlack);
   for (int row = 0; row < kRowsPerColumn; ++row) {
     PrintBlanksAt(screen, 0, row, 80);
   }
@@ -55,6 +55,16 @@ void DrawListPage(Game& game, const std::function<const std::string&(int)>& name
 }
 
 }  // namespace
+
+std::optional<int> ListEntryAt(int x, int y) {
+  if (y < 0 || y > kListPageBottom) return std::nullopt;
+  // A cell reaches three units into the next column's pitch: test each column's span.
+  for (int c = 0; c < kColumnCount; ++c) {
+    const int left = kColumnPitch * c + 26;
+    if (x >= left && x <= left + 83) return kRowsPerColumn * c + y / kRowHeight;
+  }
+  return std::nullopt;
+}
 
 void IHYOJI(Game& game) {
   const auto& names = game.state.tables.item_names;

@@ -29,35 +29,13 @@ constexpr int kPromptColumn = 29;
 
 constexpr int kYellow = 13;
 
-void DrawGrid(Game& game, int lowest, int highest) {
-  auto& screen = game.screen();
-  for (int n = lowest; n <= highest; ++n) {
-    const int c = n % kColumns;
-    const int r = n / kColumns;
-    const int x = kLeft + kPitch * c;
-    const int y = kTop + kPitch * r;
-    DrawFramedBox(screen, x, y, x + 30, y + 24);
-    const int shift = n < 10 ? 4 : (n == 100 ? -4 : 0);
-    screen.DrawText(x + shift, y + 3, 1, 1, kYellow, JoinedNumberText(n));
-  }
-}
-
-// The number of the box that a click falls in, or -1 when it misses every box.
-int BoxAt(int x, int y) {
-  if (x < kLeft || x > kRight || y < kTop || y > kBottom) return -1;
-  const int r = (y - kRowOrigin) / kPitch;
-  for (int c = 0; c < kColumns; ++c) {
-    if (kLeft + kPitch * c < x && x < kLeft + 30 + kPitch * c) return kColumns * r + c;
-  }
-  return -1;
-}
-
 Number ChooseOnGrid(Game& game, int lowest, int highest) {
-  DrawGrid(game, lowest, highest);
+  DrawNumberGrid(game, lowest, highest);
   for (;;) {
     WaitKeyOrClick(game, WaitFor::kClickOnly);
-    const int n = BoxAt(ToInteger(game.control(ca::kClickX)), ToInteger(game.control(ca::kClickY)));
-    if (n >= 0 && n >= lowest && n <= highest) return static_cast<Number>(n);
+    const auto n =
+        NumberGridValueAt(ToInteger(game.control(ca::kClickX)), ToInteger(game.control(ca::kClickY)));
+    if (n && *n >= lowest && *n <= highest) return static_cast<Number>(*n);
   }
 }
 
@@ -79,6 +57,38 @@ Number ChooseTyped(Game& game, Number lowest, Number highest) {
 }
 
 }  // namespace
+
+void DrawNumberGrid(Game& game, int lowest, int highest) {
+  auto& screen = game.screen();
+  for (int n = lowest; n <= highest; ++n) {
+    const int c = n % kColumns;
+    const int r = n / kColumns;
+    const int x = kLeft + kPitch * c;
+    const int y = kTop + kPitch * r;
+    DrawFramedBox(screen, x, y, x + 30, y + 24);
+    const int shift = n < 10 ? 4 : (n == 100 ? -4 : 0);
+    screen.DrawText(x + shift, y + 3, 1, 1, kYellow, JoinedNumberText(n));
+  }
+}
+
+std::optional<int> NumberGridColumn(int x) {
+  for (int c = 0; c < kColumns; ++c) {
+    if (kLeft + kPitch * c < x && x < kLeft + 30 + kPitch * c) return c;
+  }
+  return std::nullopt;
+}
+
+int NumberGridRow(int y) {
+  const int offset = y - kRowOrigin;
+  return offset >= 0 ? offset / kPitch : -((kPitch - 1 - offset) / kPitch);
+}
+
+std::optional<int> NumberGridValueAt(int x, int y) {
+  if (x < kLeft || x > kRight || y < kTop || y > kBottom) return std::nullopt;
+  const auto c = NumberGridColumn(x);
+  if (!c) return std::nullopt;
+  return kColumns * NumberGridRow(y) + *c;
+}
 
 double TypedNumber(std::string_view text) {
   std::size_t i = 0;

@@ -28,7 +28,7 @@ int AskAgilityBase(MonsterEditor& editor) {
   PrintInColour(editor, kMonsterQuestionColumn, 7, kPromptColour, "基本定数はいくつにしますか ?");
   PrintInColour(editor, kMonsterQuestionColumn, 9, kSheetColour,
                 "現在は " + PlainNumberText(editor.Get(monster::kAgilityBonus)));
-  return ChooseMonsterNumber(editor, 0, kHighestBase);
+  return ChooseWholeNumber(editor.game, 0, kHighestBase);
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ void EditMonsterAgility(MonsterEditor& editor) {
   const int faces = WaitStripValue(editor, kAgilityStrip).value;
   PrintBlanksAt(editor.screen(), kMonsterQuestionColumn, kMonsterPromptRow, 66);
   PrintInColour(editor, kMonsterQuestionColumn, kMonsterPromptRow, kPromptColour, "何個用いますか ?");
-  const StripChoice dice = WaitStripValue(editor, kAgilityStrip);
+  const Answer dice = WaitStripValue(editor, kAgilityStrip);
   // How the number of dice was given decides how the base constant is asked.
   editor.entry_by_key = dice.by_key;
   editor.Set(monster::kAgilityFaces, faces);
@@ -54,7 +54,7 @@ void EditMonsterIntelligence(MonsterEditor& editor) {
   PrintInColour(editor, 15, 5, kPromptColour, "モンスターの知性度はどれにしますか ?");
   PrintInColour(editor, 17, 7, kSheetColour, "1 (知性度低)  -  9 (知性度高)");
   PrintAt(editor.screen(), 25, 9, "現在は " + PlainNumberText(editor.Get(monster::kIntelligence)));
-  editor.Set(monster::kIntelligence, ChooseMonsterNumber(editor, 1, 9, editor.entry_by_key, 62, 5));
+  editor.Set(monster::kIntelligence, ChooseWholeNumber(editor.game, 1, 9, editor.entry_by_key, 62, 5));
 }
 
 void ToggleMonsterSize(MonsterEditor& editor) { ToggleMonsterFlag(editor, monster::kLarge); }

@@ -51,18 +51,17 @@ void DrawPatternTable(MonsterEditor& editor) {
   PrintAt(screen, kColumnText[0], 23, "A    0  :  3  :  3          （特殊攻撃 　ブレス・ゲイズ・仲間を呼ぶ）");
 }
 
-// The pattern of a click, or -1. Columns are split halfway in the gaps between the boxes,
-// so the key letters left of columns 2 and 3 select their row.
-int PatternAt(ClickPoint p) {
-  const auto [x, y] = p;
-  if (y < 88 || y > 431 || x < 52 || x > 604) return -1;
+// The pattern of a click, or nothing. Columns are split halfway in the gaps between the
+// boxes, so the key letters left of columns 2 and 3 select their row.
+std::optional<int> PatternAt(int x, int y) {
+  if (y < 88 || y > 431 || x < 52 || x > 604) return std::nullopt;
   for (int v = 1; v <= kTableRows; ++v) {
     if (y < BoxTop(v) || y > BoxTop(v) + 19) continue;
     if (x < 228) return v - 1;
-    if (y > 396) return -1;  // the tenth row has column 1 only
+    if (y > 396) return std::nullopt;  // the tenth row has column 1 only
     return x > 428 ? v + 18 : v + 9;
   }
-  return -1;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -74,9 +73,10 @@ void ChooseAttackPattern(MonsterEditor& editor) {
   editor.screen().Print("      現在は ");
   ShowAttackPatternWeights(editor);
   DrawPatternTable(editor);
-  editor.Set(monster::kAttackPattern, WaitForChoice(editor, PatternAt, [](const std::string& key) {
+  editor.Set(monster::kAttackPattern,
+             WaitForAnswer(editor.game, PatternAt, [](const std::string& key) {
                return ChoiceOfKey(key, kAttackPatternCount);
-             }));
+             }).value);
 }
 
 }  // namespace tavro

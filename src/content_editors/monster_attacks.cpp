@@ -38,13 +38,13 @@ void AskDiceByClick(MonsterEditor& editor, int attack) {
                 "現在は " + PlainNumberText(editor.Get(monster::AttackFaces(attack))) + " 面ダイス " +
                     PlainNumberText(editor.Get(monster::AttackDice(attack))) + " 個　＋ " +
                     PlainNumberText(editor.Get(monster::AttackBonus(attack))));
-  editor.Set(monster::AttackFaces(attack), ChooseMonsterNumber(editor, 0, kHighestDiceValue));
+  editor.Set(monster::AttackFaces(attack), ChooseWholeNumber(editor.game, 0, kHighestDiceValue));
   PrintBlanksAt(screen, kMonsterQuestionColumn, kClickPromptRow, 67);
   PrintInColour(editor, kMonsterQuestionColumn, kClickPromptRow, kPromptColour, kDiceQuestion);
-  editor.Set(monster::AttackDice(attack), ChooseMonsterNumber(editor, 0, kHighestDiceValue));
+  editor.Set(monster::AttackDice(attack), ChooseWholeNumber(editor.game, 0, kHighestDiceValue));
   // Written over the shorter question without blanking the row first.
   PrintInColour(editor, kMonsterQuestionColumn, kClickPromptRow, kPromptColour, kBonusQuestion);
-  editor.Set(monster::AttackBonus(attack), ChooseMonsterNumber(editor, 0, kHighestDiceValue));
+  editor.Set(monster::AttackBonus(attack), ChooseWholeNumber(editor.game, 0, kHighestDiceValue));
 }
 
 // By key: typed numbers on the prompt rows under the record screen.

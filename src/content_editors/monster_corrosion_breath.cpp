@@ -29,17 +29,14 @@ void AskCorrosionMode(MonsterEditor& editor) {
   PrintAt(screen, kLabelColumn, 12, "2 　攻撃成功時のみ腐食");
   PrintAt(screen, kLabelColumn, 15, "3 　攻撃失敗の場合も腐食");
   PrintAt(screen, 22, 19, "現在は " + PlainNumberText(Mode(editor) + 1));
-  const int choice = WaitForChoice(
-      editor,
-      [](ClickPoint c) {
+  const int choice = WaitForAnswer(
+      editor.game,
+      [](int x, int y) -> std::optional<int> {
         // The gaps between the boxes count for the nearer box.
-        if (c.x < kBoxLeft || c.x > kBoxRight || c.y < 158 || c.y > 292) return -1;
-        return c.y < 198 ? 1 : (c.y > 252 ? 3 : 2);
+        if (x < kBoxLeft || x > kBoxRight || y < 158 || y > 292) return std::nullopt;
+        return y < 198 ? 1 : (y > 252 ? 3 : 2);
       },
-      [](const std::string& key) {
-        const int digit = DigitOfKey(key);
-        return digit >= 1 && digit <= 3 ? digit : -1;
-      });
+      [](const std::string& key) { return DigitKey(key, 1, 3); }).value;
   editor.Set(monster::kCorrosion, choice - 1);
 }
 
@@ -67,17 +64,17 @@ RateItem ChooseRateItem(MonsterEditor& editor) {
                 "3 　被攻撃時の腐食率　　　　　　　　現在は " + RateText(editor.Get(monster::kWeaponCorrosion)));
   DrawFramedBox(screen, kBoxLeft, 320, kBoxRight, 346);
   PrintAt(screen, kLabelColumn, 18, "0 　戻る");
-  const int item = WaitForChoice(
-      editor,
-      [&](ClickPoint c) {
-        if (c.x < kBoxLeft || c.x > kBoxRight || c.y < 158 || c.y > 346) return -1;
-        const int chosen = c.y > 306 ? 0 : (c.y > 252 ? 3 : (c.y < 198 ? 1 : 2));
-        return chosen == 2 && !on_miss_used ? -1 : chosen;
+  const auto offered = [on_miss_used](std::optional<int> chosen) -> std::optional<int> {
+    if (chosen == 2 && !on_miss_used) return std::nullopt;
+    return chosen;
+  };
+  const int item = WaitForAnswer(
+      editor.game,
+      [&](int x, int y) -> std::optional<int> {
+        if (x < kBoxLeft || x > kBoxRight || y < 158 || y > 346) return std::nullopt;
+        return offered(y > 306 ? 0 : (y > 252 ? 3 : (y < 198 ? 1 : 2)));
       },
-      [&](const std::string& key) {
-        const int chosen = DigitOfKey(key);
-        return chosen > 3 || (chosen == 2 && !on_miss_used) ? -1 : chosen;
-      });
+      [&](const std::string& key) { return offered(DigitKey(key, 0, 3)); }).value;
   return static_cast<RateItem>(item);
 }
 
@@ -88,7 +85,7 @@ void AskArmourRate(MonsterEditor& editor, const char* prompt, MonsterField field
   PrintInColour(editor, 14, 3, kPromptColour, prompt);
   PrintInColour(editor, kLabelColumn, 5, kSheetColour,
                 "現在は " + PlainNumberText(editor.Get(field)) + " %");
-  editor.Set(field, ChooseMonsterNumber(editor, 1, 100));
+  editor.Set(field, ChooseWholeNumber(editor.game, 1, 100));
 }
 
 void AskWeaponRate(MonsterEditor& editor) {
@@ -97,23 +94,20 @@ void AskWeaponRate(MonsterEditor& editor) {
   PrintInColour(editor, 16, 5, kSheetColour, "（直接攻撃を成功させたキャラクターの武器の腐食）");
   PrintAt(editor.screen(), kLabelColumn, 7,
           "現在は " + PlainNumberText(editor.Get(monster::kWeaponCorrosion)) + " %");
-  editor.Set(monster::kWeaponCorrosion, ChooseMonsterNumber(editor, 0, 100));
+  editor.Set(monster::kWeaponCorrosion, ChooseWholeNumber(editor.game, 0, 100));
 }
 
 constexpr int kBreathBoxes = 6;
 
-int BreathAt(ClickPoint c) {
-  if (c.y < 396) return -1;
+std::optional<int> BreathAt(int x, int y) {
+  if (y < 396) return std::nullopt;
   for (int k = 0; k < kBreathBoxes; ++k) {
-    if (c.x > 96 * k + 49 && c.x < 96 * k + 111) return k;
+    if (x > 96 * k + 49 && x < 96 * k + 111) return k;
   }
-  return -1;
+  return std::nullopt;
 }
 
-int BreathOfKey(const std::string& key) {
-  const int kind = DigitOfKey(key);
-  return kind < kBreathBoxes ? kind : -1;
-}
+std::optional<int> BreathOfKey(const std::string& key) { return DigitKey(key, 0, kBreathBoxes - 1); }
 
 }  // namespace
 
@@ -149,7 +143,7 @@ void EditMonsterBreath(MonsterEditor& editor) {
   screen.DrawText(40, 404, 1, 1, kLabelColour,
                   "0  なし     1  FIRE     2  COLD     3 POISON    4  STONE    5  DRAIN");
   PrintInColour(editor, kMonsterQuestionColumn, 21, kPromptColour, "モンスターのブレスはどれにしますか ?");
-  editor.Set(monster::kBreath, WaitForChoice(editor, BreathAt, BreathOfKey));
+  editor.Set(monster::kBreath, WaitForAnswer(editor.game, BreathAt, BreathOfKey).value);
 }
 
 }  // namespace tavro

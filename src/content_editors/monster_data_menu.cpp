@@ -19,39 +19,21 @@ constexpr ScreenBox kBackBox{378, 414, 586, 431};
 // The choices by their keys.
 enum class DataChoice { kBack = 0, kCopy = 1, kInsert = 2, kDelete = 3 };
 
-int DataChoiceAt(ClickPoint p) {
+std::optional<int> DataChoiceAt(ClickPoint p) {
   if (kCopyBox.Holds(p)) return static_cast<int>(DataChoice::kCopy);
   if (kDeleteBox.Holds(p)) return static_cast<int>(DataChoice::kDelete);
   if (kInsertBox.Holds(p)) return static_cast<int>(DataChoice::kInsert);
   if (kBackBox.Holds(p)) return static_cast<int>(DataChoice::kBack);
-  return -1;
+  return std::nullopt;
 }
 
-int DataChoiceOfKey(const std::string& key) {
-  const int choice = DigitOfKey(key);
-  return choice <= static_cast<int>(DataChoice::kDelete) ? choice : -1;
+std::optional<int> DataChoiceOfKey(const std::string& key) {
+  return DigitKey(key, 0, static_cast<int>(DataChoice::kDelete));
 }
 
-// Yes by "Y", "y", "+" or the Yes box, No by "N", "n", "-" or the No box; the gap between the
-// boxes belongs to the nearer one.
+// Yes by "Y", "y", "+" or the Yes box, No by "N", "n", "-" or the No box.
 bool AskYesOrNo(MonsterEditor& editor) {
-  constexpr int kNo = 0;
-  constexpr int kYes = 1;
-  DrawChoiceBox(editor, {256, 398, 312, 431});
-  DrawChoiceBox(editor, {328, 398, 384, 431});
-  editor.screen().DrawText(272, 406, 1, 1, kLabelColour, "Yes      No");
-  const int answer = WaitForChoice(
-      editor,
-      [](ClickPoint c) {
-        if (c.y < 398 || c.x < 256 || c.x > 384) return -1;
-        return c.x <= 312 ? kYes : kNo;
-      },
-      [](const std::string& key) {
-        if (key == "Y" || key == "y" || key == "+") return kYes;
-        if (key == "N" || key == "n" || key == "-") return kNo;
-        return -1;
-      });
-  return answer == kYes;
+  return AskYesOrNo(editor.game, YesNoKeys::kLettersAndSigns);
 }
 
 // The copy target is picked on the list; "取り消し" copies nothing.
@@ -91,12 +73,15 @@ void RunMonsterDataMenu(MonsterEditor& editor) {
   PrintAt(screen, 11, 23, "2 新規モンスターを挿入する         0 戻る");
   // The last monster has no place behind it to move to: its insert is drawn but refused.
   const bool insert_allowed = editor.current_monster < kMonsterCount - 1;
-  const auto refuse_insert = [insert_allowed](int choice) {
-    return choice == static_cast<int>(DataChoice::kInsert) && !insert_allowed ? -1 : choice;
+  const auto refuse_insert = [insert_allowed](std::optional<int> choice) -> std::optional<int> {
+    if (choice == static_cast<int>(DataChoice::kInsert) && !insert_allowed) return std::nullopt;
+    return choice;
   };
-  const auto choice = static_cast<DataChoice>(WaitForChoice(
-      editor, [&](ClickPoint p) { return refuse_insert(DataChoiceAt(p)); },
-      [&](const std::string& key) { return refuse_insert(DataChoiceOfKey(key)); }));
+  const auto choice = static_cast<DataChoice>(
+      WaitForAnswer(
+          editor.game, [&](int x, int y) { return refuse_insert(DataChoiceAt({x, y})); },
+          [&](const std::string& key) { return refuse_insert(DataChoiceOfKey(key)); })
+          .value);
   switch (choice) {
     case DataChoice::kCopy:
       ChooseCopyTarget(editor);

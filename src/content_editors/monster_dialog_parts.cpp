@@ -2,13 +2,9 @@
 // boxes, typed entries, the number chooser and the yes/no flags.
 #include "content_editors/monster_dialog_parts.hpp"
 
-#include <cmath>
-#include <limits>
-
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/number_chooser.hpp"
-#include "common/typed_reply.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/wait.hpp"
 
@@ -66,78 +62,21 @@ std::optional<int> StripValueAt(const ValueStrip& strip, int x, int y) {
   return std::nullopt;
 }
 
-int WaitForChoice(MonsterEditor& editor, const std::function<int(ClickPoint)>& by_click,
-                  const std::function<int(const std::string&)>& by_key) {
-  for (;;) {
-    const WaitOutcome input = WaitKeyOrClick(editor.game);
-    const int choice = input.click ? by_click(LastClick(editor)) : by_key(input.key);
-    if (choice >= 0) return choice;
-  }
+Answer WaitStripValue(MonsterEditor& editor, const ValueStrip& strip) {
+  return WaitForAnswer(
+      editor.game, [&](int x, int y) { return StripValueAt(strip, x, y); },
+      [&](const std::string& key) { return DigitKey(key, strip.lowest, strip.highest); });
 }
 
-int DigitOfKey(const std::string& key) {
-  // Every key that is no digit reads as 0, so only the key "0" itself gives 0.
-  const int digit = KeyValue(key);
-  return digit == 0 && key != "0" ? -1 : digit;
-}
-
-StripChoice WaitStripValue(MonsterEditor& editor, const ValueStrip& strip) {
-  StripChoice choice;
-  choice.value = WaitForChoice(
-      editor,
-      [&](ClickPoint p) {
-        choice.by_key = false;
-        return StripValueAt(strip, p.x, p.y).value_or(-1);
-      },
-      [&](const std::string& key) {
-        choice.by_key = true;
-        const int digit = DigitOfKey(key);
-        return digit >= strip.lowest && digit <= strip.highest ? digit : -1;
-      });
-  return choice;
-}
-
-int ChoiceOfKey(const std::string& key, int count) {
-  int choice = -1;
-  if (key.size() == 1) {
-    const char c = key[0];
-    if (c >= '1' && c <= '9') choice = c - '1';
-    if (c >= 'A' && c <= 'Z') choice = 9 + (c - 'A');
-    if (c >= 'a' && c <= 'z') choice = 9 + (c - 'a');
-  }
-  return choice < count ? choice : -1;
-}
-
-std::optional<Number> TypedEntry::Single() const {
-  if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<Number>::max()) {
-    return std::nullopt;
-  }
-  return static_cast<Number>(number);
-}
-
-std::optional<int> TypedEntry::WholeWithin(int lowest, int highest) const {
-  const auto value = Single();
-  if (!value) return std::nullopt;
-  const Number whole = Int(*value);
-  if (whole < static_cast<Number>(lowest) || whole > static_cast<Number>(highest)) {
-    return std::nullopt;
-  }
-  return static_cast<int>(whole);
-}
-
-std::optional<int> TypedEntry::ZeroOrWithin(int highest) const {
-  if (text == "0") return 0;
-  const auto value = Single();
-  if (!value || *value < 1 || *value > static_cast<Number>(highest)) return std::nullopt;
-  return static_cast<int>(Int(*value));
+std::optional<int> ChoiceOfKey(const std::string& key, int count) {
+  const auto choice = DigitOrLetterKey(key, count);
+  if (!choice) return std::nullopt;
+  return *choice - 1;
 }
 
 TypedEntry ReadMonsterEntry(MonsterEditor& editor, int column, int row, std::string_view prompt) {
   PrintInColour(editor, column, row, kPromptColour, prompt);
-  TypedEntry entry;
-  entry.text = ReadTypedReply(editor.game);
-  entry.number = TypedNumber(entry.text);
-  return entry;
+  return ReadTypedEntry(editor.game);
 }
 
 TypedEntry AskOnPromptRows(MonsterEditor& editor, int hint_column, std::string_view hint,

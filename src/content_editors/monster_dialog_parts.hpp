@@ -2,11 +2,11 @@
 // boxes, typed entries, the number chooser and the yes/no flags.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "content_editors/editor_answers.hpp"
 #include "content_editors/monster_editor_state.hpp"
 
 namespace tavro {
@@ -21,28 +21,13 @@ inline constexpr int kMonsterHintColumn = 19;
 void ClearMonsterPromptRows(MonsterEditor& editor);
 
 // The position of the click that a wait has just taken.
-struct ClickPoint {
-  int x = 0;
-  int y = 0;
-};
 ClickPoint LastClick(const MonsterEditor& editor);
 
-// A rectangle of the plane, its edges included: a box, and where a click on it counts.
-struct ScreenBox {
-  int x1, y1, x2, y2;
-  bool Holds(ClickPoint p) const { return p.x >= x1 && p.x <= x2 && p.y >= y1 && p.y <= y2; }
-};
 // The box as every choice is drawn: a white outline, grey inside.
 void DrawChoiceBox(MonsterEditor& editor, const ScreenBox& box);
 
 // Prints a text at a cell in a text colour, which stays set.
 void PrintInColour(MonsterEditor& editor, int column, int row, int colour, std::string_view text);
-
-// Waits for keys and clicks until one gives a choice: by_click and by_key map an input to
-// its choice, or to -1 for an input that is ignored (the wait then starts again, nothing
-// drawn). A key and a click in the same poll give the click.
-int WaitForChoice(MonsterEditor& editor, const std::function<int(ClickPoint)>& by_click,
-                  const std::function<int(const std::string&)>& by_key);
 
 // A strip of numbered boxes on row 23: the box of value v spans x a + 40v to a + 40v + 32.
 struct ValueStrip {
@@ -56,45 +41,18 @@ std::optional<int> StripValueAt(const ValueStrip& strip, int x, int y);
 
 // A value taken from a strip by a click on its box or by its digit key ("0" for 0); other
 // keys and clicks are ignored and the wait goes on.
-struct StripChoice {
-  int value = 0;
-  bool by_key = false;
-};
-StripChoice WaitStripValue(MonsterEditor& editor, const ValueStrip& strip);
-
-// The digit of a key "0"-"9"; -1 for any other key.
-int DigitOfKey(const std::string& key);
+Answer WaitStripValue(MonsterEditor& editor, const ValueStrip& strip);
 
 // The choice of a key on a screen of `count` numbered choices keyed "1"-"9", then "A", "B",
-// ... in either case: 0 for "1", 9 for "A"; -1 for any other key.
-int ChoiceOfKey(const std::string& key, int count);
+// ... in either case: 0 for "1", 9 for "A"; nothing for any other key.
+std::optional<int> ChoiceOfKey(const std::string& key, int count);
 
-// A typed line read at the cursor after its prompt: the entry (the line's first item) and
-// the number it begins with (0 when none).
-struct TypedEntry {
-  std::string text;
-  double number = 0;
-
-  // The number in single precision; nothing when it is too large to be held there.
-  std::optional<Number> Single() const;
-  // INT of the number when that lies in lowest-highest.
-  std::optional<int> WholeWithin(int lowest, int highest) const;
-  // The dialogs that offer 0 and values from 1 up: 0 only from the entry "0"; otherwise
-  // the number must lie in 1-highest, and its whole part is taken.
-  std::optional<int> ZeroOrWithin(int highest) const;
-};
 // Prints the prompt in white at a cell and reads the typed entry behind it.
 TypedEntry ReadMonsterEntry(MonsterEditor& editor, int column, int row, std::string_view prompt);
 // The typed entry step of the prompt rows: blanks them, shows the hint at column hint_column
 // of row 23 and asks the question at column 11 of row 22.
 TypedEntry AskOnPromptRows(MonsterEditor& editor, int hint_column, std::string_view hint,
                            std::string_view question);
-
-// SENTAK for lowest-highest: typed at text column and row when typed is true, else the
-// grid of boxes. A typed fraction within the range is taken as its whole part, so it never
-// reaches the digits beside the field.
-int ChooseMonsterNumber(MonsterEditor& editor, int lowest, int highest, bool typed = false,
-                        int column = 0, int row = 0);
 
 // Flips a yes/no flag of the current monster and returns its new value. A flag holding more
 // than 1 (generated scenarios have such monsters) counts as yes and becomes 0.

@@ -39,7 +39,7 @@ void EditTreasureRank(MonsterEditor& editor) {
   PrintInColour(editor, kMonsterQuestionColumn, 9, kSheetColour,
                 "現在は " + PlainNumberText(editor.Get(field)));
   PrintAt(editor.screen(), kMonsterQuestionColumn, 20, "１～１５　宝箱無し　　１６～３０　宝箱有り");
-  editor.Set(field, ChooseMonsterNumber(editor, 1, kHighestRank, editor.entry_by_key, 74, 7));
+  editor.Set(field, ChooseWholeNumber(editor.game, 1, kHighestRank, editor.entry_by_key, 74, 7));
 }
 
 void ToggleMonsterEscape(MonsterEditor& editor) { ToggleMonsterFlag(editor, monster::kNoEscape); }

@@ -27,20 +27,19 @@ constexpr std::array<GazeBox, 4> kGazeBoxes = {{
     {512, 501, 576, GazeKind::kPetrify},
 }};
 
-int GazeAt(ClickPoint c) {
-  if (c.y < 396) return -1;
+std::optional<int> GazeAt(int x, int y) {
+  if (y < 396) return std::nullopt;
   for (const GazeBox& box : kGazeBoxes) {
-    if (c.x >= box.click_from && c.x <= box.click_to) return static_cast<int>(box.kind);
+    if (x >= box.click_from && x <= box.click_to) return static_cast<int>(box.kind);
   }
-  return -1;
+  return std::nullopt;
 }
 
 // Keys "0"-"3" name the boxes by their place.
-int GazeOfKey(const std::string& key) {
-  const int position = DigitOfKey(key);
-  return position >= 0 && position < static_cast<int>(kGazeBoxes.size())
-             ? static_cast<int>(kGazeBoxes[static_cast<std::size_t>(position)].kind)
-             : -1;
+std::optional<int> GazeOfKey(const std::string& key) {
+  const auto position = DigitKey(key, 0, static_cast<int>(kGazeBoxes.size()) - 1);
+  if (!position) return std::nullopt;
+  return static_cast<int>(kGazeBoxes[static_cast<std::size_t>(*position)].kind);
 }
 
 void AskJointChance(MonsterEditor& editor) {
@@ -49,7 +48,7 @@ void AskJointChance(MonsterEditor& editor) {
   // A generated scenario may hold more than 100; it is shown as it stands.
   PrintInColour(editor, kMonsterQuestionColumn, 9, kSheetColour,
                 "現在は " + PlainNumberText(editor.Get(monster::kCompanionChance)));
-  editor.Set(monster::kCompanionChance, ChooseMonsterNumber(editor, 0, 100, editor.entry_by_key, 51, 7));
+  editor.Set(monster::kCompanionChance, ChooseWholeNumber(editor.game, 0, 100, editor.entry_by_key, 51, 7));
 }
 
 }  // namespace
@@ -62,7 +61,7 @@ void EditMonsterGaze(MonsterEditor& editor) {
   screen.DrawText(208, 404, 1, 1, kLabelColour, "0   なし    1   眠り    2   麻痺    3   石化");
   PrintInColour(editor, kMonsterQuestionColumn, 21, kPromptColour,
                 "モンスターのゲイズの効果はどれにしますか ?");
-  editor.Set(monster::kGaze, WaitForChoice(editor, GazeAt, GazeOfKey));
+  editor.Set(monster::kGaze, WaitForAnswer(editor.game, GazeAt, GazeOfKey).value);
 }
 
 void EditJointAppearance(MonsterEditor& editor) {

@@ -106,7 +106,7 @@ void EditSmallNumber(MonsterEditor& editor, const PercentDialog& d) {
     PrintInColour(editor, kMonsterQuestionColumn, 7, kPromptColour, d.title);
     PrintInColour(editor, kMonsterQuestionColumn, 9, kSheetColour,
                   "現在は " + PlainNumberText(editor.Get(d.field)));
-    value = ChooseMonsterNumber(editor, 0, d.highest);
+    value = ChooseWholeNumber(editor.game, 0, d.highest);
   }
   editor.Set(d.field, value);
 }

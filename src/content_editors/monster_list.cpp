@@ -15,11 +15,6 @@ namespace tavro {
 namespace {
 
 constexpr int kPageCount = 3;
-constexpr int kEntriesPerPage = 120;
-constexpr int kRowsPerColumn = 20;
-constexpr int kColumnPitch = 106;
-constexpr int kRowHeight = 18;
-constexpr int kListBottom = 359;
 
 constexpr ScreenBox kBackBox{8, 384, 90, 425};
 constexpr ScreenBox kCancelBox{1, 384, 85, 425};
@@ -32,7 +27,7 @@ void ShowMonsterListPage(MonsterEditor& editor, PickMode mode) {
   auto& screen = editor.screen();
   editor.game.control(ca::kListPage) = static_cast<Number>(editor.monster_list_page);
   MHYOJI(editor.game);
-  screen.FillBox(0, kListBottom + 1, platform::Screen::kWidth - 1, platform::Screen::kHeight - 1,
+  screen.FillBox(0, kListPageBottom + 1, platform::Screen::kWidth - 1, platform::Screen::kHeight - 1,
                  kBlackFill);
   for (int row = 20; row <= 23; ++row) PrintBlanksAt(screen, 0, row, 79);
   const ScreenBox back = BackBoxOf(mode);
@@ -64,16 +59,9 @@ ListPick PickMonsterOnListPage(MonsterEditor& editor, PickMode mode) {
       editor.monster_list_page = (editor.monster_list_page + 1) % kPageCount;
       return {ListPick::Outcome::kNextPage};
     }
-    if (p.y > kListBottom) continue;
     // A name's cell is its column's frame; the number left of it picks nothing.
-    for (int k = 0; k < kEntriesPerPage; ++k) {
-      const int c = k / kRowsPerColumn;
-      const int r = k % kRowsPerColumn;
-      const ScreenBox cell{kColumnPitch * c + 26, kRowHeight * r, kColumnPitch * c + 109,
-                           kRowHeight * r + 17};
-      if (cell.Holds(p)) {
-        return {ListPick::Outcome::kPicked, editor.monster_list_page * kEntriesPerPage + k};
-      }
+    if (const auto k = ListEntryAt(p.x, p.y)) {
+      return {ListPick::Outcome::kPicked, editor.monster_list_page * kListPageEntries + *k};
     }
   }
 }

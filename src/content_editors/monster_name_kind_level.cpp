@@ -6,7 +6,6 @@
 #include "common/grid_text.hpp"
 #include "content_editors/monster_dialog_parts.hpp"
 #include "content_editors/monster_dialogs.hpp"
-#include "platform/cp932.hpp"
 
 namespace tavro {
 
@@ -18,27 +17,23 @@ constexpr int kKindPitch = 80;
 constexpr int kLowestLevel = 1;
 constexpr int kHighestLevel = 200;
 
-// A name as the editor stores it: no leading blanks (a quoted entry's included), every
-// character that the scenario file cannot carry already the "?" it will read back as, cut to
-// 16 bytes at a character boundary and padded with blanks.
+// A name as the editor stores it: the entered name padded with blanks to 16 bytes.
 std::string StoredMonsterName(const std::string& entry) {
-  const std::size_t first = entry.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  const std::string name = platform::FromCp932(platform::ToCp932(entry.substr(first)));
-  return PadName(name, kMonsterNameBytes);
+  const std::string name = EnteredName(entry, kMonsterNameBytes);
+  return name.empty() ? name : PadName(name, kMonsterNameBytes);
 }
 
-// The kind of a click on the two rows of kind boxes, or -1.
-int KindAt(ClickPoint p) {
-  const auto [x, y] = p;
-  if (x < 10 || x > 630 || y < 396) return -1;
+// The kind of a click on the two rows of kind boxes, or nothing.
+std::optional<int> KindAt(int x, int y) {
+  if (x < 10 || x > 630 || y < 396) return std::nullopt;
   for (int i = 0; i < kKindsPerRow; ++i) {
     if (x > kKindPitch * i + 9 && x < kKindPitch * i + 71) {
       const int kind = y <= 413 ? i : i + kKindsPerRow;
-      return kind < kKindBoxes ? kind : -1;
+      if (kind < kKindBoxes) return kind;
+      return std::nullopt;
     }
   }
-  return -1;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -72,9 +67,9 @@ void EditMonsterKind(MonsterEditor& editor) {
                 "1 戦士    2 魔術師  3 聖職者  4 盗賊    5 巨人    6 神仏    7 DRAGON  8 動物");
   PrintAt(screen, 0, 23, "9 獣人    A UNDEAD  B 悪魔    C 魔物    D 昆虫    E 幻獣    F 精霊");
   PrintInColour(editor, kMonsterQuestionColumn, 21, kPromptColour, "モンスターのＴＹＰＥはどれにしますか ?");
-  editor.Set(monster::kKind, WaitForChoice(editor, KindAt, [](const std::string& key) {
-               return ChoiceOfKey(key, kKindBoxes);
-             }));
+  editor.Set(monster::kKind, WaitForAnswer(editor.game, KindAt, [](const std::string& key) {
+                               return ChoiceOfKey(key, kKindBoxes);
+                             }).value);
 }
 
 void EditMonsterLevel(MonsterEditor& editor) {

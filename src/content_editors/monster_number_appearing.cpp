@@ -28,18 +28,16 @@ void DrawFrequencyStrip(MonsterEditor& editor) {
   editor.screen().DrawText(520, 414, 2, 1, kLabelColour, "10");
 }
 
-int FrequencyAt(ClickPoint c) {
-  if (c.x < 152 || c.x > 560 || c.y < 414) return -1;
+std::optional<int> FrequencyAt(int x, int y) {
+  if (x < 152 || x > 560 || y < 414) return std::nullopt;
   // The gap left of the box for 10 counts as that box.
-  if (c.x > 507) return kFrequencyTen;
-  return StripValueAt(kFrequencyStrip, c.x, c.y).value_or(-1);
+  if (x > 507) return kFrequencyTen;
+  return StripValueAt(kFrequencyStrip, x, y);
 }
 
 // "1"-"9", and "A" for 10; "0" is no frequency.
-int FrequencyOfKey(const std::string& key) {
-  if (key == "A" || key == "a") return kFrequencyTen;
-  const int digit = DigitOfKey(key);
-  return digit >= 1 ? digit : -1;
+std::optional<int> FrequencyOfKey(const std::string& key) {
+  return DigitOrLetterKey(key, kFrequencyTen);
 }
 
 }  // namespace
@@ -57,7 +55,7 @@ void EditNumberAppearing(MonsterEditor& editor) {
   DrawFrequencyStrip(editor);
   PrintInColour(editor, kMonsterQuestionColumn, kMonsterPromptRow, kPromptColour,
                 "出現頻度はいくつにしますか ?  （１０のときはＡキーを押してください）");
-  const int frequency = WaitForChoice(editor, FrequencyAt, FrequencyOfKey);
+  const int frequency = WaitForAnswer(editor.game, FrequencyAt, FrequencyOfKey).value;
   // The monster's own row of ItemTable column 26 keeps the digit; the item's digits stay.
   SetAppearanceFrequency(editor.tables(), editor.current_monster,
                          frequency == kFrequencyTen ? kStoredFrequencyTen : frequency);

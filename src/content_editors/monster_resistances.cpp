@@ -23,7 +23,7 @@ int AskPercent(MonsterEditor& editor, const std::string& question, MonsterField 
   PrintInColour(editor, kQuestionColumn, kQuestionRow, kPromptColour, question);
   PrintInColour(editor, kCurrentColumn, kCurrentRow, kSheetColour,
                 "現在は " + PlainNumberText(editor.Get(field)));
-  return ChooseMonsterNumber(editor, lowest, highest, editor.entry_by_key, kTypedColumn,
+  return ChooseWholeNumber(editor.game, lowest, highest, editor.entry_by_key, kTypedColumn,
                              kQuestionRow);
 }
 
@@ -70,7 +70,7 @@ void EditWakefulness(MonsterEditor& editor) {
   PrintAt(editor.screen(), kCurrentColumn, kCurrentRow,
           "現在は " + PlainNumberText(editor.Get(monster::kAwakening)));
   editor.Set(monster::kAwakening,
-             ChooseMonsterNumber(editor, 0, 9, editor.entry_by_key, kTypedColumn, kQuestionRow));
+             ChooseWholeNumber(editor.game, 0, 9, editor.entry_by_key, kTypedColumn, kQuestionRow));
 }
 
 }  // namespace tavro

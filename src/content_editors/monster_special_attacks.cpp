@@ -35,16 +35,14 @@ void ShowSpecialAttackChoices(MonsterEditor& editor) {
 // A click counts for the quarter of x 92-516, y 396-431 it falls in, the gap between the
 // box columns included.
 SpecialAttackChoice TakeSpecialAttackChoice(MonsterEditor& editor) {
-  return {WaitForChoice(
-      editor,
-      [](ClickPoint c) {
-        if (c.x < 92 || c.x > 516 || c.y < 396) return -1;
-        return (c.x > 300 ? 2 : 1) + (c.y > 413 ? 2 : 0);
-      },
-      [](const std::string& key) {
-        const int digit = DigitOfKey(key);
-        return digit >= 1 && digit <= 4 ? digit : -1;
-      })};
+  return {WaitForAnswer(
+              editor.game,
+              [](int x, int y) -> std::optional<int> {
+                if (x < 92 || x > 516 || y < 396) return std::nullopt;
+                return (x > 300 ? 2 : 1) + (y > 413 ? 2 : 0);
+              },
+              [](const std::string& key) { return DigitKey(key, 1, 4); })
+              .value};
 }
 
 void EditAttribute(MonsterEditor& editor, const char* prompt, MonsterField attack,

@@ -1,8 +1,6 @@
 // SPLED: the entry of the spell editor and the loop that runs its screens.
 #include "content_editors/spell_editor.hpp"
 
-#include <cctype>
-
 #include "common/grid_text.hpp"
 #include "content_editors/spell_editor_screens.hpp"
 
@@ -59,22 +57,6 @@ void SpellEditor::Say(int column, int row, int colour, const std::string& text) 
 // "No " and the chosen spell in the number form, in the field colour.
 void SpellEditor::PrintSpellNumber(int column, int row) {
   Say(column, row, kFieldText, "No " + PlainNumberText(Spell()));
-}
-
-std::optional<int> DigitKey(const std::string& key, int lowest, int highest) {
-  const int value = KeyValue(key);
-  if (value < lowest || value > highest) return std::nullopt;
-  return value;
-}
-
-std::optional<int> DigitOrLetterKey(const std::string& key, int highest) {
-  if (key.size() != 1) return std::nullopt;
-  const int c = std::toupper(static_cast<unsigned char>(key[0]));
-  int value = 0;
-  if (c >= '1' && c <= '9') value = c - '0';
-  if (c >= 'A' && c <= 'Z') value = c - 'A' + 10;
-  if (value < 1 || value > highest) return std::nullopt;
-  return value;
 }
 
 }  // namespace tavro

@@ -6,7 +6,6 @@
 #include "common/grid_text.hpp"
 #include "common/typed_reply.hpp"
 #include "content_editors/spell_editor_screens.hpp"
-#include "platform/cp932.hpp"
 
 namespace tavro {
 
@@ -47,21 +46,6 @@ SpellPlace SpellEditor::ToggleSpellUse() {
   return SpellPlace::kRedrawRows;
 }
 
-namespace {
-
-// A typed name as the name table can keep it and the scenario file can give back: blanks
-// around it dropped (also inside the quotes of a quoted answer, which the file would drop),
-// characters that cp932 lacks turned into "?", and cut to whole characters.
-std::string SpellNameOf(const std::string& reply) {
-  const std::size_t first = reply.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  const std::size_t last = reply.find_last_not_of(' ');
-  const std::string trimmed = reply.substr(first, last - first + 1);
-  return CutName(platform::FromCp932(platform::ToCp932(trimmed)), kSpellNameBytes);
-}
-
-}  // namespace
-
 SpellPlace SpellEditor::EditSpellName() {
   std::string& name = game_.state.tables.spell_names.At(Spell());
   for (;;) {
@@ -69,7 +53,7 @@ SpellPlace SpellEditor::EditSpellName() {
     Say(29, 23, kFieldText, "１８字（全角９字）以内");
     PrintSpellNumber(5, 22);
     Say(19, 22, kQuestionText, "新しい名称は ?   ");
-    const std::string answer = SpellNameOf(ReadTypedReply(game_));
+    const std::string answer = EnteredName(ReadTypedReply(game_), kSpellNameBytes);
     if (answer.empty()) {
       if (name.empty()) continue;
       return SpellPlace::kChangeMenu;

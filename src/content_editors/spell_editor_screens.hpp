@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "content_editors/editor_answers.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "scenario/wait.hpp"
 
 namespace tavro {
 
@@ -41,32 +41,6 @@ struct SpellEditorState {
   int picked_miracle = 0;     // the miracle just picked, 0-38
   int chosen_value = 0;       // ChosenValue: the scope choosers' result
 };
-
-// One answer to a question of the editor, and whether a key gave it.
-struct Answer {
-  int value = 0;
-  bool by_key = false;
-};
-
-// Waits until a click or a key gives an answer: on_click(x, y) and on_key(key) return the
-// answer, or nothing for an input that the question ignores (the wait then starts again).
-template <class OnClick, class OnKey>
-Answer WaitForAnswer(Game& game, OnClick on_click, OnKey on_key) {
-  for (;;) {
-    const WaitOutcome outcome = WaitKeyOrClick(game);
-    const std::optional<int> value =
-        outcome.click ? on_click(ToInteger(game.control(ca::kClickX)),
-                                 ToInteger(game.control(ca::kClickY)))
-                      : on_key(outcome.key);
-    if (value) return {*value, !outcome.click};
-  }
-}
-
-// A digit key from lowest to highest (1 or more); any other key gives nothing.
-std::optional<int> DigitKey(const std::string& key, int lowest, int highest);
-// The keys "1"-"9" and then the letters from "A" in either case: 1-9, then 10 and up to
-// highest; any other key gives nothing.
-std::optional<int> DigitOrLetterKey(const std::string& key, int highest);
 
 // Which of the two number grids a value question uses.
 enum class ValueGrid { kSmall, kLarge };

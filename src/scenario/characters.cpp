@@ -118,7 +118,11 @@ CharacterField KnownSpellField(int spell) {
 bool SpellKnown(const CharacterRecords& records, int record, int spell) {
   // The extension spells have no digits in a record: nobody knows them.
   if (spell > kLastSchoolSpell && spell < kSpellCount) return false;
-  return records.Get(record, KnownSpellField(spell)) == 1;
+  return KnownSpellDigit(records, record, spell) == 1;
+}
+
+int KnownSpellDigit(const CharacterRecords& records, int record, int spell) {
+  return records.Get(record, KnownSpellField(spell));
 }
 
 void SetSpellKnown(CharacterRecords& records, int record, int spell, bool known) {

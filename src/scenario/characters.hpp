@@ -119,6 +119,8 @@ void SetAbility(ScenarioTables& tables, int record, int ability, int value);
 
 // Known spells 1-80 (KnownSpellDigits). Spells 81-100 have no digits and are never known.
 bool SpellKnown(const CharacterRecords& records, int record, int spell);
+// The known-spell digit of spells 1-80 as stored: 1 known, 0 not (a file may hold another).
+int KnownSpellDigit(const CharacterRecords& records, int record, int spell);
 void SetSpellKnown(CharacterRecords& records, int record, int spell, bool known);
 
 // Spell lineages: 1-3, or 0 for common spells only.

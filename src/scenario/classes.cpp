@@ -48,6 +48,10 @@ int RaceIndex(int race) { return CheckedIndex(race, 0, kRaceCount - 1, "race"); 
 
 }  // namespace
 
+bool ClassSlotInUse(const ScenarioTables& tables, int slot) {
+  return tables.classes.Get(slot, class_field::kInUse) != 0;
+}
+
 bool ClassHasSkill(const ClassTable& classes, int slot, Skill skill) {
   switch (skill) {
     case Skill::kCombat:

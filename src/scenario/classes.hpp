@@ -86,6 +86,8 @@ enum class Skill { kCombat, kHoly, kMagic, kThief };
 inline constexpr std::array<int, kClassCount> kClassSkillValue = {
     10000, 1000, 100, 10, 11000, 10100, 10010, 1100, 1010, 110, 11100, 11010, 10110, 1110, 11110};
 bool ClassHasSkill(const ClassTable& classes, int slot, Skill skill);
+// Whether the slot is in use at all (its in-use digit is not 0).
+bool ClassSlotInUse(const ScenarioTables& tables, int slot);
 // How many skills a slot has: 1 for slots 0-3, 2 for 4-9, 3 for 10-13, 4 for 14.
 int SkillCountOfSlot(int slot);
 

@@ -77,7 +77,11 @@ int LowestCriticalChance(int frequency_code) {
 }
 
 bool ClassBarredFromItem(const ItemTable& items, int item, int class_slot) {
-  return items.Get(item, ClassDigit(class_slot)) == 1;
+  return ClassEquipDigit(items, item, class_slot) == 1;
+}
+
+int ClassEquipDigit(const ItemTable& items, int item, int class_slot) {
+  return items.Get(item, ClassDigit(class_slot));
 }
 
 void SetClassBarredFromItem(ItemTable& items, int item, int class_slot, bool barred) {
@@ -95,10 +99,13 @@ void SetProtectsAgainstKind(ItemTable& items, int item, int kind, bool on) {
 bool WorksWhenCarried(const ItemTable& items, int item, CarryEffect effect) {
   const int bit = static_cast<int>(effect);
   const bool set = (items.Get(item, item::kCarryEffects) >> bit & 1) != 0;
-  // Bits 2 and 11 are stored inverted, so that a blank item keeps its spell resistance and its
-  // hit-point change working while carried.
-  const bool inverted = effect == CarryEffect::kSpellResist || effect == CarryEffect::kHitPointsPerStep;
-  return set != inverted;
+  return set != CarryBitInverted(effect);
+}
+
+// Inverted so that a blank item keeps its spell resistance and its hit-point change working
+// while carried.
+bool CarryBitInverted(CarryEffect effect) {
+  return effect == CarryEffect::kSpellResist || effect == CarryEffect::kHitPointsPerStep;
 }
 
 int ItemSpellBlock(const ScenarioTables& tables, int item) {

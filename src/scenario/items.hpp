@@ -139,14 +139,18 @@ int CriticalHitFrequency(const ItemTable& items, int item);
 void SetCriticalHitFrequency(ItemTable& items, int item, int code);
 int LowestCriticalChance(int frequency_code);
 
-// ClassEquipDigits: whether characters of class slot c cannot equip the item.
+// ClassEquipDigits: whether characters of class slot c cannot equip the item (the digit is 1),
+// and the digit as stored (a file may hold another).
 bool ClassBarredFromItem(const ItemTable& items, int item, int class_slot);
+int ClassEquipDigit(const ItemTable& items, int item, int class_slot);
 void SetClassBarredFromItem(ItemTable& items, int item, int class_slot, bool barred);
 // MonsterKindFlags: the item protects against and doubles damage on monsters of a kind.
 bool ProtectsAgainstKind(const ItemTable& items, int item, int kind);
 void SetProtectsAgainstKind(ItemTable& items, int item, int kind, bool on);
 // Whether an item's carry-effect bit lets an effect work while merely carried.
 bool WorksWhenCarried(const ItemTable& items, int item, CarryEffect effect);
+// Bits 2 and 11 are stored inverted: there a clear bit works while carried.
+bool CarryBitInverted(CarryEffect effect);
 
 // ItemSpellBlock and ItemCorrosionResistance of items 1-360, kept in MonsterTable row i - 1.
 int ItemSpellBlock(const ScenarioTables& tables, int item);

@@ -34,6 +34,13 @@ void ShowPrompt(Game& game, std::string_view text) {
 
 WaitOutcome WaitKeyOrClick(Game& game, WaitFor what) {
   auto& input = game.input();
+  if (what == WaitFor::kKeyOnly) {
+    for (;;) {
+      game.state.main.key_string = input.PollKey();
+      if (!game.state.main.key_string.empty()) return {false, game.state.main.key_string};
+      input.IdleWhileWaiting();
+    }
+  }
   game.control(ca::kClickFlag) = ca::kClickArmed;
   input.EnableClick(true);
   for (;;) {

@@ -16,12 +16,14 @@ struct WaitOutcome {
 };
 
 // Which inputs end a wait.
-enum class WaitFor { kKeyOrClick, kClickOnly };
+enum class WaitFor { kKeyOrClick, kClickOnly, kKeyOnly };
 
 // The one wait of every screen that takes a key or a click: clears the click flag, enables
 // the click event and polls every 10 ms until a key comes or the flag turns 1. A key
 // disables the event; a key and a click in the same poll give the click, the key is lost.
-// With kClickOnly keys are dropped and the event stays enabled until a click.
+// With kClickOnly keys are dropped and the event stays enabled until a click. With kKeyOnly
+// the click event is left as it is (switched off by the key that went before) and the wait
+// ends at the next key.
 WaitOutcome WaitKeyOrClick(Game& game, WaitFor what = WaitFor::kKeyOrClick);
 
 // The left-button handler, installed at start-up and at every restart: the platform has

@@ -5,10 +5,6 @@
 
 namespace tavro {
 
-bool ClassSlotInUse(const ScenarioTables& tables, int slot) {
-  return tables.classes.Get(slot, class_field::kInUse) != 0;
-}
-
 int CheckClassEligibility(const ScenarioTables& tables, int record, int slot) {
   if (!ClassSlotInUse(tables, slot)) return eligibility::kNotInUse;
   return ClassOpen(tables, CandidateFromRecord(tables, record), slot) ? eligibility::kOpen : eligibility::kBarred;

@@ -11,8 +11,6 @@ inline constexpr int kOpen = 1;
 inline constexpr int kNotInUse = 2;
 }  // namespace eligibility
 
-// Whether the slot is in use at all (its in-use digit is not 0): only such slots are listed.
-bool ClassSlotInUse(const ScenarioTables& tables, int slot);
 // 2 when the slot is not in use, 1 when the character of the record may take it, else 0.
 int CheckClassEligibility(const ScenarioTables& tables, int record, int slot);
 // Whether some slot is open to the character.

@@ -44,7 +44,7 @@ TEST(ShowMakerRoster, ListsTheRecordsWithTheirKeys) {
 
 TEST(ShowMakerRoster, ARecordInUseGoesToTheCharacterEditor) {
   const struct {
-    std::string script;  // then "0" leaves
+    std::string script;  // then "0" leaves (and before it "0" leaves the character editor)
     Number record;       // handed over in EditorParams element 8, -1 none
   } cases[] = {
       {"2", 1},
@@ -58,7 +58,8 @@ TEST(ShowMakerRoster, ARecordInUseGoesToTheCharacterEditor) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
-    RosterRun run(c.script + "0");
+    // A record chosen opens the character editor, which "0" leaves.
+    RosterRun run(c.script + (c.record >= 0 ? "00" : "0"));
     EXPECT_EQ(ShowMakerRoster(*run.game), MakerPlace::kShowEditorMainMenu);
     EXPECT_EQ(run.game->state.editor[ep::kArgument], c.record);
     EXPECT_EQ(run.Draws(), c.record < 0 ? 1 : 2);

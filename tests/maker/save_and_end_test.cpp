@@ -200,11 +200,12 @@ TEST(RunMonsterEditor, TheMakersTrapTakesErrorsAgainAfterTheMonsterEditor) {
 }
 
 TEST(EditorHandOffs, EachEditorReturnsToTheMainMenu) {
-  // The settings editor's "0" leaves it; the item editor is still a stand-in.
-  test::ShellRun run("0");
+  // The item list's back box leaves the item editor, "0" the settings editor; the window is
+  // cleared for the item editor first.
+  test::ShellRun run("{Click 40 400}0");
   PrintAt(run.screen(), 0, 0, "old");
   EXPECT_EQ(RunItemEditor(*run.game), MakerPlace::kShowEditorMainMenu);
-  EXPECT_EQ(run.screen().GridRow(0), "");
+  EXPECT_EQ(run.screen().GridRow(0).find("old"), std::string::npos);
   EXPECT_EQ(RunSystemSettingsEditor(*run.game), MakerPlace::kShowEditorMainMenu);
   EXPECT_TRUE(run.headless.input().ScriptUsedUp());
 }
