@@ -96,17 +96,8 @@ std::optional<int> TypedEntry::ZeroOrWithin(int highest) const {
 }
 
 int ChooseWholeNumber(Game& game, int lowest, int highest, bool typed, int column, int row) {
-  game.state.editor[ep::kChooserMinimum] = static_cast<Number>(lowest);
-  game.state.editor[ep::kChooserMaximum] = static_cast<Number>(highest);
-  if (typed) {
-    game.control(ca::kClickFlag) = ca::kClickTypedEntry;
-    game.control(ca::kTypedEntryColumn) = static_cast<Number>(column);
-    game.control(ca::kTypedEntryRow) = static_cast<Number>(row);
-  } else {
-    game.control(ca::kClickFlag) = ca::kClickArmed;
-  }
-  SENTAK(game);
-  return static_cast<int>(Int(game.state.editor[ep::kChooserResult]));
+  return static_cast<int>(Int(ChooseNumber(game, static_cast<Number>(lowest),
+                                           static_cast<Number>(highest), typed, column, row)));
 }
 
 TypedEntry ReadTypedEntry(Game& game) {

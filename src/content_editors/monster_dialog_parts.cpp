@@ -86,12 +86,6 @@ TypedEntry AskOnPromptRows(MonsterEditor& editor, int hint_column, std::string_v
   return ReadMonsterEntry(editor, kMonsterQuestionColumn, kMonsterPromptRow, question);
 }
 
-int ChooseMonsterNumber(MonsterEditor& editor, int lowest, int highest, bool typed, int column,
-                        int row) {
-  return static_cast<int>(Int(ChooseNumber(editor.game, static_cast<Number>(lowest),
-                                           static_cast<Number>(highest), typed, column, row)));
-}
-
 int ToggleMonsterFlag(MonsterEditor& editor, MonsterField flag) {
   const int value = editor.Get(flag) != 0 ? 0 : 1;
   editor.Set(flag, value);
