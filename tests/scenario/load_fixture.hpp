@@ -31,9 +31,7 @@ inline test::TestScenario WriteScenario(HeadlessGame& run, const std::string& pr
 // The slot grid's choice to play a prefix in a layout, then the load, until it hands over to
 // the town, the labyrinth or a restart. An unrecoverable error ends in
 // platform::HeadlessScriptEnd once the script is used up.
-inline Place LoadForPlay(HeadlessGame& run, const std::string& prefix,
-                         int layout = slot::kCurrentLayout) {
-  Game& game = *run.game;
+inline Place LoadForPlay(Game& game, const std::string& prefix, int layout = slot::kCurrentLayout) {
   FillBuiltInTables(game);
   game.state.main.installed_trap = ErrorTrap::kMainNoScan;
   game.state.scenario_prefix = prefix;
@@ -44,6 +42,10 @@ inline Place LoadForPlay(HeadlessGame& run, const std::string& prefix,
     place = RunTrapped(game, place);
   }
   return place;
+}
+inline Place LoadForPlay(HeadlessGame& run, const std::string& prefix,
+                         int layout = slot::kCurrentLayout) {
+  return LoadForPlay(*run.game, prefix, layout);
 }
 
 // How a load ended.
