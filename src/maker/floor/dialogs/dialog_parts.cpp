@@ -1,6 +1,8 @@
 // The feature dialogs' shared parts.
 #include "maker/floor/dialogs/dialog_parts.hpp"
 
+#include "common/grid_text.hpp"
+#include "maker/floor/item_picker.hpp"
 #include "maker/floor_map.hpp"
 #include "scenario/game.hpp"
 
@@ -38,6 +40,18 @@ std::string CurrentItemLine(Game& game, int item) {
 std::string CurrentMonsterLine(Game& game, int monster_row) {
   if (monster_row < 1 || monster_row > kLastMonsterRow) return kNotSet;
   return std::string("現在は") + game.state.tables.monster_names.At(monster_row, 0);
+}
+
+int AskSquareItem(Game& game, int column, const char* question, int current_item) {
+  auto& screen = game.screen();
+  game.state.maker.item_picker_page = 0;
+  return PickOneItem(game, false, [&] {
+    PrintBlanksAt(screen, 0, 21, 79);
+    screen.SetTextColour(7);
+    PrintAt(screen, column, 21, question);
+    screen.SetTextColour(6);
+    PrintAt(screen, 20, 22, CurrentItemLine(game, current_item));
+  });
 }
 
 void RedrawMapAfterDialog(Game& game) {

@@ -25,6 +25,11 @@ std::string CurrentItemLine(Game& game, int item);
 // The same for a monster row (0-359).
 std::string CurrentMonsterLine(Game& game, int monster_row);
 
+// One item question over the item picker, from its first page and asked again over each new
+// page, with no "無し": row 21 blanked, the question in white from a column of it, and the
+// current item's line in yellow at column 20 of row 22.
+int AskSquareItem(Game& game, int column, const char* question, int current_item);
+
 // The end of the dialogs that cover the map: the window cleared, the map drawn, and the
 // feature editor again.
 void RedrawMapAfterDialog(Game& game);

@@ -6,7 +6,6 @@
 #include "common/typed_reply.hpp"
 #include "maker/floor/dialogs/dialog_parts.hpp"
 #include "maker/floor/dialogs/feature_dialogs.hpp"
-#include "maker/floor/item_picker.hpp"
 #include "scenario/game.hpp"
 #include "scenario/wait.hpp"
 
@@ -16,20 +15,6 @@ namespace {
 
 constexpr int kLabelColour = 13;
 constexpr double kHighestPrice = 1000000;
-
-int ChooseItem(Game& game) {
-  auto& screen = game.screen();
-  game.state.maker.item_picker_page = 0;
-  for (;;) {
-    ShowItemPage(game);
-    PrintBlanksAt(screen, 0, 21, 79);
-    screen.SetTextColour(7);
-    PrintAt(screen, 21, 21, "どのアイテムが得られますか ?");
-    screen.SetTextColour(6);
-    PrintAt(screen, 20, 22, CurrentItemLine(game, SlotParameter(game, 0)));
-    if (const std::optional<int> item = PickItem(game, false)) return *item;
-  }
-}
 
 void DrawLabelledBox(Game& game, int x1, int x2, int label_x, const char* label) {
   DrawFramedBox(game.screen(), x1, 403, x2, 431);
@@ -105,7 +90,7 @@ int ReadPrice(Game& game) {
 }  // namespace
 
 MakerPlace EditItemSquare(Game& game) {
-  const int item = ChooseItem(game);
+  const int item = AskSquareItem(game, 21, "どのアイテムが得られますか ?", SlotParameter(game, 0));
   if (game.state.maker.feature_by_key == 0) {
     game.screen().Clear();
   } else {

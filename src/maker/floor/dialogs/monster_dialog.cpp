@@ -121,17 +121,6 @@ int ChooseSquareMonster(Game& game) {
   }
 }
 
-// One question of the item picker, asked again over each new page; its texts are drawn by
-// `ask` after every page is shown.
-template <class Ask>
-int PickOneItem(Game& game, bool offer_none, Ask ask) {
-  for (;;) {
-    ShowItemPage(game);
-    ask();
-    if (const std::optional<int> item = PickItem(game, offer_none)) return *item;
-  }
-}
-
 // The items won: up to three in a row, "無し" ending the list; one for the item rules.
 void ChooseRewardItems(Game& game, int code) {
   auto& screen = game.screen();
