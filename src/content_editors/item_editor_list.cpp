@@ -6,15 +6,11 @@
 #include "common/grid_text.hpp"
 #include "common/list_pages.hpp"
 #include "content_editors/item_editor_pages.hpp"
+#include "content_editors/list_page_boxes.hpp"
 
 namespace tavro {
 
 namespace {
-
-constexpr int kPageCount = 3;
-constexpr ScreenBox kBackBox{8, 384, 90, 425};
-constexpr ScreenBox kCancelBox{1, 384, 85, 425};
-constexpr ScreenBox kNextPageBox{440, 384, 580, 425};
 
 void DrawBox(ItemEditor& e, const ScreenBox& box) { DrawFramedBox(e.screen(), box.x1, box.y1, box.x2, box.y2); }
 
@@ -65,7 +61,7 @@ enum class DataChoice { kBack, kCopy, kDelete, kInsert };
 
 std::optional<int> PickItemOnListPages(ItemEditor& editor, ListBack back, int hint_column,
                                        const std::function<void()>& print_prompt) {
-  const ScreenBox back_box = back == ListBack::kBack ? kBackBox : kCancelBox;
+  const ScreenBox back_box = back == ListBack::kBack ? kListBackBox : kListCancelBox;
   for (;;) {
     ShowItemListPage(editor);
     DrawBox(editor, back_box);
@@ -74,7 +70,7 @@ std::optional<int> PickItemOnListPages(ItemEditor& editor, ListBack back, int hi
     } else {
       SayAt(editor, 2, 22, item_colour::kField, "取り消し");
     }
-    DrawBox(editor, kNextPageBox);
+    DrawBox(editor, kListNextPageBox);
     SayAt(editor, 56, 22, item_colour::kField, "次のページを見る");
     SayAt(editor, hint_column, 23, item_colour::kField, "（キーボード入力はできません）");
     print_prompt();
@@ -83,8 +79,8 @@ std::optional<int> PickItemOnListPages(ItemEditor& editor, ListBack back, int hi
       const ClickPoint p{ToInteger(editor.game.control(ca::kClickX)),
                          ToInteger(editor.game.control(ca::kClickY))};
       if (back_box.Holds(p)) return std::nullopt;
-      if (kNextPageBox.Holds(p)) {
-        editor.list_page = (editor.list_page + 1) % kPageCount;
+      if (kListNextPageBox.Holds(p)) {
+        editor.list_page = (editor.list_page + 1) % kListPageCount;
         break;
       }
       if (const auto entry = ListEntryAt(p.x, p.y)) return kListPageEntries * editor.list_page + *entry + 1;

@@ -6,6 +6,7 @@
 
 #include "common/grid_text.hpp"
 #include "common/list_pages.hpp"
+#include "content_editors/list_page_boxes.hpp"
 #include "content_editors/monster_dialog_parts.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/wait.hpp"
@@ -14,13 +15,7 @@ namespace tavro {
 
 namespace {
 
-constexpr int kPageCount = 3;
-
-constexpr ScreenBox kBackBox{8, 384, 90, 425};
-constexpr ScreenBox kCancelBox{1, 384, 85, 425};
-constexpr ScreenBox kNextPageBox{440, 384, 580, 425};
-
-ScreenBox BackBoxOf(PickMode mode) { return mode == PickMode::kCopyTarget ? kCancelBox : kBackBox; }
+ScreenBox BackBoxOf(PickMode mode) { return mode == PickMode::kCopyTarget ? kListCancelBox : kListBackBox; }
 
 // The page of MonsterListPage, with the mode's back box and the next page box below it.
 void ShowMonsterListPage(MonsterEditor& editor, PickMode mode) {
@@ -37,7 +32,7 @@ void ShowMonsterListPage(MonsterEditor& editor, PickMode mode) {
   } else {
     PrintInColour(editor, 4, 22, kSheetColour, "戻る");
   }
-  DrawChoiceBox(editor, kNextPageBox);
+  DrawChoiceBox(editor, kListNextPageBox);
   PrintAt(screen, 56, 22, "次のページを見る");
 }
 
@@ -55,8 +50,8 @@ ListPick PickMonsterOnListPage(MonsterEditor& editor, PickMode mode) {
     WaitKeyOrClick(editor.game, WaitFor::kClickOnly);
     const ClickPoint p = LastClick(editor);
     if (BackBoxOf(mode).Holds(p)) return {ListPick::Outcome::kBack};
-    if (kNextPageBox.Holds(p)) {
-      editor.monster_list_page = (editor.monster_list_page + 1) % kPageCount;
+    if (kListNextPageBox.Holds(p)) {
+      editor.monster_list_page = (editor.monster_list_page + 1) % kListPageCount;
       return {ListPick::Outcome::kNextPage};
     }
     // A name's cell is its column's frame; the number left of it picks nothing.
