@@ -9,6 +9,8 @@ namespace tavro {
 
 struct Game;
 
+// The cursor cell and its marker's pixel corner, nothing drawn.
+void PlaceCursorAt(Game& game, int x, int y);
 // The cursor cell (0, 0) at its pixel corner, where every floor's editing starts.
 void PlaceCursorAtOrigin(Game& game);
 
