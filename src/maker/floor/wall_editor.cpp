@@ -2,6 +2,8 @@
 #include "maker/floor/wall_editor.hpp"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "common/framed_box.hpp"
@@ -20,6 +22,12 @@ constexpr int kCursorColour = 11;
 constexpr int kBlack = 0;
 constexpr int kLegendRows = 22;
 constexpr int kLegendBottom = 395;
+
+// What a legend row stores: a wall code into the west or the south edge of the cursor cell.
+struct WallLegendRow {
+  CellEdge edge;
+  int code;
+};
 
 struct LegendEntry {
   std::string_view text;
@@ -57,6 +65,23 @@ constexpr std::array<LegendEntry, kLegendRows> kLegend = {{
 bool IsLetter(const std::string& key, char upper) {
   return key.size() == 1 && (key[0] == upper || key[0] == upper - 'A' + 'a');
 }
+
+std::optional<int> WallLegendRowOfKey(const std::string& key) {
+  for (int row = 0; row < kLegendRows; ++row) {
+    if (IsLetter(key, kLegend[static_cast<std::size_t>(row)].key)) return row;
+  }
+  return std::nullopt;
+}
+
+// The legend row at a y inside the panel (0-395): 18 units a row, the last reaching down to 395.
+int WallLegendRowAt(int y) {
+  for (int row = 0; row < kLegendRows - 1; ++row) {
+    if (y < 18 * (row + 1)) return row;
+  }
+  return kLegendRows - 1;
+}
+
+WallLegendRow WallLegend(int row) { return kLegend.at(static_cast<std::size_t>(row)).store; }
 
 bool ViewCheckOn(Game& game) { return game.state.maker.wall_walk_view == 1; }
 
@@ -186,22 +211,6 @@ Outcome Perform(Game& game, const Input& input) {
 }
 
 }  // namespace
-
-std::optional<int> WallLegendRowOfKey(const std::string& key) {
-  for (int row = 0; row < kLegendRows; ++row) {
-    if (IsLetter(key, kLegend[static_cast<std::size_t>(row)].key)) return row;
-  }
-  return std::nullopt;
-}
-
-int WallLegendRowAt(int y) {
-  for (int row = 0; row < kLegendRows - 1; ++row) {
-    if (y < 18 * (row + 1)) return row;
-  }
-  return kLegendRows - 1;
-}
-
-WallLegendRow WallLegend(int row) { return kLegend.at(static_cast<std::size_t>(row)).store; }
 
 void ShowWallEditorScreen(Game& game) {
   auto& screen = game.screen();

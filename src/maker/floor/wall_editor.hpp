@@ -1,29 +1,12 @@
 // RunWallEditor: the floor editor's first mode, the walls and doors of the cells' edges.
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "maker/floor_map.hpp"
 #include "scenario/maker_place.hpp"
 
 namespace tavro {
 
 struct Game;
-
-// What a legend row stores: a wall code into the west or the south edge of the cursor cell.
-struct WallLegendRow {
-  CellEdge edge;
-  int code;
-};
-
-// The legend row a key names (either case), if any.
-std::optional<int> WallLegendRowOfKey(const std::string& key);
-// The legend row at a y inside the legend panel (0-395): 18 units a row, the last row 21
-// reaching down to 395.
-int WallLegendRowAt(int y);
-// The edge and code of a legend row 0-21.
-WallLegendRow WallLegend(int row);
 
 // The legend of 22 wall codes beside the map, their keys and clicks storing into the cursor
 // cell; "P" (or its box) switches the view check on and off, "M" the darkness while it runs;

@@ -14,13 +14,10 @@ constexpr int kBlack = 0;
 constexpr int kGrey = 1;
 constexpr int kCyan = 11;
 
-// A run that draws the floor's map, opens the wall editor ("1") and starts the check ("P")
-// before its own input.
-struct CheckRun : test::FloorEditorRun {
+// A run in the wall editor that starts the check ("P") before its own input.
+struct CheckRun : test::WallEditorRun {
   explicit CheckRun(const std::string& input, int floors = 3, int floor = 2)
-      : FloorEditorRun("1" "P" + input, floors, floor) {}
-  std::vector<MakerPlace> Open() { return Trail(MakerPlace::kShowLoadedFloor); }
-  int Pixel(int x, int y) { return screen().DrawingColourAt(x, y); }
+      : WallEditorRun("P" + input, floors, floor) {}
   int Facing() { return ToInteger(game->state.editor[ep::kCursorFacing]); }
   // The panel's pixels, (351, 98)-(639, 292).
   std::vector<std::uint32_t> Panel() {

@@ -12,13 +12,7 @@ constexpr int kWhite = 15;
 constexpr int kBlack = 0;
 constexpr int kCyan = 11;
 
-// A run that draws the floor's map and opens the wall editor ("1") before its own input.
-struct WallRun : test::FloorEditorRun {
-  explicit WallRun(const std::string& input, int floors = 3, int floor = 2)
-      : FloorEditorRun("1" + input, floors, floor) {}
-  std::vector<MakerPlace> Open() { return Trail(MakerPlace::kShowLoadedFloor); }
-  int Pixel(int x, int y) { return screen().DrawingColourAt(x, y); }
-};
+using WallRun = test::WallEditorRun;
 
 TEST(WallEditor, EachLegendKeyAndRowStoresItsCodeIntoItsEdgeKeepingTheHundreds) {
   // Cell (7, 4): west layer 1203 (p2 12, a hidden door), south layer 500 (p3 5, open).
