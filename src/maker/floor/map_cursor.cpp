@@ -96,6 +96,10 @@ void StepCursorSouth(Game& game) {
   MoveCursorTo(game, maker.edit_cursor_x, Wrap(maker.edit_cursor_y - 1));
 }
 
+bool IsDigitOrCursorKey(const std::string& key, char digit, char cursor_key) {
+  return key == std::string(1, digit) || key == std::string(1, cursor_key);
+}
+
 WaitOutcome MoveMapCursor(Game& game) {
   const WaitOutcome input = WaitKeyOrClick(game);
   const MakerState& maker = game.state.maker;
@@ -105,8 +109,7 @@ WaitOutcome MoveMapCursor(Game& game) {
     if (px > 18 && px < 339 && py > 36 && py < 396) MoveCursorTo(game, (px - 19) / 16, 19 - (py - 36) / 18);
     return input;
   }
-  const std::string& key = input.key;
-  const auto is = [&key](char digit, char code) { return key == std::string(1, digit) || key == std::string(1, code); };
+  const auto is = [&input](char digit, char code) { return IsDigitOrCursorKey(input.key, digit, code); };
   if (is('8', platform::key::kUp)) {
     MoveCursorTo(game, maker.edit_cursor_x, Wrap(maker.edit_cursor_y + 1));
   } else if (is('6', platform::key::kRight)) {

@@ -58,20 +58,16 @@ void DrawMoveBoxes(Game& game) {
   }
 }
 
-bool Is(const std::string& key, char digit, char code) {
-  return key == std::string(1, digit) || key == std::string(1, code);
-}
-
 // A turn or a step by the key, with the arrow and the panel redrawn; any other key does nothing.
 void TurnOrStep(Game& game, const std::string& key) {
   int turn = 0;
-  if (Is(key, '4', platform::key::kLeft)) {
+  if (IsDigitOrCursorKey(key, '4', platform::key::kLeft)) {
     turn = 3;
-  } else if (Is(key, '6', platform::key::kRight)) {
+  } else if (IsDigitOrCursorKey(key, '6', platform::key::kRight)) {
     turn = 1;
-  } else if (Is(key, '2', platform::key::kDown)) {
+  } else if (IsDigitOrCursorKey(key, '2', platform::key::kDown)) {
     turn = 2;
-  } else if (!Is(key, '8', platform::key::kUp)) {
+  } else if (!IsDigitOrCursorKey(key, '8', platform::key::kUp)) {
     return;
   }
   EraseArrow(game);
