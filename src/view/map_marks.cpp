@@ -7,6 +7,7 @@ namespace tavro::view {
 namespace {
 
 constexpr int kWhite = 15;
+constexpr int kCyan = 11;
 
 // What one side of an edge shows: nothing, the edge line, the line with the door box, the
 // line with the secret mark (true view only), the line in the plain view only, or the one-way
@@ -107,6 +108,17 @@ std::string_view FeatureLetter(int feature_code, LetterSet set) {
       return kFullLetters[code];
   }
   return "";
+}
+
+void DrawFacingArrow(platform::Screen& screen, int x, int y, int facing) {
+  using platform::Point;
+  const std::array<std::array<Point, 3>, 4> triangles{{
+      {{{x + 3, y}, {x, y + 6}, {x + 6, y + 6}}},
+      {{{x + 6, y + 3}, {x, y}, {x, y + 6}}},
+      {{{x, y}, {x + 3, y + 6}, {x + 6, y}}},
+      {{{x, y + 3}, {x + 6, y + 6}, {x + 6, y}}},
+  }};
+  screen.Polygon(triangles.at(static_cast<std::size_t>(facing)), kCyan, kCyan);
 }
 
 }  // namespace tavro::view

@@ -14,6 +14,10 @@ enum MapSide { kWestSide = 0, kEastSide = 1, kSouthSide = 2, kNorthSide = 3 };
 void DrawMapSide(platform::Screen& screen, int x, int y, MapSide side, int wall_code,
                  bool true_view);
 
+// The position marker: a cyan triangle in the 7 x 7 square whose corner is (x, y), its tip
+// pointing in the facing (0 north to 3 west) and its base along the opposite side.
+void DrawFacingArrow(platform::Screen& screen, int x, int y, int facing);
+
 enum class LetterSet { kCore, kReduced, kFull };
 
 // The letter of a feature code in a letter set, or "" when it has none there.

@@ -21,7 +21,6 @@ constexpr int kYellowText = 6;
 constexpr int kYellow = 13;
 constexpr int kWhite = 15;
 constexpr int kMagenta = 7;
-constexpr int kCyan = 11;
 constexpr int kBlack = 0;
 constexpr int kLegendColumn = 57;
 // The locating rules of a floor.
@@ -208,16 +207,7 @@ class FloorMap {
     const int x0 = 16 * SquareX(square) + 24;
     const int y0 = 18 * (21 - SquareY(square)) + 6;
     screen_.FillBox(x0, y0, x0 + 6, y0 + 6, kBlack);
-    using platform::Point;
-    // The tip points in the facing, the base lies along the opposite side of the box.
-    const std::array<std::array<Point, 3>, 4> triangles{{
-        {{{x0 + 3, y0}, {x0, y0 + 6}, {x0 + 6, y0 + 6}}},
-        {{{x0 + 6, y0 + 3}, {x0, y0}, {x0, y0 + 6}}},
-        {{{x0, y0}, {x0 + 3, y0 + 6}, {x0 + 6, y0}}},
-        {{{x0, y0 + 3}, {x0 + 6, y0 + 6}, {x0 + 6, y0}}},
-    }};
-    const int facing = FacingOf(tables_.party.Get(party_field::kFloorFacing));
-    screen_.Polygon(triangles.at(static_cast<std::size_t>(facing)), kCyan, kCyan);
+    view::DrawFacingArrow(screen_, x0, y0, FacingOf(tables_.party.Get(party_field::kFloorFacing)));
   }
 
   Game& game_;

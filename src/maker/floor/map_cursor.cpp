@@ -19,11 +19,7 @@ bool IsRoom(Game& game, int x, int y) { return Mod(game.state.tables.map_cells.C
 // The cursor to a cell: erased at the old one, drawn at the new one with its cell line.
 void MoveCursorTo(Game& game, int x, int y) {
   EraseCursorSquare(game);
-  MakerState& maker = game.state.maker;
-  maker.edit_cursor_x = x;
-  maker.edit_cursor_y = y;
-  maker.cursor_mark_x = 16 * x + 24;
-  maker.cursor_mark_y = 384 - 18 * y;
+  PlaceCursorAt(game, x, y);
   RefreshCellLineAndCursor(game);
 }
 
@@ -35,13 +31,15 @@ void FillCursorSquare(Game& game, int colour) {
 
 }  // namespace
 
-void PlaceCursorAtOrigin(Game& game) {
+void PlaceCursorAt(Game& game, int x, int y) {
   MakerState& maker = game.state.maker;
-  maker.edit_cursor_x = 0;
-  maker.edit_cursor_y = 0;
-  maker.cursor_mark_x = 24;
-  maker.cursor_mark_y = 384;
+  maker.edit_cursor_x = x;
+  maker.edit_cursor_y = y;
+  maker.cursor_mark_x = 16 * x + 24;
+  maker.cursor_mark_y = 384 - 18 * y;
 }
+
+void PlaceCursorAtOrigin(Game& game) { PlaceCursorAt(game, 0, 0); }
 
 void DrawCursorSquare(Game& game) {
   if (game.state.maker.wall_walk_view == 1) return;
@@ -98,6 +96,10 @@ void StepCursorSouth(Game& game) {
   MoveCursorTo(game, maker.edit_cursor_x, Wrap(maker.edit_cursor_y - 1));
 }
 
+bool IsDigitOrCursorKey(const std::string& key, char digit, char cursor_key) {
+  return key == std::string(1, digit) || key == std::string(1, cursor_key);
+}
+
 WaitOutcome MoveMapCursor(Game& game) {
   const WaitOutcome input = WaitKeyOrClick(game);
   const MakerState& maker = game.state.maker;
@@ -107,8 +109,7 @@ WaitOutcome MoveMapCursor(Game& game) {
     if (px > 18 && px < 339 && py > 36 && py < 396) MoveCursorTo(game, (px - 19) / 16, 19 - (py - 36) / 18);
     return input;
   }
-  const std::string& key = input.key;
-  const auto is = [&key](char digit, char code) { return key == std::string(1, digit) || key == std::string(1, code); };
+  const auto is = [&input](char digit, char code) { return IsDigitOrCursorKey(input.key, digit, code); };
   if (is('8', platform::key::kUp)) {
     MoveCursorTo(game, maker.edit_cursor_x, Wrap(maker.edit_cursor_y + 1));
   } else if (is('6', platform::key::kRight)) {

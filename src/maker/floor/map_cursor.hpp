@@ -2,6 +2,8 @@
 // feature letters.
 #pragma once
 
+#include <string>
+
 #include "common/waits.hpp"
 #include "scenario/wait.hpp"
 
@@ -9,6 +11,8 @@ namespace tavro {
 
 struct Game;
 
+// The cursor cell and its marker's pixel corner, nothing drawn.
+void PlaceCursorAt(Game& game, int x, int y);
 // The cursor cell (0, 0) at its pixel corner, where every floor's editing starts.
 void PlaceCursorAtOrigin(Game& game);
 
@@ -31,6 +35,9 @@ void WriteRoomMark(Game& game, int x, int y);
 void RefreshCellLineAndCursor(Game& game);
 // The cursor one cell south, wrapping from row 0 to row 19.
 void StepCursorSouth(Game& game);
+
+// Whether a key is a digit or the cursor key (platform::key) that stands for the same move.
+bool IsDigitOrCursorKey(const std::string& key, char digit, char cursor_key);
 
 // One key or click of a floor editor: the cursor moves by "8" "6" "4" "2", the cursor keys
 // and clicks into the map (wrapping at the edges); the input is handed back in every case.

@@ -49,4 +49,12 @@ struct FloorEditorRun : MakerRun {
   }
 };
 
+// A run that draws the floor's map and opens the wall editor ("1") before its own input.
+struct WallEditorRun : FloorEditorRun {
+  explicit WallEditorRun(const std::string& input, int floors = 3, int floor = 2)
+      : FloorEditorRun("1" + input, floors, floor) {}
+  std::vector<MakerPlace> Open() { return Trail(MakerPlace::kShowLoadedFloor); }
+  int Pixel(int x, int y) { return screen().DrawingColourAt(x, y); }
+};
+
 }  // namespace tavro::test
