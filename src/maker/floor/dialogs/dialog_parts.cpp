@@ -40,6 +40,12 @@ std::string CurrentMonsterLine(Game& game, int monster_row) {
   return std::string("現在は") + game.state.tables.monster_names.At(monster_row, 0);
 }
 
+char KeyUpper(const std::string& key) {
+  if (key.size() != 1) return 0;
+  const char k = key[0];
+  return k >= 'a' && k <= 'z' ? static_cast<char>(k - 'a' + 'A') : k;
+}
+
 void RedrawMapAfterDialog(Game& game) {
   game.screen().Clear();
   DrawFloorMap(game);

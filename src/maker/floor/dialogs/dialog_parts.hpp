@@ -25,6 +25,9 @@ std::string CurrentItemLine(Game& game, int item);
 // The same for a monster row (0-359).
 std::string CurrentMonsterLine(Game& game, int monster_row);
 
+// A one-character key in upper case, or 0 for any other key (Enter, a cursor key).
+char KeyUpper(const std::string& key);
+
 // The end of the dialogs that cover the map: the window cleared, the map drawn, and the
 // feature editor again.
 void RedrawMapAfterDialog(Game& game);
