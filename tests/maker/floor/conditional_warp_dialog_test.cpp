@@ -10,6 +10,8 @@ namespace {
 using test::CheckDialogInBothSlots;
 using test::Click;
 using test::DialogCase;
+using test::Entry;
+using test::kNextPage;
 using test::Layers;
 
 constexpr MakerPlace kBack = MakerPlace::kReturnToFeatureEditor;
@@ -17,9 +19,6 @@ constexpr MakerPlace kWarp = MakerPlace::kRunConditionalWarpDialog;
 // A slot that held a monster with its items over wall codes 12 and 40 and a guarded room.
 constexpr Layers kOld = {1910, 1212, 3340, 4401};
 
-// Item list entry k of a page: column INT(k / 20), row k MOD 20.
-std::string Entry(int k) { return Click(106 * (k / 20) + 40, 18 * (k % 20) + 5); }
-const std::string kNextPage = Click(440, 384);
 
 void ByKey(test::FloorEditorRun& run) { run.maker().feature_by_key = 1; }
 

@@ -10,6 +10,8 @@ namespace {
 using test::CheckDialog;
 using test::Click;
 using test::DialogCase;
+using test::Entry;
+using test::kNextPage;
 using test::Layers;
 
 TEST(ElevatorDialog, TopThenBottomFloorWithinTheScenarioAndAroundTheEditedFloor) {
@@ -55,9 +57,6 @@ TEST(TrapDialog, FourKindsWriteOnlyTheCode) {
   }
 }
 
-// Monster list entry k of a page: column INT(k / 20), row k MOD 20.
-std::string Entry(int k) { return Click(106 * (k / 20) + 40, 18 * (k % 20) + 5); }
-const std::string kNextPage = Click(440, 384);
 const std::string kNone = Click(40, 400);
 
 TEST(MonsterDialog, MonsterRewardsAndConditionItem) {

@@ -53,6 +53,11 @@ struct FloorEditorRun : MakerRun {
 
 inline std::string Click(int x, int y) { return "{Click " + std::to_string(x) + " " + std::to_string(y) + "}"; }
 
+// Entry k of a page of item or monster names: column INT(k / 20), row k MOD 20.
+inline std::string Entry(int k) { return Click(106 * (k / 20) + 40, 18 * (k % 20) + 5); }
+// The list's next-page box.
+inline const std::string kNextPage = Click(440, 384);
+
 // A feature dialog run on slot `slot` of the cursor cell (2, 3) holding `before`; the other
 // slot holds 4711 in every layer and must keep it.
 using Layers = std::array<Number, 4>;

@@ -29,23 +29,6 @@ enum Condition { kItemLacked = 1, kItemHeld, kPartyOfTwo, kHighestLevel, kLowest
 
 constexpr Number kHighestFee = 100;  // in thousands of gold
 
-// The condition 1-6.
-int ChooseCondition(Game& game) {
-  for (;;) {
-    const WaitOutcome input = WaitKeyOrClick(game);
-    if (input.click) {
-      const int x = ToInteger(game.control(ca::kClickX));
-      const int y = ToInteger(game.control(ca::kClickY));
-      if (x < 376 || x > 632) continue;
-      for (int f = 0; f < kConditions; ++f) {
-        if (y > 101 + 36 * f && y < 133 + 36 * f) return f + 1;
-      }
-      continue;
-    }
-    if (input.key.size() == 1 && input.key[0] >= '1' && input.key[0] <= '6') return input.key[0] - '0';
-  }
-}
-
 int AskItem(Game& game, int condition) {
   auto& screen = game.screen();
   game.state.maker.item_picker_page = 0;
@@ -124,7 +107,7 @@ MakerPlace RunConditionalWarpDialog(Game& game) {
   for (int f = 0; f < kConditions; ++f) DrawFramedBox(screen, 376, 102 + 36 * f, 632, 132 + 36 * f);
   screen.SetTextColour(6);
   for (int f = 0; f < kConditions; ++f) PrintAt(screen, 45, 6 + 2 * f, kConditionLabels[static_cast<std::size_t>(f)]);
-  const int condition = ChooseCondition(game);
+  const int condition = ChooseFromBoxColumn(game, 376, 632, 102, kConditions);
   int value = 0;
   switch (condition) {
     case kPartyOfTwo: return SetPartySizeWarp(game);

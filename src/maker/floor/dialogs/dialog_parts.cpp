@@ -3,6 +3,7 @@
 
 #include "maker/floor_map.hpp"
 #include "scenario/game.hpp"
+#include "scenario/wait.hpp"
 
 namespace tavro {
 
@@ -38,6 +39,23 @@ std::string CurrentItemLine(Game& game, int item) {
 std::string CurrentMonsterLine(Game& game, int monster_row) {
   if (monster_row < 1 || monster_row > kLastMonsterRow) return kNotSet;
   return std::string("現在は") + game.state.tables.monster_names.At(monster_row, 0);
+}
+
+int ChooseFromBoxColumn(Game& game, int left, int right, int top, int count) {
+  for (;;) {
+    const WaitOutcome input = WaitKeyOrClick(game);
+    if (input.click) {
+      const int x = ToInteger(game.control(ca::kClickX));
+      const int y = ToInteger(game.control(ca::kClickY));
+      if (x < left || x > right) continue;
+      for (int k = 0; k < count; ++k) {
+        if (y >= top + 36 * k && y <= top + 30 + 36 * k) return k + 1;
+      }
+      continue;
+    }
+    const int n = KeyValue(input.key);
+    if (n >= 1 && n <= count) return n;
+  }
 }
 
 char KeyUpper(const std::string& key) {

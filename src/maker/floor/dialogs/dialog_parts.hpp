@@ -25,6 +25,12 @@ std::string CurrentItemLine(Game& game, int item);
 // The same for a monster row (0-359).
 std::string CurrentMonsterLine(Game& game, int monster_row);
 
+// A column of `count` choice boxes 30 units high at a pitch of 36 from y `top`, from x `left`
+// to `right`: waits until the key "1"-"9" of a box or a click on a box, outline included,
+// chooses one, and returns its number (1-count). Clicks between or beside the boxes and
+// other keys are ignored.
+int ChooseFromBoxColumn(Game& game, int left, int right, int top, int count);
+
 // A one-character key in upper case, or 0 for any other key (Enter, a cursor key).
 char KeyUpper(const std::string& key);
 

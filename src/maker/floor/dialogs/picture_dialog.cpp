@@ -11,7 +11,6 @@
 #include "maker/floor/item_picker.hpp"
 #include "maker/floor/side_panel.hpp"
 #include "scenario/game.hpp"
-#include "scenario/wait.hpp"
 
 namespace tavro {
 
@@ -36,23 +35,6 @@ int AskPictureNumber(Game& game) {
   }
 }
 
-// The size 1-4.
-int ChooseSize(Game& game) {
-  for (;;) {
-    const WaitOutcome input = WaitKeyOrClick(game);
-    if (input.click) {
-      const int x = ToInteger(game.control(ca::kClickX));
-      const int y = ToInteger(game.control(ca::kClickY));
-      if (x < 392 || x > 632 || y < 82 || y > 220) continue;
-      for (int k = 1; k <= kSizes; ++k) {
-        if (y > 45 + 36 * k && y < 77 + 36 * k) return k;
-      }
-      continue;
-    }
-    if (input.key.size() == 1 && input.key[0] >= '1' && input.key[0] <= '4') return input.key[0] - '0';
-  }
-}
-
 }  // namespace
 
 MakerPlace EditPictureSquare(Game& game) {
@@ -71,7 +53,7 @@ MakerPlace EditPictureSquare(Game& game) {
     DrawFramedBox(screen, 392, 46 + 36 * k, 632, 76 + 36 * k);
     PrintAt(screen, 48, 3 + 2 * k, kSizeLabels[static_cast<std::size_t>(k - 1)]);
   }
-  WriteSlotParameter(game, 2, ChooseSize(game) - 1);
+  WriteSlotParameter(game, 2, ChooseFromBoxColumn(game, 392, 632, 82, kSizes) - 1);
   ClearSlotParameter(game, 3);
   return MakerPlace::kReturnToFeatureEditor;
 }
