@@ -60,6 +60,15 @@ MakerPlace Dispatch(Game& game, MakerPlace place) {
     case MakerPlace::kEditFountainSquare: return EditFountainSquare(game);
     case MakerPlace::kEditAltarSquare: return EditAltarSquare(game);
     case MakerPlace::kEditItemSquare: return EditItemSquare(game);
+    case MakerPlace::kSetUpStairs: return SetUpStairs(game);
+    case MakerPlace::kSetDownStairs: return SetDownStairs(game);
+    case MakerPlace::kSetWarp: return SetWarp(game);
+    case MakerPlace::kSetChute: return SetChute(game);
+    case MakerPlace::kRunConditionalWarpDialog: return RunConditionalWarpDialog(game);
+    case MakerPlace::kRunMessageDialog: return RunMessageDialog(game);
+    case MakerPlace::kEditAntiMagicSquare: return EditAntiMagicSquare(game);
+    case MakerPlace::kEditAlarmSquare: return EditAlarmSquare(game);
+    case MakerPlace::kEditPictureSquare: return EditPictureSquare(game);
     case MakerPlace::kRunSystemSettingsEditor: return RunSystemSettingsEditor(game);
     case MakerPlace::kRunMonsterEditor: return RunMonsterEditor(game);
     case MakerPlace::kRunItemEditor: return RunItemEditor(game);

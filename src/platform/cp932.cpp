@@ -65,9 +65,6 @@ Converter& ToCp932Converter() {
   return converter;
 }
 
-bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-bool IsTrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
-
 // Where the first byte of 0x80 or above stands, from `from` on; the text's size when none.
 std::size_t NonAsciiFrom(std::string_view text, std::size_t from) {
   constexpr std::uint64_t kHighBits = 0x8080808080808080;
@@ -112,6 +109,9 @@ std::string Convert(std::string_view text, Converter& converter, SkipBad skip_ba
 }
 
 }  // namespace
+
+bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+bool IsTrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
 
 bool IsAscii(std::string_view text) { return NonAsciiFrom(text, 0) == text.size(); }
 

@@ -12,6 +12,9 @@ namespace tavro::platform {
 std::string FromCp932(std::string_view bytes);
 // UTF-8 to cp932 bytes; a character that cp932 lacks becomes "?".
 std::string ToCp932(std::string_view text);
+// The first and the second byte of a cp932 double-byte character.
+bool IsLeadByte(unsigned char b);
+bool IsTrailByte(unsigned char b);
 // Whether every byte is below 0x80: such a text reads the same in cp932 and in UTF-8.
 bool IsAscii(std::string_view text);
 

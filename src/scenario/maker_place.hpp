@@ -41,6 +41,15 @@ enum class MakerPlace {
   kEditFountainSquare,
   kEditAltarSquare,
   kEditItemSquare,
+  kSetUpStairs,
+  kSetDownStairs,
+  kSetWarp,
+  kSetChute,
+  kRunConditionalWarpDialog,
+  kRunMessageDialog,  // a message or a riddle, by the code the palette stored
+  kEditAntiMagicSquare,
+  kEditAlarmSquare,
+  kEditPictureSquare,
   // The shell's screens after a floor's end and behind the main menu's other choices.
   kShowFloorEndMenu,             // after a floor's edit: another floor or the main menu
   kSaveAndEndEditing,            // the scenario's files written, then "どうしますか ?"

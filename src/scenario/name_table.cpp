@@ -16,8 +16,18 @@ std::string PadName(std::string_view text, int bytes) {
 }
 
 std::string ShownFloorMessage(std::string bytes) {
-  for (char& c : bytes) {
-    if (c == '\0') c = ' ';
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (b == 0) {
+      bytes[i] = ' ';
+    } else if (platform::IsLeadByte(b)) {
+      // A message cut after 28 bytes can end in the first half of a character.
+      if (i + 1 < bytes.size() && platform::IsTrailByte(static_cast<unsigned char>(bytes[i + 1]))) {
+        ++i;
+      } else {
+        bytes[i] = ' ';
+      }
+    }
   }
   return platform::FromCp932(bytes);
 }

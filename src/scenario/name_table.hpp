@@ -36,7 +36,7 @@ std::string CutName(std::string_view text, int bytes);
 // The text cut to bytes and filled with blanks to exactly that many cp932 bytes.
 std::string PadName(std::string_view text, int bytes);
 // A floor message's cp932 bytes as they are written on the screen: a byte 0, which holds
-// nothing, shows as a blank.
+// nothing, and a first byte of a double-byte character without its second show as blanks.
 std::string ShownFloorMessage(std::string bytes);
 
 // Byte lengths of the names.

@@ -7,7 +7,6 @@
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "maker/cell_info_line.hpp"
-#include "maker/floor/later_dialogs.hpp"
 #include "maker/floor/map_cursor.hpp"
 #include "maker/floor/side_panel.hpp"
 #include "scenario/game.hpp"
@@ -50,24 +49,24 @@ constexpr std::array<std::string_view, kPaletteRows> kPaletteTexts = {
 constexpr std::string_view kPaletteKeys = "ZUDEWSJMHBXPTYAIGFVCLKNR";
 
 // What each row does.
-enum class RowAction { kPlainStore, kDialog, kLaterDialog, kMessageCode };
+enum class RowAction { kPlainStore, kDialog, kMessageCode };
 struct PaletteRow {
   RowAction action;
   int code_or_place;  // the FeatureCode of a store, or the MakerPlace of a dialog
 };
 constexpr PaletteRow Store(int code) { return {RowAction::kPlainStore, code}; }
 constexpr PaletteRow Dialog(MakerPlace place) { return {RowAction::kDialog, static_cast<int>(place)}; }
-constexpr PaletteRow Later() { return {RowAction::kLaterDialog, 0}; }
+// The message and riddle rows store their code, then open the one dialog of both.
 constexpr PaletteRow Message(int code) { return {RowAction::kMessageCode, code}; }
 
 constexpr std::array<PaletteRow, kPaletteRows> kPaletteActions = {
     Store(feature::kFloor),
-    Later(),  // up stairs
-    Later(),  // down stairs
+    Dialog(MakerPlace::kSetUpStairs),
+    Dialog(MakerPlace::kSetDownStairs),
     Dialog(MakerPlace::kEditElevatorSquare),
-    Later(),  // warp
-    Later(),  // chute
-    Later(),  // conditional warp
+    Dialog(MakerPlace::kSetWarp),
+    Dialog(MakerPlace::kSetChute),
+    Dialog(MakerPlace::kRunConditionalWarpDialog),
     Dialog(MakerPlace::kEditEntryMonsterSquare),
     Dialog(MakerPlace::kEditSearchMonsterSquare),
     Dialog(MakerPlace::kEditConditionalMonsterSquare),
@@ -75,14 +74,14 @@ constexpr std::array<PaletteRow, kPaletteRows> kPaletteActions = {
     Dialog(MakerPlace::kEditTrapSquare),
     Store(feature::kSpinner),
     Store(feature::kDark),
-    Later(),  // anti-magic
+    Dialog(MakerPlace::kEditAntiMagicSquare),
     Dialog(MakerPlace::kEditItemSquare),
     Dialog(MakerPlace::kEditAltarSquare),
     Dialog(MakerPlace::kEditFountainSquare),
-    Later(),  // picture
+    Dialog(MakerPlace::kEditPictureSquare),
     Message(feature::kMessage),
     Message(feature::kRiddle),
-    Later(),  // alarm
+    Dialog(MakerPlace::kEditAlarmSquare),
     Store(feature::kSwamp),
     Store(feature::kRock),
 };
@@ -176,8 +175,7 @@ std::optional<MakerPlace> TakeRow(Game& game, int row) {
     case RowAction::kMessageCode:
       // Only the code: the message dialog tells a message from a riddle by it.
       EditedLayer(game, 0) = static_cast<Number>(action.code_or_place);
-      return EditLaterFeature(game, kPaletteKeys[static_cast<std::size_t>(row)]);
-    case RowAction::kLaterDialog: return EditLaterFeature(game, kPaletteKeys[static_cast<std::size_t>(row)]);
+      return MakerPlace::kRunMessageDialog;
   }
   return std::nullopt;
 }

@@ -2,50 +2,17 @@
 // the input, to the layers after, in either slot with the low two digits kept.
 #include <gtest/gtest.h>
 
-#include <array>
-
 #include "floor_editor_fixture.hpp"
 
 namespace tavro {
 namespace {
 
-using Layers = std::array<Number, 4>;
-
-std::string Click(int x, int y) { return "{Click " + std::to_string(x) + " " + std::to_string(y) + "}"; }
-
-// Runs a dialog on slot `slot` of the cursor cell (2, 3) holding `before`; the other slot
-// holds 4711 in every layer and must keep it.
-struct DialogCase {
-  MakerPlace dialog;
-  std::string input;
-  Layers before;
-  Layers after;
-  MakerPlace next;
-};
-
-void CheckDialog(const DialogCase& c, int slot, int floors = 10, int floor = 4,
-                 const std::function<void(test::FloorEditorRun&)>& prepare = {}) {
-  test::FloorEditorRun run(c.input, floors, floor);
-  run.maker().edit_slot = slot;
-  run.maker().edit_cursor_x = 2;
-  run.maker().edit_cursor_y = 3;
-  run.maker().floor_edit_mode = 2;
-  for (int k = 0; k < 4; ++k) {
-    run.Layer(2, 3, 4 * slot + k) = c.before[static_cast<std::size_t>(k)];
-    run.Layer(2, 3, 4 * (1 - slot) + k) = 4711;
-  }
-  if (prepare) prepare(run);
-  MakerPlace next = MakerPlace::kLeave;
-  try {
-    next = run.Run(c.dialog);
-  } catch (const platform::HeadlessScriptEnd&) {
-  }
-  for (int k = 0; k < 4; ++k) {
-    EXPECT_EQ(run.Layer(2, 3, 4 * slot + k), c.after[static_cast<std::size_t>(k)]) << c.input << " slot " << slot << " layer " << k;
-    EXPECT_EQ(run.Layer(2, 3, 4 * (1 - slot) + k), 4711) << c.input;
-  }
-  EXPECT_EQ(next, c.next) << c.input << " slot " << slot;
-}
+using test::CheckDialog;
+using test::Click;
+using test::DialogCase;
+using test::Entry;
+using test::kNextPage;
+using test::Layers;
 
 TEST(ElevatorDialog, TopThenBottomFloorWithinTheScenarioAndAroundTheEditedFloor) {
   const MakerPlace back = MakerPlace::kReturnToFeatureEditor;
@@ -90,9 +57,6 @@ TEST(TrapDialog, FourKindsWriteOnlyTheCode) {
   }
 }
 
-// Monster list entry k of a page: column INT(k / 20), row k MOD 20.
-std::string Entry(int k) { return Click(106 * (k / 20) + 40, 18 * (k % 20) + 5); }
-const std::string kNextPage = Click(440, 384);
 const std::string kNone = Click(40, 400);
 
 TEST(MonsterDialog, MonsterRewardsAndConditionItem) {

@@ -8,7 +8,7 @@
 namespace tavro {
 namespace {
 
-std::string Click(int x, int y) { return "{Click " + std::to_string(x) + " " + std::to_string(y) + "}"; }
+using test::Click;
 
 TEST(FeatureEditor, PaletteRowsByClickTheFrameIncludedAndTheBottomLine) {
   const struct {
@@ -25,7 +25,14 @@ TEST(FeatureEditor, PaletteRowsByClickTheFrameIncludedAndTheBottomLine) {
       {Click(500, 270), MakerPlace::kEditItemSquare, 0},
       {Click(500, 305), MakerPlace::kEditAltarSquare, 0},
       {Click(500, 306), MakerPlace::kEditFountainSquare, 0},
-      {Click(500, 72), MakerPlace::kReturnToFeatureEditor, 0},  // warp: not built yet
+      {Click(500, 72), MakerPlace::kSetWarp, 0},
+      {Click(500, 18), MakerPlace::kSetUpStairs, 0},
+      {Click(500, 53), MakerPlace::kSetDownStairs, 0},
+      {Click(500, 90), MakerPlace::kSetChute, 0},
+      {Click(500, 125), MakerPlace::kRunConditionalWarpDialog, 0},
+      {Click(500, 252), MakerPlace::kEditAntiMagicSquare, 0},
+      {Click(500, 341), MakerPlace::kEditPictureSquare, 0},
+      {Click(500, 395), MakerPlace::kEditAlarmSquare, 0},
       {Click(0, 414), MakerPlace::kFinishFloorEditing, 0},
       {Click(124, 431), MakerPlace::kFinishFloorEditing, 0},
       {Click(188, 414), MakerPlace::kShowFloorEditMenu, 1},  // box 2 leaves FeatureByKey alone
@@ -41,6 +48,14 @@ TEST(FeatureEditor, PaletteRowsByClickTheFrameIncludedAndTheBottomLine) {
       {"p", MakerPlace::kEditTrapSquare, 1},
       {"b", MakerPlace::kEditConditionalMonsterSquare, 1},
       {"m", MakerPlace::kEditEntryMonsterSquare, 1},
+      {"u", MakerPlace::kSetUpStairs, 1},
+      {"D", MakerPlace::kSetDownStairs, 1},
+      {"w", MakerPlace::kSetWarp, 1},
+      {"S", MakerPlace::kSetChute, 1},
+      {"j", MakerPlace::kRunConditionalWarpDialog, 1},
+      {"A", MakerPlace::kEditAntiMagicSquare, 1},
+      {"v", MakerPlace::kEditPictureSquare, 1},
+      {"K", MakerPlace::kEditAlarmSquare, 1},
   };
   for (const auto& c : cases) {
     test::FloorEditorRun run(c.input);
@@ -84,7 +99,7 @@ TEST(FeatureEditor, MessageRowsWriteOnlyTheCodeBeforeTheirDialog) {
     run.maker().floor_edit_mode = 2;
     run.Layer(0, 0, 0) = 707;
     run.Layer(0, 0, 1) = 512;
-    EXPECT_EQ(run.Trail(MakerPlace::kEditFeatures).front(), MakerPlace::kReturnToFeatureEditor);
+    EXPECT_EQ(run.Trail(MakerPlace::kEditFeatures).front(), MakerPlace::kRunMessageDialog);
     EXPECT_EQ(run.Layer(0, 0, 0), key[0] == 'C' ? 19 : 25);
     EXPECT_EQ(run.Layer(0, 0, 1), 512);
   }

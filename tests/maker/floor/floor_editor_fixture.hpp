@@ -2,6 +2,8 @@
 // edit and its cursor at (0, 0); places run one at a time as the maker's loop runs them.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,5 +58,55 @@ struct WallEditorRun : FloorEditorRun {
   std::vector<MakerPlace> Open() { return Trail(MakerPlace::kShowLoadedFloor); }
   int Pixel(int x, int y) { return screen().DrawingColourAt(x, y); }
 };
+
+
+inline std::string Click(int x, int y) { return "{Click " + std::to_string(x) + " " + std::to_string(y) + "}"; }
+
+// Entry k of a page of item or monster names: column INT(k / 20), row k MOD 20.
+inline std::string Entry(int k) { return Click(106 * (k / 20) + 40, 18 * (k % 20) + 5); }
+// The list's next-page box.
+inline const std::string kNextPage = Click(440, 384);
+
+// A feature dialog run on slot `slot` of the cursor cell (2, 3) holding `before`; the other
+// slot holds 4711 in every layer and must keep it.
+using Layers = std::array<Number, 4>;
+struct DialogCase {
+  MakerPlace dialog;
+  std::string input;
+  Layers before;
+  Layers after;
+  MakerPlace next;
+};
+
+inline void CheckDialog(const DialogCase& c, int slot, int floors = 10, int floor = 4,
+                        const std::function<void(FloorEditorRun&)>& prepare = {}) {
+  FloorEditorRun run(c.input, floors, floor);
+  run.maker().edit_slot = slot;
+  run.maker().edit_cursor_x = 2;
+  run.maker().edit_cursor_y = 3;
+  run.maker().floor_edit_mode = 2;
+  for (int k = 0; k < 4; ++k) {
+    run.Layer(2, 3, 4 * slot + k) = c.before[static_cast<std::size_t>(k)];
+    run.Layer(2, 3, 4 * (1 - slot) + k) = 4711;
+  }
+  if (prepare) prepare(run);
+  MakerPlace next = MakerPlace::kLeave;
+  try {
+    next = run.Run(c.dialog);
+  } catch (const platform::HeadlessScriptEnd&) {
+  }
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(run.Layer(2, 3, 4 * slot + k), c.after[static_cast<std::size_t>(k)]) << c.input << " slot " << slot << " layer " << k;
+    EXPECT_EQ(run.Layer(2, 3, 4 * (1 - slot) + k), 4711) << c.input;
+  }
+  EXPECT_EQ(next, c.next) << c.input << " slot " << slot;
+}
+
+// The same case in both slots.
+inline void CheckDialogInBothSlots(const DialogCase& c, int floors = 10, int floor = 4,
+                                   const std::function<void(FloorEditorRun&)>& prepare = {}) {
+  CheckDialog(c, 0, floors, floor, prepare);
+  CheckDialog(c, 1, floors, floor, prepare);
+}
 
 }  // namespace tavro::test

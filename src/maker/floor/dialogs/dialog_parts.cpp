@@ -5,6 +5,7 @@
 #include "maker/floor/item_picker.hpp"
 #include "maker/floor_map.hpp"
 #include "scenario/game.hpp"
+#include "scenario/wait.hpp"
 
 namespace tavro {
 
@@ -52,6 +53,29 @@ int AskSquareItem(Game& game, int column, const char* question, int current_item
     screen.SetTextColour(6);
     PrintAt(screen, 20, 22, CurrentItemLine(game, current_item));
   });
+}
+
+int ChooseFromBoxColumn(Game& game, int left, int right, int top, int count) {
+  for (;;) {
+    const WaitOutcome input = WaitKeyOrClick(game);
+    if (input.click) {
+      const int x = ToInteger(game.control(ca::kClickX));
+      const int y = ToInteger(game.control(ca::kClickY));
+      if (x < left || x > right) continue;
+      for (int k = 0; k < count; ++k) {
+        if (y >= top + 36 * k && y <= top + 30 + 36 * k) return k + 1;
+      }
+      continue;
+    }
+    const int n = KeyValue(input.key);
+    if (n >= 1 && n <= count) return n;
+  }
+}
+
+char KeyUpper(const std::string& key) {
+  if (key.size() != 1) return 0;
+  const char k = key[0];
+  return k >= 'a' && k <= 'z' ? static_cast<char>(k - 'a' + 'A') : k;
 }
 
 void RedrawMapAfterDialog(Game& game) {

@@ -30,6 +30,15 @@ std::string CurrentMonsterLine(Game& game, int monster_row);
 // current item's line in yellow at column 20 of row 22.
 int AskSquareItem(Game& game, int column, const char* question, int current_item);
 
+// A column of `count` choice boxes 30 units high at a pitch of 36 from y `top`, from x `left`
+// to `right`: waits until the key "1"-"9" of a box or a click on a box, outline included,
+// chooses one, and returns its number (1-count). Clicks between or beside the boxes and
+// other keys are ignored.
+int ChooseFromBoxColumn(Game& game, int left, int right, int top, int count);
+
+// A one-character key in upper case, or 0 for any other key (Enter, a cursor key).
+char KeyUpper(const std::string& key);
+
 // The end of the dialogs that cover the map: the window cleared, the map drawn, and the
 // feature editor again.
 void RedrawMapAfterDialog(Game& game);

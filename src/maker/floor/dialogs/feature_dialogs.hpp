@@ -1,4 +1,5 @@
-// The feature dialogs of the elevator, trap, monster, fountain, altar and item squares. Each
+// The feature dialogs of the stairs, warps, chute, elevator, trap, monster, fountain, altar,
+// item, anti-magic, alarm, picture, message and riddle squares. Each
 // writes only the edited slot (EditSlot) of the cursor cell, keeping the low two digits of
 // its layers 1-3, and ends in the feature editor; none can be left before it is complete.
 #pragma once
@@ -32,5 +33,30 @@ MakerPlace EditAltarSquare(Game& game);
 // "どのアイテムが得られますか ?": an item given free, or sold named in one of three ways at a
 // price of 1-1,000,000.
 MakerPlace EditItemSquare(Game& game);
+
+// Up stairs: on floor 1 they lead to the town and nothing is asked; below it the square of
+// the floor above is asked.
+MakerPlace SetUpStairs(Game& game);
+// Down stairs: the square of the floor below. Not on the deepest floor.
+MakerPlace SetDownStairs(Game& game);
+// A warp or a chute: the floor (or the town) and the square it leads to.
+MakerPlace SetWarp(Game& game);
+MakerPlace SetChute(Game& game);
+
+// "ワープする条件はどれにしますか ?": a warp taken by an item lacked or held, a party of two or
+// more, the highest or lowest level, or a fee; then its destination.
+MakerPlace RunConditionalWarpDialog(Game& game);
+
+// A message, a message file or a riddle, told apart by the code the palette stored (19 or
+// 25): the floor message chosen and its text edited, then the facings or the two squares.
+MakerPlace RunMessageDialog(Game& game);
+
+// "効果はどちらにしますか ?": spells blocked on the square only or on the whole floor.
+MakerPlace EditAntiMagicSquare(Game& game);
+// "効果はどれにしますか ?": when the monsters of the alarm's battles surprise the party.
+MakerPlace EditAlarmSquare(Game& game);
+// "何番のグラフィックを表示しますか ?": the picture's number (0 leaves the cell as it was),
+// its facings and its size.
+MakerPlace EditPictureSquare(Game& game);
 
 }  // namespace tavro

@@ -5,29 +5,12 @@
 #include "maker/floor/dialogs/feature_dialogs.hpp"
 #include "maker/floor/side_panel.hpp"
 #include "scenario/game.hpp"
-#include "scenario/wait.hpp"
 
 namespace tavro {
 
 namespace {
 
 constexpr int kTrapCodes[] = {feature::kPit, feature::kCaveIn, feature::kPoisonPool, feature::kPoisonFog};
-
-int ChooseTrap(Game& game) {
-  for (;;) {
-    const WaitOutcome input = WaitKeyOrClick(game);
-    if (input.click) {
-      const int x = ToInteger(game.control(ca::kClickX));
-      const int y = ToInteger(game.control(ca::kClickY));
-      if (x < 392 || x > 472 || y < 246 || y > 384) continue;
-      for (int k = 1; k <= 4; ++k) {
-        if (y > 36 * k + 209 && y < 36 * k + 241) return k;
-      }
-      continue;
-    }
-    if (input.key.size() == 1 && input.key[0] >= '1' && input.key[0] <= '4') return input.key[0] - '0';
-  }
-}
 
 }  // namespace
 
@@ -43,7 +26,7 @@ MakerPlace EditTrapSquare(Game& game) {
   screen.SetTextColour(7);
   PrintAt(screen, 45, 11, "トラップはどれにしますか ?");
   // Only the code: the other layers keep whatever they held.
-  SlotLayer(game, 0) = static_cast<Number>(kTrapCodes[ChooseTrap(game) - 1]);
+  SlotLayer(game, 0) = static_cast<Number>(kTrapCodes[ChooseFromBoxColumn(game, 392, 472, 246, 4) - 1]);
   return MakerPlace::kReturnToFeatureEditor;
 }
 
