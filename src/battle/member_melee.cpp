@@ -286,7 +286,7 @@ void CorrodeWeapon(Battle& battle, const Melee& a) {
   }
   if (slot_found == 0) return;
   if (tables.items.Get(weapon, item::kCorrosionResistant) != 0 &&
-      static_cast<Number>(100 - ItemCorrosionResistance(tables, weapon)) > RandomTimes(battle.game, 100)) {
+      static_cast<Number>(ItemCorrosionResistance(tables, weapon)) > RandomTimes(battle.game, 100)) {
     return;
   }
   TMWAIT(battle.game);

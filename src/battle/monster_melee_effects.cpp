@@ -63,7 +63,7 @@ Armour ArmourThatCorrodes(Battle& battle, const Target& t, int chance) {
   const Armour armour = FindEquippedArmour(tables, t.record);
   if (armour.slot == 0) return {};
   if (tables.items.Get(armour.item, item::kCorrosionResistant) != 0 &&
-      static_cast<Number>(100 - ItemCorrosionResistance(tables, armour.item)) > RandomTimes(battle.game, 100)) {
+      static_cast<Number>(ItemCorrosionResistance(tables, armour.item)) > RandomTimes(battle.game, 100)) {
     return {};
   }
   return armour;
