@@ -150,13 +150,16 @@ TEST_F(MonsterMeleeTest, ArmourCorrodesOnAHitAndOnAMiss) {
     tables().settings.Cell(38) = 1;
     tables().monsters.Set(7, monster::kCorrosion, c.mode);
     MakeItem(tables(), 41, item_type::kArmour);
-    run_->GiveItem(0, 1, 0, slot_code::kEquipped);  // item 0 worn: nothing to corrode
+    // A worn slot of item 0, here a scenario's armour row: it holds nothing that corrodes.
+    tables().items.Set(0, item::kType, item_type::kArmour);
+    run_->GiveItem(0, 1, 0, slot_code::kEquipped);
     run_->GiveItem(0, 2, 41, slot_code::kEquipped);
     random().ReplaceScript({c.roll}, 0.5f);
     Strike();
     const bool broke = std::string(c.line) != "";
     EXPECT_EQ(transcript.Wrote(14, 26, 3, c.line), broke) << c.mode << " " << c.roll;
     EXPECT_EQ(tables().characters.Cell(0, character_field::ItemSlot(2).cell), broke ? 10001 : slot_code::Make(41, 1, true));
+    EXPECT_EQ(tables().characters.Cell(0, character_field::ItemSlot(1).cell), slot_code::Make(0, 1, true));
   }
 }
 
