@@ -9,6 +9,7 @@
 #include "battle/battle_steps.hpp"
 #include "battle/round_actions.hpp"
 #include "common/combat_values.hpp"
+#include "no_input.hpp"
 #include "platform/headless.hpp"
 #include "scenario/builtin_names.hpp"
 #include "scenario/classes.hpp"
@@ -20,20 +21,10 @@
 namespace tavro {
 namespace {
 
-class NoInput : public platform::Input {
- public:
-  std::string PollKey() override { return ""; }
-  void SetClickHandler(ClickHandler) override {}
-  void EnableClick(bool) override {}
-  bool ClickEnabled() const override { return false; }
-  void IdleWhileWaiting() override {}
-  void PumpEvents() override {}
-};
-
 // The battle as its round begins; `start` keeps the state every iteration starts from.
 struct BusyBattle {
   platform::Screen screen{platform::InstalledFont()};
-  NoInput input;
+  bench::NoInput input;
   platform::HeadlessClock clock;
   platform::HeadlessMedia media;
   platform::Files files{"."};

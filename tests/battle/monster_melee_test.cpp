@@ -135,6 +135,31 @@ TEST_F(MonsterMeleeTest, ADrainToLevelZeroLosesTheMember) {
   EXPECT_FALSE(transcript.WroteAnywhere("は死んだ"));
 }
 
+// With element 71's units digit not 0 the drained member's maximum is rolled again for the new
+// level: class 0's hit dice of 0 sides give 1 per level after the first plus the constant; a
+// fresh value at or above the old maximum still costs 1.
+TEST_F(MonsterMeleeTest, ADrainRollsTheMaximumAgain) {
+  struct Case {
+    int constant;
+    int maximum;
+  };
+  const Case cases[] = {{0, 3}, {9, 9}};  // fresh 0 + 3 = 3; fresh 9 + 3 = 12, above 10: loss 1
+  for (const Case& c : cases) {
+    Begin(1);
+    tables().settings.Cell(38) = 1;
+    tables().settings.Set(setting::kHitPointsReroll, 1);
+    tables().classes.Set(0, class_field::kConstantUnits, c.constant);
+    tables().monsters.Set(7, monster::kDrainLevels, 1);
+    tables().characters.Set(0, character_field::kLevel, 5);
+    random().ReplaceScript({0.5f}, 0.5f);
+    Strike();
+    EXPECT_EQ(tables().characters.Get(0, character_field::kLevel), 4);
+    EXPECT_EQ(tables().characters.Get(0, character_field::kMaxHitPoints), c.maximum) << c.constant;
+    EXPECT_EQ(Hp(0), 10 - 1 - (10 - c.maximum)) << c.constant;
+    EXPECT_EQ(rows().At(0, battle_field::kLevelsLost), 1);
+  }
+}
+
 // A monster of corrosion mode 2 breaks the first worn armour on a hit ("そして") and on a
 // complete miss ("しかし"); mode 1 never on a miss.
 TEST_F(MonsterMeleeTest, ArmourCorrodesOnAHitAndOnAMiss) {
