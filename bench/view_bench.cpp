@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "no_input.hpp"
 #include "platform/headless.hpp"
 #include "scenario/builtin_names.hpp"
 #include "scenario/game.hpp"
@@ -13,22 +14,12 @@
 namespace tavro {
 namespace {
 
-// An input that never has to wait: the map drawn here stays on screen.
-class NoInput : public platform::Input {
- public:
-  std::string PollKey() override { return " "; }
-  void SetClickHandler(ClickHandler) override {}
-  void EnableClick(bool) override {}
-  bool ClickEnabled() const override { return false; }
-  void IdleWhileWaiting() override {}
-  void PumpEvents() override {}
-};
-
 // A floor with a wall, door, secret door or one-way edge on most edges, features on every
 // square and every square visited: the busiest picture each view can have.
 struct BusyFloor {
   platform::Screen screen{platform::InstalledFont()};
-  NoInput input;
+  // A key is always waiting: the map drawn here stays on screen.
+  bench::NoInput input{" "};
   platform::HeadlessClock clock;
   platform::HeadlessMedia media;
   platform::Files files{"."};

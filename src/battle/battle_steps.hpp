@@ -33,6 +33,11 @@ BattleStep AskMemberOrderAgain(Battle& battle);
 BattleStep ShowOrderMenu(Battle& battle);
 BattleStep RestartOrders(Battle& battle);
 
+// The round: the monsters' choice and every action in initiative order; after a failed escape
+// the members sit the round out.
+BattleStep ChooseMonsterActions(Battle& battle);
+BattleStep StartRoundAfterFailedEscape(Battle& battle);
+
 // The end of every round, the victory and the end of the battle for the party.
 BattleStep EndRound(Battle& battle);
 BattleStep CheckBattleOver(Battle& battle);

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "battle/round_values.hpp"
 #include "scenario/battle_tables.hpp"
 
 namespace tavro {
@@ -68,6 +69,9 @@ struct FightValues {
   int chest_choice = 0;     // ChestChoice: the accepted chest-menu entry
   ChestSpell chest_identify_spell;
   ChestSpell chest_disarm_spell;
+
+  // The round: the helpers called into each group and the monsters' choice of actions.
+  RoundValues round;
 };
 
 }  // namespace tavro

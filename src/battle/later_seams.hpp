@@ -1,5 +1,5 @@
-// Stand-ins for the parts of the battle that are not built yet: the orders after the menu,
-// the treasure chest and the round itself. Each is replaced whole when its part lands.
+// Stand-ins for the parts of the battle that are not built yet: the orders after the menu and
+// the treasure chest. Each is replaced whole when its part lands.
 #pragma once
 
 #include "battle/battle.hpp"
@@ -23,11 +23,5 @@ BattleStep EndMemberOrder(Battle& battle);
 
 // OpenChest (the treasure chest is not built yet): returns at once.
 void OpenChest(Battle& battle);
-
-// ChooseMonsterActions and StartRoundAfterFailedEscape (the round is not built yet): every
-// living monster flees (hit points 0, its group's count lowered, no kill, no experience), then
-// EndRound.
-BattleStep ChooseMonsterActions(Battle& battle);
-BattleStep StartRoundAfterFailedEscape(Battle& battle);
 
 }  // namespace tavro

@@ -57,7 +57,8 @@ void ShowMemberResisted(Game& game, int record) {
   TMWAIT(game);
 }
 
-bool CheckItemNullification(Game& game, int record, HeldCondition condition) {
+bool CheckItemNullification(Game& game, int record, HeldCondition condition,
+                            NullifyScope passed_over) {
   const auto& tables = game.state.tables;
   const bool paralysis = condition == HeldCondition::kParalysis;
   for (int slot = 1; slot <= ItemSlotCount(tables.settings); ++slot) {
@@ -74,7 +75,7 @@ bool CheckItemNullification(Game& game, int record, HeldCondition condition) {
     }
     const int scope =
         items.Get(item, paralysis ? item::kParalysisNullifyScope : item::kPetrifyNullifyScope);
-    if (scope == static_cast<int>(NullifyScope::kGazeOnly)) continue;
+    if (scope == static_cast<int>(passed_over)) continue;
     const int chance =
         items.Get(item, paralysis ? item::kParalysisSpellNullify : item::kPetrifySpellNullify);
     if (RandomTimes(game, 100) < chance) return true;

@@ -79,9 +79,11 @@ void ShowMonsterResisted(Game& game, int group);
 void ShowMemberResisted(Game& game, int record);
 // The conditions that items may nullify for a member.
 enum class HeldCondition { kParalysis = 2, kPetrification = 3 };
-// Whether one of the member's counted items with the condition's protection, covering spells,
-// succeeds its chance (one draw per such item, in slot order, until one does).
-bool CheckItemNullification(Game& game, int record, HeldCondition condition);
+// Whether one of the member's counted items with the condition's protection succeeds its
+// chance (one draw per such item, in slot order, until one does). Spells pass over the items
+// that cover only gazes; a gaze passes over those that cover only spells.
+bool CheckItemNullification(Game& game, int record, HeldCondition condition,
+                            NullifyScope passed_over = NullifyScope::kGazeOnly);
 
 // A monster's damage against a member after the member's resistance: none when one of its
 // items blocks the spell (the resisted line is shown and nullopt returned), two thirds when

@@ -10,6 +10,9 @@ inline constexpr int kShop = 2;
 inline constexpr int kInn = 3;
 inline constexpr int kTemple = 4;
 inline constexpr int kCastle = 5;
+// The battle's words for a weapon and an armour.
+inline constexpr int kWeapon = 6;
+inline constexpr int kArmour = 7;
 // Elements before this one have no default word: each scenario brings its own.
 inline constexpr int kFirstDefault = 13;
 inline constexpr int kShoes = 13;
@@ -83,6 +86,11 @@ inline constexpr int kHideOrder = 78;
 inline constexpr int kCastVerb = 79;
 inline constexpr int kSealedEnding = 80;
 inline constexpr int kLostEnding = 81;
+// The endings of a dispel, a glare and a theft, and the word for a monster's companions.
+inline constexpr int kDispelEnding = 82;
+inline constexpr int kGlared = 83;
+inline constexpr int kStolen = 84;
+inline constexpr int kCompanions = 85;
 inline constexpr int kDamage = 86;
 inline constexpr int kTrap = 87;
 inline constexpr int kBlockedByWall = 90;

@@ -220,24 +220,27 @@ TEST_F(MonsterPictureTest, APictureFillsItsCornerAndNothingElseIsLookedFor) {
 class WholeBattleTest : public FightTest {
  protected:
   // Monster 7, a group of one that never negotiates, on floor 1's category 1; a random
-  // encounter outside rooms.
+  // encounter outside rooms. It has 1 hit point and armour class 10, and every roll up to the
+  // highest bound hits, so a member's fight fells it before its turn (members win ties).
   void Begin(const std::string& script) {
     FightTest::Begin(script);
-    MakeMonster(7, 1);
+    MakeMonster(7, 1, 1);
+    tables().monsters.Set(7, monster::kArmourClass, 10);
+    tables().settings.Set(setting::kLowestHitChance, 99);
+    tables().items.Cell(0, 6) = 5050;  // an empty slot changes no attack count
     Range(1, 1, 7, 7);
     control(ca::kEncounterKind) = 1;
   }
 };
 
-// The draws: the monster, its identification, the unaware and the rate tests, one
-// initiative for the member and one for the monster, the member's waking roll.
+// The member fights the monster down in the first round and the party takes the experience.
 TEST_F(WholeBattleTest, ABattleFromTheTitleToTheWayOut) {
   Begin("{Shot orders}f");
   control(ca::kBattleOutcome) = ca::kBattleOutcomeInTown;
-  Draws({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.25f});
+  random().ReplaceScript({}, 0.5f);
   FIGHT(game());
-  EXPECT_EQ(DrawsLeft(), 1u);
   EXPECT_TRUE(input().ScriptUsedUp());
+  EXPECT_TRUE(transcript.Wrote(14, 26, 5, "MON7 は倒れた"));
   EXPECT_TRUE(transcript.Wrote(3, 29, 7, "モンスターと遭遇した"));
   EXPECT_TRUE(transcript.Wrote(1, 20, 7, " 1 "));
   // At the orders the round's group list has blanked the title and the group's number.
@@ -248,7 +251,8 @@ TEST_F(WholeBattleTest, ABattleFromTheTitleToTheWayOut) {
   const std::string prompt = "NAME0 は どうしますか ?";
   EXPECT_EQ(TextOf(rows_at_orders.at(6), 23, platform::Cp932Length(prompt)), prompt);
   EXPECT_TRUE(transcript.Wrote(16, 69, 6, "Fight"));
-  EXPECT_TRUE(transcript.Wrote(11, 26, 6, "それぞれ  0  の経験値を得た"));
+  // Monster 7's experience field is 0, which stands for 30000.
+  EXPECT_TRUE(transcript.Wrote(11, 26, 6, "それぞれ  30000  の経験値を得た"));
   EXPECT_EQ(control(ca::kBattleOutcome), 0);
   EXPECT_EQ(control(ca::kAlarmFlag), 0);
   EXPECT_EQ(screen().GridRow(11), "");  // the window is cleared on the way out
