@@ -96,5 +96,44 @@ TEST_F(CharaCastTest, AMagicSealCostsTheSpellAndDoesNothing) {
   EXPECT_EQ(g->HitPoints(0), 4);
 }
 
+TEST_F(CharaCastTest, TheTeleportsOutcomesEndTheVisitOrComeBackToTheMenu) {
+  struct Case {
+    const char* what;
+    const char* answer;  // floors up by a click on the floor grid, then squares north and east
+    const char* after;   // keys once the spell is over
+    Number outcome;
+    bool message;
+  };
+  const Case cases[] = {
+      {"fifteen squares north, off the floor: out at once", "{Click 570 340}F0", "", 8000, false},
+      {"above the surface: the message, then out", "{Click 122 300}00", "", 9000, true},
+      {"one square north: out", "{Click 570 340}10", "", 1000, false},
+      {"nowhere: back at the menu", "{Click 570 340}00", "0", 41, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Member 1 knows only the second school's teleport, spell 41, cast in the labyrinth on
+    // floor 1 of three.
+    Build(std::string("11") + c.answer + c.after, 0, kHeal, 1);
+    tables().purse.At(0, purse::kHolyMaximum) = 0;
+    tables().purse.At(0, purse::kMagicMaximum) = 1;
+    tables().purse.At(0, purse::kMagicCurrent) = 1;
+    tables().classes.Set(0, class_field::kMagicSkill, 1);
+    Spell(41, 0, 1, 14, 0);
+    control(ca::kSecondSchoolSpells) = 1;
+    SetSpellKnown(tables().characters, 0, 41, true);
+    tables().settings.Set(setting::kFloors, 3);
+    for (int f = 1; f <= 3; ++f) g->StoreFloor(f, MapCells{});
+    tables().map_cells = MapCells{};
+    tables().party.Set(party_field::kFloorFacing, FloorFacing(1, 1));
+    tables().party.Set(party_field::kSquare, SquareCode(5, 5));
+    OpenOn(1);
+    EXPECT_TRUE(Done());
+    EXPECT_EQ(control(ca::kSpellOutcome), c.outcome);
+    EXPECT_EQ(tables().purse.At(0, purse::kMagicCurrent), 0);
+    EXPECT_EQ(t.Wrote(9, 27, 7, "空中に飛び出してしまった !"), c.message);
+  }
+}
+
 }  // namespace
 }  // namespace tavro::test
