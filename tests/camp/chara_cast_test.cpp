@@ -96,6 +96,26 @@ TEST_F(CharaCastTest, AMagicSealCostsTheSpellAndDoesNothing) {
   EXPECT_EQ(g->HitPoints(0), 4);
 }
 
+TEST_F(CharaCastTest, AMiracleIsPaidForEvenWhenItsEffectDoesNothingHere) {
+  struct Case {
+    int effect;
+    int hp;
+  };
+  // A fixed miracle: 4 heals everyone; 1 (a battle effect) and 9 (back to town, in town) do
+  // nothing outside battle.
+  const Case cases[] = {{4, 10}, {1, 3}, {9, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.effect);
+    Build("11" "0", 0, 15, 1);
+    tables().spells.Cell(1, 4) = static_cast<Number>(c.effect);
+    OpenOn(1);
+    EXPECT_TRUE(Done());
+    EXPECT_EQ(g->HitPoints(1), c.hp);
+    EXPECT_EQ(Charges(), 0);
+    EXPECT_EQ(control(ca::kCurrentCharacter), 0);
+  }
+}
+
 TEST_F(CharaCastTest, TheTeleportsOutcomesEndTheVisitOrComeBackToTheMenu) {
   struct Case {
     const char* what;

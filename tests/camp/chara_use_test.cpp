@@ -82,6 +82,19 @@ TEST_F(CharaUseTest, RefusalsAskAgain) {
   }
 }
 
+TEST_F(CharaUseTest, APowerWorksItsMiracleWithoutASpellCost) {
+  // Miracle 4 heals everyone; the break chance is 0.
+  Build("61" "0", item_type::kCarried, 0);
+  tables().items.Cell(2, 12) = 4;
+  tables().characters.Set(1, character_field::kHitPoints, 2);
+  Draws({0.5f});
+  OpenOn(1);
+  EXPECT_TRUE(Done());
+  EXPECT_EQ(g->HitPoints(0), 10);
+  EXPECT_EQ(g->HitPoints(1), 10);
+  EXPECT_EQ(SlotOf(0, 1), 10002);
+}
+
 TEST_F(CharaUseTest, APowerOutsideTheMiraclesDoesNothingButTheBreakRollStillRuns) {
   Build("61" "0", item_type::kCarried, 0);
   tables().items.Cell(2, 12) = 45 + 100 * 100;
