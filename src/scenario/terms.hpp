@@ -65,6 +65,7 @@ inline constexpr int kFurtherJudgement = 58;
 inline constexpr int kShopping = 59;
 inline constexpr int kInnPrice = 60;
 inline constexpr int kUncurse = 61;
+inline constexpr int kSpecialPower = 62;
 inline constexpr int kConveyance = 63;
 inline constexpr int kElevator = 64;
 inline constexpr int kPit = 65;
