@@ -161,6 +161,18 @@ TEST_F(ChestItemsTest, HardItemsAreDrawnAgain) {
   EXPECT_EQ(DrawsLeft(), 1u);
 }
 
+// A drawn number beyond the item table is not given; the next roll goes on.
+TEST_F(ChestItemsTest, ADrawnItemOutsideTheTableIsNotGiven) {
+  Begin(1);
+  MakeItem(tables(), 360, item_type::kCarried);
+  RandomItems(360, 2, 100, 100, 0);
+  Draws({0.5f, 0.9f, 0.5f, 0.1f, 0.5f, 0.5f});  // 361, then 360, then the third roll fails
+  TakeChestItems(battle());
+  EXPECT_EQ(Slot(0, 1), 360);
+  EXPECT_EQ(Slot(0, 2), 0);
+  EXPECT_EQ(DrawsLeft(), 1u);
+}
+
 TEST_F(ChestItemsTest, NoFreeSlotLosesTheRest) {
   Begin(1);
   Fill(0);
