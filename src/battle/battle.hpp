@@ -34,6 +34,10 @@ enum class BattleStep {
   kClearMonsterCell,
   kKeepBattleArmour,
   kLeaveBattle,
+  // The orders after the menu: the spell's second half, the member aimed at, the escape.
+  kCommitSpellOrder,
+  kChooseTargetMember,
+  kAttemptEscape,
   kReturn,  // FIGHT returns to the labyrinth
 };
 

@@ -40,9 +40,13 @@ void ShowMissingPictureNotice(Game& game, int group, int picture) {
 }  // namespace
 
 PictureLoad DrawBattlePicture(Game& game, const std::string& file, int x, int y, int size) {
+  return DrawBattlePicture(game, file, x, y, size, size);
+}
+
+PictureLoad DrawBattlePicture(Game& game, const std::string& file, int x, int y, int width, int height) {
   try {
     const platform::Picture picture = platform::LoadBmp(game.files().Resolve(file).string());
-    game.screen().DrawPicture(picture, x, y, x + size - 1, y + size - 1);
+    game.screen().DrawPicture(picture, x, y, x + width - 1, y + height - 1);
     return PictureLoad::kDrawn;
   } catch (const GameError& error) {
     return MissingFile(error.number()) ? PictureLoad::kMissing : PictureLoad::kUnreadable;

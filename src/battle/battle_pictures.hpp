@@ -16,6 +16,8 @@ enum class PictureLoad { kDrawn, kMissing, kUnreadable };
 // `size` units whose top left corner is (x, y). Only the load's own failures are caught here;
 // the battle goes on from where its step says.
 PictureLoad DrawBattlePicture(Game& game, const std::string& file, int x, int y, int size);
+// The same into a rectangle of width x height units.
+PictureLoad DrawBattlePicture(Game& game, const std::string& file, int x, int y, int width, int height);
 
 // ShowMonsterPicture: draws the picture of group PictureGroup in its corner, when the scenario
 // and the player's option show it; a missing file leaves a notice there instead.

@@ -3,7 +3,7 @@
 #include "battle/fight.hpp"
 
 #include "battle/battle_steps.hpp"
-#include "battle/later_seams.hpp"
+#include "battle/orders.hpp"
 
 namespace tavro {
 
@@ -35,6 +35,9 @@ BattleStep RunStep(Battle& battle, BattleStep step) {
     case BattleStep::kLeaveBattle:
       LeaveBattle(battle);
       return BattleStep::kReturn;
+    case BattleStep::kCommitSpellOrder: return CommitSpellOrder(battle);
+    case BattleStep::kChooseTargetMember: return ChooseTargetMember(battle);
+    case BattleStep::kAttemptEscape: return AttemptEscape(battle);
     case BattleStep::kReturn: break;
   }
   return BattleStep::kReturn;

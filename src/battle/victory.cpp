@@ -5,7 +5,7 @@
 
 #include "battle/battle_screen.hpp"
 #include "battle/battle_steps.hpp"
-#include "battle/later_seams.hpp"
+#include "battle/chest.hpp"
 #include "common/grid_text.hpp"
 #include "common/party_order.hpp"
 #include "common/waits.hpp"

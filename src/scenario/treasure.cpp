@@ -52,12 +52,15 @@ constexpr MonsterField kLevelUpModifier = MakeField<MonsterTag>(30, 0, kWhole);
 
 }  // namespace
 
+bool TrapKindAdopted(const ScenarioTables& tables, int kind) {
+  return tables.chest_traps.Get(kind, chest_trap::kAdopted) != 0;
+}
+
 bool ChestTrapAllowed(const ScenarioTables& tables, int row, int kind) {
   if (CheckedIndex(kind, 0, kNoTrap, "chest trap kind") == kNoTrap) {
-    return tables.treasure_ranks.Get(row, treasure::kNoTrapAllowed) == 1;
+    return tables.treasure_ranks.Get(row, treasure::kNoTrapAllowed) != 0;
   }
-  return tables.chest_traps.Get(kind, chest_trap::kAdopted) == 1 &&
-         tables.treasure_ranks.Get(row, treasure::TrapAllowed(kind)) == 1;
+  return TrapKindAdopted(tables, kind) && tables.treasure_ranks.Get(row, treasure::TrapAllowed(kind)) != 0;
 }
 
 int GroupLimit(const ScenarioTables& tables, int floor, int kind) {

@@ -92,8 +92,11 @@ inline constexpr AccessField kTeleportBlocked = MakeField<AccessTag>(0, 0, kWhol
 inline constexpr AccessField kAlignmentRule = MakeField<AccessTag>(1, 0, kWhole);
 }  // namespace floor_access
 
+// Whether the scenario adopts trap kind k (0-14) for its chests: any digit but 0. (The camp's
+// trap list shows only the kinds whose digit is 1.)
+bool TrapKindAdopted(const ScenarioTables& tables, int kind);
 // Whether a chest of treasure row may hold trap kind k: kind 15 (no trap) when the row allows
-// no trap, kinds 0-14 when adopted and allowed by the row.
+// no trap, kinds 0-14 when adopted and allowed by the row (each digit any value but 0).
 bool ChestTrapAllowed(const ScenarioTables& tables, int row, int kind);
 
 // The encounter rules of floor f.

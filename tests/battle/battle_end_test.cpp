@@ -32,7 +32,7 @@ TEST_F(BattleEndTest, TheVictorySharesTheExperienceAmongTheAbleMembers) {
   EXPECT_EQ(Status(3), 111);
   EXPECT_TRUE(transcript.Wrote(9, 28, 6, "パーティのメンバーは"));
   EXPECT_TRUE(transcript.Wrote(11, 26, 6, "それぞれ  33  の経験値を得た"));
-  EXPECT_EQ(control(ca::kBattleCarry), 32);  // the able count for the chest
+  EXPECT_EQ(control(ca::kBattleCarry), 2);  // the chest took its able count back out
   EXPECT_EQ(control(ca::kBattleOutcome), 0);
 }
 
@@ -92,12 +92,17 @@ TEST_F(BattleEndTest, GroupsLeftStartTheNextRoundAndAnAlarmTheNextBattle) {
   EXPECT_EQ(CheckBattleOver(battle()), BattleStep::kStartNextRound);
   EXPECT_EQ(tables().purse.At(0, purse::kExperience), 0);
 
-  Begin();
+  // The chest's alarm, forced open.
+  Begin("1");
   NoGroupsFrom(0);
-  control(ca::kAlarmFlag) = 1;
+  tables().monsters.Set(0, monster::kWanderingTreasureRank, 16);
+  tables().chest_traps.Set(5, chest_trap::kAdopted, 1);
+  tables().treasure_ranks.Set(15, treasure::TrapAllowed(5), 1);
+  Draws({0.34f});
   values().battle_kind = 1;
   EXPECT_EQ(CheckBattleOver(battle()), BattleStep::kPlayEncounterSound);
   EXPECT_EQ(values().battle_kind, 3);
+  EXPECT_EQ(control(ca::kAlarmFlag), 1);
 }
 
 class LostLevelsTest : public BattleTest {

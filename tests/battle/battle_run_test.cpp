@@ -29,6 +29,7 @@ TEST(BattleRun, AGuardedRoomFightsOnceAndIsClearedAfterwards) {
       "8"            // north into the guarded room
       "{Shot orders}"
       "f55"          // the three members' orders
+      "y"            // confirmed
       "{Shot after}"
       "28n"          // back onto the stairs, staying
       "28"           // into the room again

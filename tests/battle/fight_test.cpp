@@ -235,7 +235,7 @@ class WholeBattleTest : public FightTest {
 
 // The member fights the monster down in the first round and the party takes the experience.
 TEST_F(WholeBattleTest, ABattleFromTheTitleToTheWayOut) {
-  Begin("{Shot orders}f");
+  Begin("{Shot orders}fy");
   control(ca::kBattleOutcome) = ca::kBattleOutcomeInTown;
   random().ReplaceScript({}, 0.5f);
   FIGHT(game());
@@ -256,18 +256,21 @@ TEST_F(WholeBattleTest, ABattleFromTheTitleToTheWayOut) {
   EXPECT_EQ(control(ca::kBattleOutcome), 0);
   EXPECT_EQ(control(ca::kAlarmFlag), 0);
   EXPECT_EQ(screen().GridRow(11), "");  // the window is cleared on the way out
-  EXPECT_EQ(media_log(), (std::vector<std::string>{"CLOSE MIDI1", "CLOSE MIDI1"}));
+  // The opening's, the chest's (gold only here) and the way out's.
+  EXPECT_EQ(media_log(), (std::vector<std::string>{"CLOSE MIDI1", "CLOSE MIDI1", "CLOSE MIDI1"}));
+  EXPECT_TRUE(transcript.Wrote(10, 30, 6, "金は手に入らなかった"));
 }
 
 // With the music on and its sound file: the encounter sound, closed before the battle music,
 // which the way out closes.
 TEST_F(WholeBattleTest, TheMediaLogOfABattleWithMusic) {
-  Begin("f");
+  Begin("fy");
   control(ca::kMusicOff) = 0;
   WriteFile("-ENCOUN.MID", "x");
   FIGHT(game());
   EXPECT_EQ(media_log(), (std::vector<std::string>{"OPEN -ENCOUN.MID MIDI1", "PLAY MIDI1", "CLOSE MIDI1",
-                                                   "OPEN -FIGHT.MID MIDI1", "PLAY MIDI1", "CLOSE MIDI1"}));
+                                                   "OPEN -FIGHT.MID MIDI1", "PLAY MIDI1", "CLOSE MIDI1",
+                                                   "CLOSE MIDI1"}));
 }
 
 // A negotiation on the square of a fixed monster: the monster leaves the square, its room is
@@ -296,7 +299,7 @@ TEST_F(WholeBattleTest, ASuccessfulNegotiationRemovesTheSquaresMonsterAndClearsI
 // A party that cannot act at the end of the round leaves with element 11 at 0, so an old 2500
 // does not send the fallen party to town.
 TEST_F(WholeBattleTest, AFallenPartyLeavesWithTheOutcomeCleared) {
-  Begin("");
+  Begin("y");
   tables().characters.Set(0, character_field::kStatus, 1011);
   tables().settings.Set(setting::kSleepRecovery, 0);
   control(ca::kBattleOutcome) = ca::kBattleOutcomeInTown;
@@ -323,19 +326,23 @@ TEST_F(WholeBattleTest, AnErrorOtherThanAPictureLoadLeavesTheBattle) {
 }
 
 // An alarm's follow-up battle keeps the levels drained in the chain: the end of the last
-// battle settles them all.
+// battle settles them all. The chest of the first battle holds the alarm, which is forced.
 TEST_F(WholeBattleTest, TheEndOfAChainSettlesTheLevelsDrainedInItsFirstBattle) {
-  Begin("f");
+  Begin("1fy");
+  tables().monsters.Set(7, monster::kWanderingTreasureRank, 16);
+  tables().chest_traps.Set(5, chest_trap::kAdopted, 1);
+  tables().treasure_ranks.Set(15, treasure::TrapAllowed(5), 1);
+  Draws({0.34f});  // the trap: kind 5
+  state().group_kills.Cell(0) = 700;  // monster 7 was the first group
   tables().characters.Set(0, character_field::kLevel, 3);
   tables().purse.At(0, purse::kExperience) = 99999;
   rows().At(0, battle_field::kLevelsLost) = 2;  // drained in the battle just won
   for (int c = 1; c <= 3; ++c) Range(1, c, 7, 7);
   NoGroupsFrom(0);
-  control(ca::kAlarmFlag) = 1;  // as the chest's alarm leaves it
   EXPECT_EQ(RunUntil(BattleStep::kCheckBattleOver, {BattleStep::kPlayEncounterSound}),
             BattleStep::kPlayEncounterSound);
+  EXPECT_EQ(control(ca::kAlarmFlag), 1);
   EXPECT_FALSE(transcript.WroteAnywhere("を失った"));
-  control(ca::kAlarmFlag) = 0;  // as the follow-up battle's chest clears it
   EXPECT_EQ(RunUntil(BattleStep::kPlayEncounterSound, {}), BattleStep::kReturn);
   EXPECT_TRUE(input().ScriptUsedUp());
   EXPECT_TRUE(transcript.Wrote(10, 24, 6, "NAME0 は  2  レベル分の経験値を失った"));

@@ -276,7 +276,7 @@ TEST_F(OrderMenuTest, AHiddenMembersOrderSetsItsHideState) {
 
   // After a cancelled item choice the member is asked again with the state the first
   // acceptance made: guard then shows "Guard" and keeps 3.
-  Begin("45");
+  Begin("405");
   Hiding(1) = hs::kHidden;
   values().order_position = 1;
   EXPECT_EQ(RunUntil(BattleStep::kAskMemberOrder, {BattleStep::kEndMemberOrder}), BattleStep::kEndMemberOrder);
@@ -316,19 +316,18 @@ TEST_F(OrderMenuTest, BackAndRestartRollTheHideStatesBack) {
 // Member 2 chooses escape: member 3 is given it without a menu and EscapeMember stays 2; the
 // party flees. Those who cannot act get order 0 and no menu.
 TEST_F(OrderMenuTest, EscapeAndWinCarryToTheLaterMembers) {
-  Begin("56");
+  Begin("56y");
   tables().characters.Set(2, character_field::kStatus, 11);
   AddMember(4, 3);
-  EXPECT_EQ(RunUntil(BattleStep::kBeginOrders, {BattleStep::kEndBattle}), BattleStep::kEndBattle);
+  EXPECT_EQ(RunUntil(BattleStep::kBeginOrders, {BattleStep::kAttemptEscape}), BattleStep::kAttemptEscape);
   EXPECT_EQ(Word(1), "Guard  ");
   EXPECT_EQ(Word(2), "Escape ");
   EXPECT_EQ(Order(3), mc::kNone);
   EXPECT_EQ(Word(4), "Escape ");
   EXPECT_EQ(Order(4), mc::kEscape);
   EXPECT_EQ(values().escape_member, 2);
-  EXPECT_EQ(control(ca::kBattleOutcome), 0);
 
-  Begin("9");
+  Begin("9y");
   control(ca::kTestPlay) = 2;
   EXPECT_EQ(RunUntil(BattleStep::kBeginOrders, {BattleStep::kCheckBattleOver}), BattleStep::kCheckBattleOver);
   for (int p = 1; p <= 3; ++p) EXPECT_EQ(Word(p), "Win    ") << p;
@@ -339,7 +338,7 @@ TEST_F(OrderMenuTest, EscapeAndWinCarryToTheLaterMembers) {
 // The orders confirmed without escape or win lead to the round; the fight orders of the first
 // group take its monsters in turn.
 TEST_F(OrderMenuTest, FightOrdersTakeTheGroupsMonstersInTurn) {
-  Begin("fff");
+  Begin("fffy");
   tables().settings.Set(setting::kFrontRow, 3);
   EXPECT_EQ(RunUntil(BattleStep::kBeginOrders, {BattleStep::kChooseMonsterActions}),
             BattleStep::kChooseMonsterActions);

@@ -23,7 +23,8 @@ TEST_F(LabyrinthTest, EachEntryHandsItsKindAndTheActiveSlotToTheBattle) {
       {BattleEntry::kRandom, 100, 0, 1, 0},
   };
   for (const Case& c : cases) {
-    Start("5");  // the member's order
+    // The member's order and its confirmation; the square's own monster leaves a chest.
+    Start(c.entry == BattleEntry::kOwnMonster ? "5y0" : "5y");
     tables().room_map.Cell(5, 5) = static_cast<Number>(c.room_state);
     lab().active_slot = c.slot;
     StartBattle(game(), c.entry);
@@ -35,18 +36,18 @@ TEST_F(LabyrinthTest, EachEntryHandsItsKindAndTheActiveSlotToTheBattle) {
 }
 
 TEST_F(LabyrinthTest, AfterTheBattleTheSecondSlotOrTheCommandInputFollows) {
-  Start("5");
+  Start("5y");
   lab().active_slot = 0;
   EXPECT_EQ(StartBattle(game(), BattleEntry::kRandom), LabyrinthNext::kClearAndResumeLabyrinth);
   EXPECT_EQ(lab().active_slot, 1);
 
-  Start("5");
+  Start("5y");
   lab().active_slot = 1;
   EXPECT_EQ(StartBattle(game(), BattleEntry::kRandom), LabyrinthNext::kFinishSquareEvents);
   EXPECT_EQ(screen().DrawingColourAt(5, 100), 15);  // the view's frame is drawn again
   EXPECT_EQ(TextAt(13, 16, "NAME0"), "NAME0");
 
-  Start("5");
+  Start("5y");
   control(ca::kFileLayout) = 1;
   lab().active_slot = 0;
   EXPECT_EQ(StartBattle(game(), BattleEntry::kRandom), LabyrinthNext::kFinishSquareEvents);
@@ -55,7 +56,7 @@ TEST_F(LabyrinthTest, AfterTheBattleTheSecondSlotOrTheCommandInputFollows) {
 
 TEST_F(LabyrinthTest, ABattleEndsTheEffectsThatLastUntilOne) {
   for (int level : {1, 2, 3}) {
-    Start("5");
+    Start("5y");
     tables().party.Set(party_field::kFloating, level);
     tables().party.Set(party_field::kInvisible, level);
     StartBattle(game(), BattleEntry::kSetOffBySquare);
@@ -78,7 +79,7 @@ TEST_F(LabyrinthTest, SleepersWakeInMarchingOrderUntilOneCanAct) {
       {101, 20000, 10000, 101, 20000, 10000, true},
   };
   for (const Case& c : cases) {
-    Start();
+    Start("y");  // the orders, none given, confirmed
     tables().settings.Set(setting::kSleepRecovery, 0);  // no waking in the battle's round
     AddMember(1, 0, 1, c.first);
     AddMember(2, 1, 1, c.second);
@@ -92,7 +93,7 @@ TEST_F(LabyrinthTest, SleepersWakeInMarchingOrderUntilOneCanAct) {
 }
 
 TEST_F(LabyrinthTest, TheCurrentFloorFollowsThePartyAfterTheBattle) {
-  Start("5");
+  Start("5y");
   tables().party.Set(party_field::kFloorFacing, FloorFacing(2, 1));  // a teleport in battle
   StartBattle(game(), BattleEntry::kRandom);
   EXPECT_EQ(lab().current_floor, 2);
@@ -104,10 +105,10 @@ TEST_F(LabyrinthTest, TheSearchSquareAsksAndFightsTheSquaresOwnMonsterOnYes) {
     bool battle;
   };
   const Case cases[] = {
-      // A battle ends with the member's order, 5.
-      {"{Click 240 210}5", true}, {"{Click 308 238}5", true}, {"{Click 309 220}y5", true},
+      // A battle ends with the member's order, 5, and its confirmation.
+      {"{Click 240 210}5y", true}, {"{Click 308 238}5y", true}, {"{Click 309 220}y5y", true},
       {"{Click 331 220}{Click 332 220}", false}, {"{Click 400 209}{Click 400 210}", false},
-      {"+5", true}, {"-", false}, {"x55", true}, {"0", false},
+      {"+5y", true}, {"-", false}, {"x55y", true}, {"0", false},
   };
   for (const Case& c : cases) {
     Start(c.script);

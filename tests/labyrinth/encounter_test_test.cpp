@@ -33,7 +33,7 @@ TEST(EncounterTest, DrawsAgainstTheRateOfTheSquareAndTheFloor) {
       {true, false, 1, 0, 0.0001f, kNoBattle}, {false, false, 1, -1, 0.0001f, kNoBattle},
   };
   for (const Draw& d : draws) {
-    LabyrinthGame g(d.kind == kNoBattle ? "" : "5", 30);  // a battle takes the member's order
+    LabyrinthGame g(d.kind == kNoBattle ? "" : "5y", 30);  // a battle takes the member's order, confirmed
     g.PlaceParty(d.floor, 5, 5, kNorth);
     g.tables().settings.Set(setting::kEncounterRate, d.setting);
     if (d.in_room) g.tables().room_map.Cell(5, 5) = 1;
@@ -55,7 +55,7 @@ TEST(EncounterTest, DrawsAgainstTheRateOfTheSquareAndTheFloor) {
 
 TEST(EncounterTest, AGuardedRoomFightsUnlessOnlyPlacedMonstersAreAllowed) {
   for (int setting : {0, 50, -1, -2}) {
-    LabyrinthGame g(setting > -1 ? "5" : "");
+    LabyrinthGame g(setting > -1 ? "5y" : "");
     SetRoomState(g.cells(), 5, 5, room::kGuarded);
     g.tables().settings.Set(setting::kEncounterRate, setting);
     g.game->random().Script({0.99f});
@@ -67,7 +67,7 @@ TEST(EncounterTest, AGuardedRoomFightsUnlessOnlyPlacedMonstersAreAllowed) {
 // After a floor change the countdown holds back the stepped-on test, guarded rooms included,
 // and leaves a straight-on walk to end.
 TEST(EncounterTest, TheCountdownSkipsTheSteppedOnTestOnly) {
-  LabyrinthGame g("5");
+  LabyrinthGame g("5y");
   SetRoomState(g.cells(), 5, 5, room::kGuarded);
   g.tables().settings.Set(setting::kEncounterRate, 100);
   g.control(ca::kArrivalSkip) = 1;
@@ -100,7 +100,7 @@ TEST(EncounterTest, AWalkGoesOnOnlyAfterATestWithoutABattle) {
 // unstepped rates apply at once.
 TEST(EncounterTest, AfterStairsTheFirstArrivalIsHeldBackOrTestedUnstepped) {
   for (int slot : {0, 1}) {
-    LabyrinthGame g(slot == 0 ? "y" : "y5", 3);
+    LabyrinthGame g(slot == 0 ? "y" : "y5y", 3);
     PlaceFeature(g.cells(), 5, 5, slot, feature::kDownStairs, {0, 7, 8, 0});
     g.lab().active_slot = slot;
     g.lab().arrived_by_step = slot == 0 ? 1 : 0;

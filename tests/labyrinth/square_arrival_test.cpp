@@ -142,7 +142,9 @@ TEST(SquareArrival, MonsterSquaresStartTheirBattles) {
   for (const Case c : {Case{feature::kMonsterOnArrival, 4}, Case{feature::kMonsterUntilLeft, 4},
                        Case{feature::kRandomEncounter, 3}, Case{feature::kAlarm, 3},
                        Case{feature::kMonsterOnce, 4}}) {
-    LabyrinthGame g("5");  // the member's order
+    // The member's order and its confirmation; a once-only monster without prizes in the
+    // first layer still leaves a chest, which is left.
+    LabyrinthGame g(c.code == feature::kMonsterOnce ? "5y0" : "5y");
     Put(g, c.code, {1, 0, 0, 0});
     EXPECT_EQ(ProcessSquareArrival(*g.game), LabyrinthNext::kClearAndResumeLabyrinth) << c.code;
     EXPECT_EQ(g.control(ca::kEncounterKind), c.kind) << c.code;
@@ -170,7 +172,7 @@ TEST(SquareArrival, ABeatenOnceOnlyMonsterLeavesAnEmptySquare) {
 
   // Floor 21 has no flag to read: its monster fights, and no record beyond the roster is
   // touched.
-  LabyrinthGame deep("5", 21);
+  LabyrinthGame deep("5y0", 21);
   deep.PlaceParty(21, 5, 5, kNorth);
   Put(deep, feature::kMonsterOnce, {1, 0, 0, 0});
   EXPECT_EQ(ProcessSquareArrival(*deep.game), LabyrinthNext::kClearAndResumeLabyrinth);

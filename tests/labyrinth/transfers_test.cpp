@@ -118,7 +118,9 @@ TEST_F(TransferTest, KeyItemGatesMoveOrFightByWhatThePartyCarries) {
       {feature::kMonsterWithItem, 3, fights, 4},  {feature::kMonsterWithItem, 0, stays, 0},
   };
   for (const Case& c : cases) {
-    Start(c.next == fights ? "5" : "");  // a battle takes the living member's order
+    // A battle takes the living member's order and its confirmation; the square's monster
+    // leaves a chest, which is left.
+    Start(c.next == fights ? "5y0" : "");
     AddMember(2, 1);
     tables().characters.Set(1, character_field::kStatus, 20000);  // the dead count too
     for (int slot = 1; slot <= 10; ++slot) {

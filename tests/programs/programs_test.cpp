@@ -70,8 +70,8 @@ TEST(HeadlessRunner, TheMediaLogFollowsAWalkFromTheTownIntoTheLabyrinthAndBack) 
 }
 
 // North of the stairs into a guarded room: the labyrinth's music closed, the encounter sound
-// opened and played (its picture missing), closed before the battle music, which the way out
-// of the battle closes.
+// opened and played (its picture missing), closed before the battle music, which the victory's
+// treasure closes (gold only here) and the way out of the battle closes again.
 TEST(HeadlessRunner, TheMediaLogOfABattle) {
   TempFolder folder;
   folder.Write("overlay.txt",
@@ -82,7 +82,7 @@ TEST(HeadlessRunner, TheMediaLogOfABattle) {
   folder.Write("B-CITY.MID", "");  // the town keeps the music on only when its piece is there
   folder.Write("B-ENCOUN.MID", "");
   const Outcome outcome = RunCommand(folder, std::string("'") + TAVRO_HEADLESS_PROGRAM +
-                                          "' --keys-text '1Bx7pn{Draws 0.5*}8f55' --out shots --media-log media.txt");
+                                          "' --keys-text '1Bx7pn{Draws 0.5*}8f55y' --out shots --media-log media.txt");
   EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
   const auto lines = Lines(folder.Read("media.txt"));
   const auto sound = std::find(lines.begin(), lines.end(), "OPEN B-ENCOUN.MID MIDI1");
@@ -90,7 +90,7 @@ TEST(HeadlessRunner, TheMediaLogOfABattle) {
   ASSERT_GE(sound - lines.begin(), 1);
   EXPECT_EQ(std::vector<std::string>(sound - 1, lines.end()),
             (std::vector<std::string>{"CLOSE MIDI1", "OPEN B-ENCOUN.MID MIDI1", "PLAY MIDI1", "CLOSE MIDI1",
-                                      "OPEN B-FIGHT.MID MIDI1", "PLAY MIDI1", "CLOSE MIDI1",
+                                      "OPEN B-FIGHT.MID MIDI1", "PLAY MIDI1", "CLOSE MIDI1", "CLOSE MIDI1",
                                       "OPEN B-DUNGEO.MID MIDI1", "PLAY MIDI1"}));
 }
 
