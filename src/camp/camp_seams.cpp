@@ -1,5 +1,4 @@
-// Stand-ins for the character menu and the settings menu until the camp is built; each is
-// where its real routine is wired in when it lands.
+// Stand-in for the character menu until it is built; it is wired in where it lands.
 #include "camp/camp_seams.hpp"
 
 #include "scenario/control_array.hpp"
@@ -8,7 +7,5 @@
 namespace tavro {
 
 void CHARA(Game& game) { game.control(ca::kSpellOutcome) = 0; }
-
-void RunSettingsMenu(Game&) {}
 
 }  // namespace tavro
