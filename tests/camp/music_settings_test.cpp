@@ -98,6 +98,7 @@ TEST_F(MusicTest, TheGridsClicks) {
   const Case cases[] = {
       {"{Click 95 220}", ""},  {"{Click 60 242}", "1"}, {"{Click 60 243}", "A"},
       {"{Click 549 345}", "-"}, {"{Click 604 390}", "-"}, {"{Click 300 395}", ""},
+      {"{Click 229 200}", ""},  // "4": its piece is missing, the choice is refused
   };
   for (const Case& c : cases) {
     Start("35" + c.click + "00");
@@ -107,9 +108,9 @@ TEST_F(MusicTest, TheGridsClicks) {
     Prefix() = "7";
     const bool returned = Settings();
     EXPECT_EQ(returned, !c.prefix.empty()) << c.click;
-    if (returned) {
-      EXPECT_EQ(Prefix(), c.prefix == "-" ? "" : c.prefix) << c.click;
-    }
+    // A refused or ignored input leaves the prefix as it was.
+    const std::string expected = returned ? (c.prefix == "-" ? "" : c.prefix) : "7";
+    EXPECT_EQ(Prefix(), expected) << c.click;
   }
 }
 
