@@ -9,7 +9,7 @@
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "labyrinth/labyrinth_screen.hpp"
-#include "labyrinth/later_seams.hpp"
+#include "camp/camp.hpp"
 #include "labyrinth/movement.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
@@ -223,6 +223,19 @@ LabyrinthNext ReadLabyrinthCommand(Game& game) {
         break;
     }
   }
+}
+
+LabyrinthNext AwayFromCamp(CampExit exit) {
+  switch (exit) {
+    case CampExit::kTown: return LabyrinthNext::kEnterTown;
+    case CampExit::kPartyWipe: return LabyrinthNext::kPartyWipe;
+    case CampExit::kStuckInRock: return LabyrinthNext::kStuckInRock;
+    case CampExit::kMaker: return LabyrinthNext::kBackToMaker;
+    case CampExit::kEndProgram: return LabyrinthNext::kEndProgram;
+    case CampExit::kEndAtOnce: return LabyrinthNext::kEndAtOnce;
+    case CampExit::kBackToLabyrinth: break;
+  }
+  return LabyrinthNext::kResumeLabyrinth;
 }
 
 bool LeaveForCamp(Game& game, LabyrinthNext& away) {

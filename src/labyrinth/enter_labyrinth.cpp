@@ -11,7 +11,7 @@
 #include "common/message_time.hpp"
 #include "common/party_lines.hpp"
 #include "labyrinth/labyrinth_loop.hpp"
-#include "labyrinth/later_seams.hpp"
+#include "camp/camp.hpp"
 #include "labyrinth/transfers.hpp"
 #include "platform/cp932.hpp"
 #include "scenario/character_file.hpp"

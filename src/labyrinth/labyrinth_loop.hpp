@@ -1,6 +1,7 @@
 // The labyrinth's square loop: the places it goes on at, the command input, the camp key.
 #pragma once
 
+#include "camp/camp.hpp"
 #include "scenario/place.hpp"
 
 namespace tavro {
@@ -8,7 +9,7 @@ namespace tavro {
 struct Game;
 
 // Where the square loop goes on. Every routine of the loop returns the next one instead of
-// jumping to it; the last five leave the labyrinth.
+// jumping to it; the last six leave the labyrinth.
 enum class LabyrinthNext {
   kClearAndResumeLabyrinth,  // clears the window, then kResumeLabyrinth
   kResumeLabyrinth,          // party panel, labyrinth music, then kProcessSquareArrival
@@ -23,6 +24,7 @@ enum class LabyrinthNext {
   kStuckInRock,         // HandleStuckInRock
   kBackToMaker,         // test play ends in the maker
   kEndProgram,          // the camp's save and suspend
+  kEndAtOnce,           // the camp's quit without saving
 };
 
 // Runs the square loop from an entry until the party leaves the labyrinth; returns the
@@ -41,6 +43,9 @@ LabyrinthNext ReadLabyrinthCommand(Game& game);
 // window. Returns false when the camp left for good (disband, wipe, maker, end): `away`
 // then tells where.
 bool LeaveForCamp(Game& game, LabyrinthNext& away);
+
+// Where the square loop goes when the camp has left the labyrinth for good.
+LabyrinthNext AwayFromCamp(CampExit exit);
 
 // Defined with the labyrinth's entry and its arrival processing; the loop calls them.
 LabyrinthNext ClearAndResumeLabyrinth(Game& game);

@@ -9,7 +9,6 @@
 #include "labyrinth/elevator.hpp"
 #include "labyrinth/encounter_test.hpp"
 #include "labyrinth/labyrinth_screen.hpp"
-#include "labyrinth/later_seams.hpp"
 #include "labyrinth/square_events.hpp"
 #include "labyrinth/stairs.hpp"
 #include "labyrinth/transfers.hpp"

@@ -1,7 +1,7 @@
 // The labyrinth's square loop: runs its routines one after the other until the party leaves.
 #include "labyrinth/labyrinth_loop.hpp"
 
-#include "labyrinth/later_seams.hpp"
+#include "camp/party_wipe.hpp"
 
 namespace tavro {
 
@@ -42,6 +42,8 @@ Place RunSquareLoop(Game& game, LabyrinthNext next) {
         return Place::kEnterScenarioEditor;
       case LabyrinthNext::kEndProgram:
         return Place::kEndProgram;
+      case LabyrinthNext::kEndAtOnce:
+        return Place::kTerminateProgram;
     }
   }
 }

@@ -103,18 +103,42 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-}  // namespace
-
-fs::path Files::Resolve(const std::string& name) const {
-  fs::path path = folder_ / name;
+// `parent` / `wanted`, or an entry of `parent` whose name differs from `wanted` only in case.
+fs::path ResolvePart(const fs::path& parent, const std::string& wanted) {
+  fs::path path = parent / wanted;
   std::error_code ec;
   if (fs::exists(fs::symlink_status(path, ec))) return path;
   // Scenario files are named in upper case on a case-blind system; a copy may come in any case.
-  fs::path parent = path.parent_path();
-  std::string wanted = path.filename().string();
   for (fs::directory_iterator it(parent.empty() ? fs::path(".") : parent, ec), end; !ec && it != end;
        it.increment(ec)) {
     if (SameIgnoringAsciiCase(it->path().filename().string(), wanted)) return it->path();
+  }
+  return path;
+}
+
+// A name that starts with a drive ("D:\RPGBGM\3-CITY.MID"), as the music folders are named.
+bool NamesDrive(const std::string& name) {
+  const char d = name.size() >= 3 ? name[0] : '\0';
+  return ((d >= 'A' && d <= 'Z') || (d >= 'a' && d <= 'z')) && name[1] == ':' && name[2] == '\\';
+}
+
+}  // namespace
+
+fs::path Files::Resolve(const std::string& name) const {
+  if (!NamesDrive(name)) {
+    const fs::path path = folder_ / name;
+    return ResolvePart(path.parent_path(), path.filename().string());
+  }
+  // There are no drives here: every drive stands for the root of the file system, and each
+  // part between the "\" is matched regardless of case.
+  fs::path path = "/";
+  std::size_t start = 3;
+  while (start <= name.size()) {
+    std::size_t end = name.find('\\', start);
+    if (end == std::string::npos) end = name.size();
+    const std::string part = name.substr(start, end - start);
+    if (!part.empty()) path = ResolvePart(path, part);
+    start = end + 1;
   }
   return path;
 }

@@ -34,7 +34,8 @@ class Files {
   const std::filesystem::path& Folder() const { return folder_; }
 
   // The path of a name in the folder; when the exact name is absent, a file whose name
-  // differs only in case. Names are UTF-8.
+  // differs only in case. Names are UTF-8. A name that starts with a drive, "X:\A\B", is
+  // /A/B whatever the letter, each part matched in the same way.
   std::filesystem::path Resolve(const std::string& name) const;
   // A regular file (links followed) by that name.
   bool Exists(const std::string& name) const;

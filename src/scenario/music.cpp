@@ -55,4 +55,15 @@ void PlayMusic(Game& game) { SendAliasCommand(game, "PLAY ", &platform::Media::P
 
 void CloseMusic(Game& game) { SendAliasCommand(game, "CLOSE ", &platform::Media::Close); }
 
+void StartSceneMusic(Game& game, std::string_view scene_word) {
+  constexpr int kMusicOffValue = 1;
+  if (game.control(ca::kMusicOff) == kMusicOffValue) return;
+  OpenMusic(game, scene_word);
+  PlayMusic(game);
+}
+
+bool MusicFileExists(Game& game, const std::string& name) {
+  return name.size() <= kLongestMusicFileName && game.files().Exists(name);
+}
+
 }  // namespace tavro

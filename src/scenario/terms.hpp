@@ -75,6 +75,7 @@ inline constexpr int kOffer = 68;
 inline constexpr int kFountain = 69;
 inline constexpr int kRest = 70;
 inline constexpr int kResume = 71;
+inline constexpr int kDisband = 72;
 // The battle's words: the end of the encounter title, the two surprise messages and the
 // direct-combat, guard and hide orders.
 inline constexpr int kEncounterEnding = 73;
@@ -94,6 +95,9 @@ inline constexpr int kStolen = 84;
 inline constexpr int kCompanions = 85;
 inline constexpr int kDamage = 86;
 inline constexpr int kTrap = 87;
+// The notices of the party wipe and of the end inside rock.
+inline constexpr int kWipeNotice = 88;
+inline constexpr int kRockNotice = 89;
 inline constexpr int kBlockedByWall = 90;
 inline constexpr int kClickPrompt = 91;
 inline constexpr int kKeyPrompt = 92;

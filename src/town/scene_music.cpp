@@ -17,18 +17,12 @@ constexpr int kWave = 1;
 
 }  // namespace
 
-void StartSceneMusic(Game& game, std::string_view scene_word) {
-  if (game.control(ca::kMusicOff) == kMusicOffValue) return;
-  OpenMusic(game, scene_word);
-  PlayMusic(game);
-}
-
 void StopSceneMusic(Game& game) { CloseMusic(game); }
 
 void FindTownMusic(Game& game) {
   bool first_try = true;
   for (;;) {
-    if (game.files().Exists(MusicFileName(game.state, scene::kTown))) break;
+    if (MusicFileExists(game, MusicFileName(game.state, scene::kTown))) break;
     const int kind = ToInteger(game.control(ca::kMusicKind));
     if (first_try && (kind == kMidi || kind == kWave)) {
       game.control(ca::kMusicKind) = static_cast<Number>(kind == kMidi ? kWave : kMidi);

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "camp/camp_seams.hpp"
 #include "camp/chara.hpp"
+#include "camp/settings_menu.hpp"
 #include "common/character_sheet.hpp"
 #include "common/combat_values.hpp"
 #include "common/framed_box.hpp"

@@ -24,6 +24,7 @@ TEST(BattleRun, AGuardedRoomFightsOnceAndIsClearedAfterwards) {
   ProgramRun run(
       "1Bx"          // play slot B; the load's wait
       "7p"           // a new descent; start play at the key help
+      "0"            // resume from the camp
       "n"            // stay on floor 1's up stairs
       "{Draws 0.5*}"  // no surprise, no offer to negotiate
       "8"            // north into the guarded room

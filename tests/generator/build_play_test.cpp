@@ -21,6 +21,7 @@ TEST(BuiltScenario, PlaysFromTheFirstMenuOntoTheUpStairsOfFloorOne) {
       "1"   // play it
       "x"   // the load's wait
       "7p"  // a new descent; start play at the key help
+      "0"   // resume from the camp
       "n");  // stay on floor 1's up stairs
   EXPECT_THROW(RunProgram(run.headless.platform()), platform::HeadlessScriptEnd);
   EXPECT_TRUE(run.Wrote(31, 10, "どちらにしますか ?", 7));

@@ -37,7 +37,9 @@ class ClickTest : public LabyrinthTest, public ::testing::WithParamInterface<Cli
 
 TEST_P(ClickTest, EachRegionStandsForItsCommand) {
   const ClickCase& c = GetParam();
-  Start("{Click " + std::to_string(c.x) + " " + std::to_string(c.y) + "}");
+  // The camp opened by a click is resumed with "0".
+  const bool camp = c.effect.next == LabyrinthNext::kResumeLabyrinth;
+  Start("{Click " + std::to_string(c.x) + " " + std::to_string(c.y) + "}" + (camp ? "0" : ""));
   lab().active_slot = 1;
   const LabyrinthNext next = ReadLabyrinthCommand(game());
   EXPECT_EQ(next, c.effect.next);
@@ -77,8 +79,9 @@ TEST_F(LabyrinthTest, KeysOfEveryCommandAndTheirCases) {
       {"3", {kHere, 0, 0, 0, LabyrinthNext::kFinishSquareEvents}},
   };
   for (const Case& c : cases) {
-    // The key comes only after the command input has started its wait.
-    Start("{Wait 1}" + std::string(c.key));
+    // The key comes only after the command input has started its wait; "0" resumes a camp.
+    const bool camp = c.effect.next == LabyrinthNext::kResumeLabyrinth;
+    Start("{Wait 1}" + std::string(c.key) + (camp ? "0" : ""));
     lab().active_slot = 1;
     const LabyrinthNext next = ReadLabyrinthCommand(game());
     EXPECT_EQ(next, c.effect.next) << c.key;
@@ -138,7 +141,7 @@ TEST_F(LabyrinthTest, ATurnCountsDownTheTimedEffectsAndRestartsTheSquareFromItsF
 }
 
 TEST_F(LabyrinthTest, ACampTypedAheadKeepsTheActiveSlotAndEndsTheWalk) {
-  Start("Z");
+  Start("Z0");
   input().IdleWhileWaiting();  // the key was typed while the square was processed
   lab().active_slot = 1;
   lab().walk_on_state = 1;
@@ -162,7 +165,7 @@ TEST_F(LabyrinthTest, ALowerCaseZTypedAheadIsDroppedButOpensTheCampDuringTheWait
   EXPECT_EQ(ReadLabyrinthCommand(game()), LabyrinthNext::kProcessSquareArrival);
   EXPECT_EQ(Position(), kAhead);
 
-  Start("{Wait 1}z");
+  Start("{Wait 1}z0");
   lab().active_slot = 1;
   EXPECT_EQ(ReadLabyrinthCommand(game()), LabyrinthNext::kResumeLabyrinth);
   EXPECT_EQ(lab().active_slot, 0);

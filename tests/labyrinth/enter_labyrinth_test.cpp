@@ -118,7 +118,7 @@ TEST(EnterLabyrinth, AResumeKeepsThePlaceAndSavesNothing) {
 
 TEST(EnterLabyrinth, ATestPlayShowsNoHelpAndStaysOnTheTownsSquare) {
   for (int mode : {2, 3}) {
-    EntryGame g("");
+    EntryGame g("0");  // the camp's resume
     g.control(ca::kTestPlay) = mode;
     g.StairsOnFloorOne({{{3, 4, 0}}});
     EXPECT_EQ(g.Run(EnterLabyrinthAtStart), std::nullopt);
@@ -160,13 +160,14 @@ TEST(EnterLabyrinth, ClearsTheArrivalSkipCount) {
 }
 
 TEST(EnterLabyrinth, PlaysTheLabyrinthMusicAfterTheCampUnlessMusicIsOff) {
-  EntryGame g("p");
+  // "p" starts play, "0" resumes from the camp.
+  EntryGame g("p0");
   g.StairsOnFloorOne({{{0, 0, 0}}});
   g.Run(EnterLabyrinthAtStart);
-  EXPECT_EQ(g.MediaLog(),
-            (std::vector<std::string>{"CLOSE MIDI1", "OPEN -DUNGEO.MID MIDI1", "PLAY MIDI1"}));
+  EXPECT_EQ(g.MediaLog(), (std::vector<std::string>{"OPEN -CAMP.MID MIDI1", "PLAY MIDI1", "CLOSE MIDI1",
+                                                    "OPEN -DUNGEO.MID MIDI1", "PLAY MIDI1"}));
 
-  EntryGame off("p");
+  EntryGame off("p0");
   off.control(ca::kMusicOff) = 1;
   off.StairsOnFloorOne({{{0, 0, 0}}});
   off.Run(EnterLabyrinthAtStart);

@@ -28,11 +28,11 @@ std::vector<Place> PlayFromTown(HeadlessGame& run) {
 }
 
 TEST(MainRoad, DownFromTheTownAndHomeByTheUpStairs) {
-  // A key ends the load's wait; "7" sets out, "0" starts play; the up stairs of the start
-  // square ask at once ("n" stays); two steps north (the shot after the first), an about-turn
-  // and two steps back; the stairs ask again and "y" climbs out of floor 1.
+  // A key ends the load's wait; "7" sets out, "0" starts play, "0" resumes from the camp; the
+  // up stairs of the start square ask at once ("n" stays); two steps north (the shot after the
+  // first), an about-turn and two steps back; the stairs ask again and "y" climbs out of floor 1.
   HeadlessGame run(
-      "{Wait 3}x{Wait 3}7{Wait 3}0{Wait 3}n{Wait 3}8{Wait 3}{Shot out}8{Wait 3}2{Wait 3}8{Wait 3}8"
+      "{Wait 3}x{Wait 3}7{Wait 3}0{Wait 3}0{Wait 3}n{Wait 3}8{Wait 3}{Shot out}8{Wait 3}2{Wait 3}8{Wait 3}8"
       "{Wait 3}y{Wait 3}");
   // The position line shown and no wandering monsters.
   WriteScenario(run, "1", 2, "InitialShopStock 0 5\nSystemSettings 1 0\n");

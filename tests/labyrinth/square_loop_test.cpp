@@ -2,6 +2,7 @@
 // of each square, and the position line, doors, walls, transfers and battles on the way.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "labyrinth_test.hpp"
@@ -116,9 +117,12 @@ TEST_F(WalkTest, TheStairsDownToAFloorThatBarsAMemberEndInTown) {
 }
 
 TEST_F(WalkTest, APartyThatCannotActIsWipedAtTheNextRedraw) {
-  StartWalk("{Wait 1}8");
+  // "x" answers the wipe's notice; the wipe saves the characters into the folder.
+  StartWalk("{Wait 1}8x");
+  std::filesystem::create_directories(ShotFolder());
   tables().characters.Set(0, character_field::kStatus, 101);
   EXPECT_EQ(Walk(), std::optional<Place>(Place::kShowTownMenu));
+  EXPECT_EQ(run_->Status(0), status::kDead);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ TEST(WalkRun, DownTheStairsAndBackUpToTown) {
   ProgramRun run(
       "1Bx"  // play slot B; the load's wait
       "7p"   // a new descent; start play at the key help
+      "0"    // resume from the camp
       "n"    // stay on floor 1's up stairs
       "{Shot start}"
       "68y"  // turn east, step onto the down stairs, take them
@@ -36,6 +37,7 @@ TEST(WalkRun, TheDialogsAnswerToClicks) {
       "1Bx"
       "{Click 400 117}"    // town entry 7
       "{Click 400 220}"    // the key help's start button
+      "{Click 500 420}"    // the camp's resume box
       "{Click 350 220}"    // no to floor 1's up stairs
       "68{Click 250 220}"  // east, onto the down stairs, yes
       "{Shot floor2}");

@@ -61,10 +61,11 @@ TEST(HeadlessRunner, TheMediaLogFollowsAWalkFromTheTownIntoTheLabyrinthAndBack) 
   ASSERT_EQ(RunCommand(folder, std::string("'") + MAKE_TEST_SCENARIO_PROGRAM + "' . B 2").exit_code, 0);
   folder.Write("B-CITY.MID", "");  // the town looks for its piece; the others are only sent
   const Outcome outcome = RunCommand(folder, std::string("'") + TAVRO_HEADLESS_PROGRAM +
-                                          "' --keys-text '1Bx7py' --out shots --media-log media.txt");
+                                          "' --keys-text '1Bx7p0y' --out shots --media-log media.txt");
   EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
   EXPECT_EQ(Lines(folder.Read("media.txt")),
-            (std::vector<std::string>{"OPEN B-CITY.MID MIDI1", "PLAY MIDI1", "CLOSE MIDI1", "CLOSE MIDI1",
+            (std::vector<std::string>{"OPEN B-CITY.MID MIDI1", "PLAY MIDI1", "CLOSE MIDI1",
+                                      "OPEN B-CAMP.MID MIDI1", "PLAY MIDI1", "CLOSE MIDI1",
                                       "OPEN B-DUNGEO.MID MIDI1", "PLAY MIDI1", "CLOSE MIDI1",
                                       "OPEN B-CITY.MID MIDI1", "PLAY MIDI1"}));
 }
@@ -82,7 +83,7 @@ TEST(HeadlessRunner, TheMediaLogOfABattle) {
   folder.Write("B-CITY.MID", "");  // the town keeps the music on only when its piece is there
   folder.Write("B-ENCOUN.MID", "");
   const Outcome outcome = RunCommand(folder, std::string("'") + TAVRO_HEADLESS_PROGRAM +
-                                          "' --keys-text '1Bx7pn{Draws 0.5*}8f55y' --out shots --media-log media.txt");
+                                          "' --keys-text '1Bx7p0n{Draws 0.5*}8f55y' --out shots --media-log media.txt");
   EXPECT_EQ(outcome.exit_code, 0) << outcome.err;
   const auto lines = Lines(folder.Read("media.txt"));
   const auto sound = std::find(lines.begin(), lines.end(), "OPEN B-ENCOUN.MID MIDI1");
