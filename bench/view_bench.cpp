@@ -25,7 +25,7 @@ struct BusyFloor {
   platform::Files files{"."};
   platform::Random random;
   platform::Platform platform{screen, input, clock, media, files, random};
-  std::unique_ptr<Game> game = std::make_unique<Game>(Game{platform, GameState{}});
+  std::unique_ptr<Game> game = std::make_unique<Game>(platform);
 
   BusyFloor() {
     ScenarioTables& tables = game->state.tables;

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian packages) and builds into build/ (or $1); further
-# arguments go to CMake. TAVRO_TARGET names the one target to build (default: everything).
+# arguments go to CMake. TAVRO_TARGET names the one target to build (default: everything);
+# TAVRO_EXTRA_PACKAGES names Debian packages that this build needs besides the usual ones.
 # The compiler's output is kept in BUILD_DIR/build.log and shown only when the build fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libpng-dev unifont freepats
           libgtest-dev libgmock-dev)
+read -r -a extra <<<"${TAVRO_EXTRA_PACKAGES:-}"
+packages+=("${extra[@]}")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

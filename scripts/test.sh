@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test twice: a normal build, then one with
-# AddressSanitizer and UndefinedBehaviorSanitizer that halts on the first error.
+# AddressSanitizer and UndefinedBehaviorSanitizer that halts on the first error. Then builds
+# the fuzz targets with clang and runs each for a few seconds on its seeds.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
@@ -12,3 +13,7 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 bash scripts/setup.sh build-sanitize -DTAVRO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+TAVRO_EXTRA_PACKAGES="clang libclang-rt-14-dev" TAVRO_TARGET=fuzz-all \
+  bash scripts/setup.sh build-fuzz -DTAVRO_FUZZ=ON -DBUILD_TESTING=OFF -DCMAKE_CXX_COMPILER=clang++
+bash fuzz/run.sh build-fuzz "${TAVRO_FUZZ_SECONDS:-5}"

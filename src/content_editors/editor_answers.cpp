@@ -39,8 +39,8 @@ std::optional<int> DigitOrLetterKey(const std::string& key, int highest) {
 }
 
 bool AskYesOrNo(Game& game, YesNoKeys keys) {
-  constexpr int kNo = 0;
-  constexpr int kYes = 1;
+  static constexpr int kNo = 0;
+  static constexpr int kYes = 1;
   auto& screen = game.screen();
   DrawFramedBox(screen, 256, 398, 312, 431);
   DrawFramedBox(screen, 328, 398, 384, 431);

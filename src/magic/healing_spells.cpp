@@ -74,7 +74,8 @@ bool CureCondition(Game& game, int kind, int record) {
                      characters.Get(record, character_field::kMaxHitPoints));
       return true;  // shown even for a member who was already well
     }
-    default:  // poison, and any kind outside 1-9
+    case cure::kPoison:
+    default:  // any kind outside 1-9 cures poison too
       if (Digit(status, 3) == 1) cured = status - 1000;
       break;
   }

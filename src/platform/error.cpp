@@ -3,10 +3,10 @@
 
 namespace tavro {
 
-GameError::GameError(int number, std::source_location where)
+GameError::GameError(int number, SourcePlace where)
     : std::runtime_error("error " + std::to_string(number)),
       number_(number),
-      line_(static_cast<int>(where.line())),
-      file_(where.file_name()) {}
+      line_(where.line),
+      file_(where.file) {}
 
 }  // namespace tavro

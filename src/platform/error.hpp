@@ -1,7 +1,6 @@
 // The one error type of the program, and the ways a run ends early.
 #pragma once
 
-#include <source_location>
 #include <stdexcept>
 #include <string>
 
@@ -25,10 +24,21 @@ inline constexpr int kWriteProtected = 73;
 inline constexpr int kPictureUnreadable = 1003;
 }  // namespace err
 
+// Where an error arose: the file and line of the code that raised it. As a default argument,
+// Here() takes the place of the call that leaves it out. The compiler built-ins stand in for
+// std::source_location, which some supported standard libraries offer only to some compilers.
+struct SourcePlace {
+  static constexpr SourcePlace Here(const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+    return {file, line};
+  }
+  const char* file;
+  int line;
+};
+
 // An error that an error trap may catch: it carries the error number and where it arose.
 class GameError : public std::runtime_error {
  public:
-  explicit GameError(int number, std::source_location where = std::source_location::current());
+  explicit GameError(int number, SourcePlace where = SourcePlace::Here());
   int number() const { return number_; }
   int line() const { return line_; }
   const char* file() const { return file_; }

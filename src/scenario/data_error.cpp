@@ -3,10 +3,10 @@
 
 namespace tavro {
 
-DataError::DataError(std::string message, std::source_location where)
+DataError::DataError(std::string message, SourcePlace where)
     : GameError(err::kBadData, where), message_(std::move(message)) {}
 
-void ThrowIndexError(int index, int first, int last, const char* what, std::source_location where) {
+void ThrowIndexError(int index, int first, int last, const char* what, SourcePlace where) {
   throw DataError(std::string(what) + " " + std::to_string(index) + " is outside " + std::to_string(first) +
                       "-" + std::to_string(last),
                   where);

@@ -2,7 +2,6 @@
 // an index or a code outside the table or code set it names.
 #pragma once
 
-#include <source_location>
 #include <string>
 
 #include "platform/error.hpp"
@@ -18,7 +17,7 @@ inline constexpr int kBadData = 9;
 // A GameError with err::kBadData that says which table and which value were wrong.
 class DataError : public GameError {
  public:
-  DataError(std::string message, std::source_location where = std::source_location::current());
+  DataError(std::string message, SourcePlace where = SourcePlace::Here());
   const char* what() const noexcept override { return message_.c_str(); }
 
  private:
@@ -26,12 +25,12 @@ class DataError : public GameError {
 };
 
 // Raises the DataError of an index outside first-last.
-[[noreturn]] void ThrowIndexError(int index, int first, int last, const char* what, std::source_location where);
+[[noreturn]] void ThrowIndexError(int index, int first, int last, const char* what, SourcePlace where);
 
 // Returns index when first <= index <= last; otherwise raises a DataError naming what.
 // Every table access goes through here, so the test stays inline and the error does not.
 inline int CheckedIndex(int index, int first, int last, const char* what,
-                        std::source_location where = std::source_location::current()) {
+                        SourcePlace where = SourcePlace::Here()) {
   if (index < first || index > last) [[unlikely]] ThrowIndexError(index, first, last, what, where);
   return index;
 }

@@ -7,6 +7,8 @@
 namespace tavro {
 
 struct Game {
+  explicit Game(platform::Platform& p) : platform(p) {}
+
   platform::Platform& platform;
   GameState state;
 

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kBack = 0;
 constexpr int kIdentify = 1;
-constexpr int kDisarm = 2;
 constexpr int kTriggerChance = 3;
 
 // The class with the thief skill alone, whose least dexterity (or agility) the preview uses.

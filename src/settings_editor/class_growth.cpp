@@ -15,7 +15,7 @@ constexpr int kLevelTwoColumn = 57;
 constexpr int kFactorColumn = 62;
 constexpr int kPreviewColumn = 71;
 constexpr int kTopLevel = 20;
-constexpr Number kMostExperience = 999999999;
+constexpr Number kMostExperience = static_cast<Number>(999999999);
 constexpr double kShownBelow = 1000000000;
 constexpr int kLastLevelTried = 1000;
 

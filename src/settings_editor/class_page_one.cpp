@@ -9,12 +9,12 @@ namespace tavro::settings_editor {
 
 namespace {
 
-constexpr int kFirstAbilityColumn = 31;  // ability a (1-8) at column 3a + 28
 constexpr int kLevelTwoColumn = 57;
 constexpr int kFactorColumn = 62;
 constexpr int kMaleMarkColumn = 71;
 constexpr int kFemaleMarkColumn = 75;
 
+// Ability a (1-8) stands at column 3a + 28.
 int AbilityColumn(int a) { return 3 * a + 28; }
 
 bool SexesInUse(const Game& game) { return game.state.tables.settings.Get(setting::kSexes) == 1; }

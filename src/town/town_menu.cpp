@@ -28,7 +28,6 @@ constexpr int kUnavailableColour = 2;
 constexpr int kHintColour = 13;
 constexpr int kEndBoxColour = 1;
 constexpr int kLevelColumn = 69;
-constexpr int kMusicOffValue = 1;
 
 // The three conditions the menu's drawing and acceptance rules are made of.
 struct TownConditions {

@@ -5,6 +5,7 @@
 
 #include "platform/error.hpp"
 #include "platform/screen.hpp"
+#include "solid_bmp.hpp"
 #include "temp_folder.hpp"
 
 namespace tavro::platform {
@@ -317,6 +318,26 @@ TEST(BmpTest, AMissingFileIsMissingAndABrokenOneUnreadable) {
       GameError);
   EXPECT_THROW(
       try { LoadBmp((folder.path() / "TEXT.BMP").string()); } catch (const GameError& e) {
+        EXPECT_EQ(e.number(), err::kPictureUnreadable);
+        throw;
+      },
+      GameError);
+}
+
+// The size is judged from the file before its bytes are read, so sparse files stand in for
+// large ones: at the limit a picture still loads, one byte past it the file is refused.
+TEST(BmpTest, APictureFileLargerThanSixtyFourMegabytesIsRefused) {
+  constexpr std::size_t kLargest = 64 * 1024 * 1024;
+  TempFolder folder;
+  for (const auto& [name, size] : {std::pair{"LIMIT.BMP", kLargest}, std::pair{"OVER.BMP", kLargest + 1}}) {
+    folder.Write(name, testing::SolidBmpBytes(2, 2, 0x123456));
+    std::filesystem::resize_file(folder.path() / name, size);
+  }
+  const Picture picture = LoadBmp((folder.path() / "LIMIT.BMP").string());
+  EXPECT_EQ(picture.width, 2);
+  EXPECT_EQ(picture.pixels, std::vector<std::uint32_t>(4, 0x123456));
+  EXPECT_THROW(
+      try { LoadBmp((folder.path() / "OVER.BMP").string()); } catch (const GameError& e) {
         EXPECT_EQ(e.number(), err::kPictureUnreadable);
         throw;
       },

@@ -5,6 +5,7 @@
 #include "platform/error.hpp"
 #include "scenario/builtin_names.hpp"
 #include "scenario/control_array.hpp"
+#include "scenario/data_error.hpp"
 #include "scenario/error_trap.hpp"
 #include "scenario/program_end.hpp"
 #include "scenario/wait.hpp"
@@ -15,6 +16,25 @@ namespace {
 using testing::At;
 using testing::HeadlessGame;
 using RP = RecoveryPoint;
+
+// The fatal-error line names the file and line of the code that raised the error, not of the
+// error type or of the table check that passed it on.
+TEST(ErrorPlaceTest, AnErrorCarriesThePlaceThatRaisedIt) {
+  const GameError direct(err::kOverflow);
+  const int direct_line = __LINE__ - 1;
+  EXPECT_EQ(direct.line(), direct_line);
+  EXPECT_STREQ(direct.file(), __FILE__);
+  bool thrown = false;
+  try {
+    CheckedIndex(7, 0, 5, "Test");
+  } catch (const GameError& error) {
+    thrown = true;
+    EXPECT_EQ(error.number(), err::kBadData);
+    EXPECT_EQ(error.line(), __LINE__ - 4);
+    EXPECT_STREQ(error.file(), __FILE__);
+  }
+  EXPECT_TRUE(thrown);
+}
 
 struct TrapCase {
   int row;  // the row of the table that should decide

@@ -15,7 +15,7 @@ ViewTest::ViewTest()
       input_(screen_),
       files_("."),
       platform_{screen_, input_, clock_, media_, files_, random_},
-      game_(std::make_unique<Game>(Game{platform_, GameState{}})) {
+      game_(std::make_unique<Game>(platform_)) {
   ViewSlotsOf(state()) = ViewSlots{};
   FillNameTables(state());
   SetDefaultTerms(state());

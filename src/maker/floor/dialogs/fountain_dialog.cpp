@@ -17,7 +17,6 @@ namespace {
 
 // FountainEffect codes that the dialog treats apart.
 constexpr int kClassEffect = 9;
-constexpr int kAgeEffect = 10;
 constexpr int kAlignmentEffect = 11;
 constexpr int kHitPointsEffect = 12;
 constexpr int kSpellPointsEffect = 13;
