@@ -21,9 +21,15 @@ class ChestBattleTest : public ChestTest {
 };
 
 TEST_F(ChestBattleTest, AnAlarmChainFromTheFirstChestToTheLastGold) {
-  // The confirmation's wait scripts the end of the round's waking roll and the trap draw
-  // (kind 5), then 0.5 for every later draw.
-  Begin("f{Draws 0.5 0.34 0.5*}y" "1" "fy");
+  // The confirmation's wait scripts the round's eight draws and the trap draw (kind 5), then
+  // 0.5 for every later draw.
+  Begin("f{Draws 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.34 0.5*}y" "1" "fy");
+  // One hit point, armour class 10 and every roll up to the highest bound hitting: the
+  // member's fight fells the monster in the first round, before its turn.
+  MakeMonster(kMonster, 1, 1);
+  tables().monsters.Set(kMonster, monster::kArmourClass, 10);
+  tables().settings.Set(setting::kLowestHitChance, 99);
+  tables().items.Cell(0, 6) = 5050;  // an empty slot changes no attack count
   Rows(15, 15);
   Adopt(5);
   Allow(15, 5);

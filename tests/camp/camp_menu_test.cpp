@@ -143,7 +143,7 @@ TEST_F(CampTest, DuringATestPlayTheFirstBoxLeadsBackToTheMaker) {
 }
 
 TEST_F(CampTest, TheCharacterMenuNeverStartsOnAPreselectedMemberAndTheCampStartsAgain) {
-  Start("1");
+  Start("10");
   g->control(ca::kPreselectedMember) = 2000;
   CampExit exit{};
   EXPECT_FALSE(Camp(exit));
