@@ -27,7 +27,6 @@ using namespace chara_colour;
 
 namespace {
 
-constexpr int kChargeMode = 1;
 constexpr int kPointMode = 2;
 constexpr int kReturnOrTeleport = 14;
 
