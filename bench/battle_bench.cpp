@@ -30,7 +30,7 @@ struct BusyBattle {
   platform::Files files{"."};
   platform::Random random;
   platform::Platform platform{screen, input, clock, media, files, random};
-  std::unique_ptr<Game> game = std::make_unique<Game>(Game{platform, GameState{}});
+  std::unique_ptr<Game> game = std::make_unique<Game>(platform);
   std::unique_ptr<Battle> battle = std::make_unique<Battle>(Battle{*game});
   std::unique_ptr<GameState> start;
   std::unique_ptr<FightValues> start_values;

@@ -29,12 +29,8 @@ bool PartyOfOne(Battle& battle) { return PartySize(battle.tables().party) == 1; 
 
 // All magic blocked on the floor, or a magic seal in either slot of the party's square.
 bool MagicBlockedHere(const ScenarioTables& tables) {
-  if (tables.floor_settings[floor_setting::kMagicBlocked] == 1) return true;
   const int square = tables.party.Get(party_field::kSquare);
-  for (int slot = 0; slot < 2; ++slot) {
-    if (FeatureCodeAt(tables.map_cells, SquareX(square), SquareY(square), slot) == feature::kMagicSeal) return true;
-  }
-  return false;
+  return MagicBlockedAt(tables.map_cells, tables.floor_settings, SquareX(square), SquareY(square));
 }
 
 // Any adopted kind or no trap, equally likely whatever the chest's rank allows.

@@ -26,11 +26,7 @@ constexpr int kLevelByCasting = 1001;  // one level lost, and counted among thos
 // MagicBlocked: the floor blocks all magic, or the party stands on an anti-magic square.
 bool MagicBlocked(Battle& battle) {
   const ScenarioTables& tables = battle.tables();
-  if (tables.floor_settings[floor_setting::kMagicBlocked] == 1) return true;
-  const int x = battle.values.battle_x;
-  const int y = battle.values.battle_y;
-  return FeatureCodeAt(tables.map_cells, x, y, 0) == feature::kMagicSeal ||
-         FeatureCodeAt(tables.map_cells, x, y, 1) == feature::kMagicSeal;
+  return MagicBlockedAt(tables.map_cells, tables.floor_settings, battle.values.battle_x, battle.values.battle_y);
 }
 
 bool IsMiracle(const Battle& battle, int spell) {

@@ -67,12 +67,8 @@ bool PartyInTown(const Game& game) {
 bool MagicBlockedHere(const Game& game) {
   if (PartyInTown(game)) return false;
   const auto& t = game.state.tables;
-  if (t.floor_settings[floor_setting::kMagicBlocked] == 1) return true;
   const int square = t.party.Get(party_field::kSquare);
-  const int x = SquareX(square);
-  const int y = SquareY(square);
-  return FeatureCodeAt(t.map_cells, x, y, 0) == feature::kMagicSeal ||
-         FeatureCodeAt(t.map_cells, x, y, 1) == feature::kMagicSeal;
+  return MagicBlockedAt(t.map_cells, t.floor_settings, SquareX(square), SquareY(square));
 }
 
 void ShowSheetAgain(Game& game) { LOOK(game); }

@@ -53,6 +53,11 @@ int FeatureCodeAt(const MapCells& map, int x, int y, int slot) {
   return Low(map.Cell(x, y, FirstLayer(slot)));
 }
 
+bool MagicBlockedAt(const MapCells& map, const FloorSettings& settings, int x, int y) {
+  if (settings[floor_setting::kMagicBlocked] == 1) return true;
+  return FeatureCodeAt(map, x, y, 0) == feature::kMagicSeal || FeatureCodeAt(map, x, y, 1) == feature::kMagicSeal;
+}
+
 int FeatureParameter(const MapCells& map, int x, int y, int slot, int parameter) {
   const int layer = FirstLayer(slot) + CheckedIndex(parameter, 1, 4, "feature parameter") - 1;
   return ReadPacked(map.Cell(x, y, layer), kParameterDigits);

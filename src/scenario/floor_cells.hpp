@@ -156,6 +156,10 @@ inline constexpr int kTeleportBlocked = 2;
 inline constexpr int kAlignmentRule = 3;
 }  // namespace floor_setting
 
+// No spell works on square (x, y): the floor blocks all magic, or a magic seal lies in either
+// of the square's slots.
+bool MagicBlockedAt(const MapCells& map, const FloorSettings& settings, int x, int y);
+
 // FloorMessageCodes(m, p): byte p (1-28) of floor message m (0-9), 0 after its end.
 struct FloorMessageCodes {
   std::array<std::array<Number, kFloorMessageBytes + 1>, kFloorMessageCount> codes{};
