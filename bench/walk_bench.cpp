@@ -14,8 +14,9 @@ namespace {
 
 constexpr int kCommands = 1000;
 
-// Slot A, the load's wait, a new descent, play from the key help, stay on the up stairs.
-constexpr const char* kEnter = "1Ax7pn";
+// Slot A, the load's wait, a new descent, play from the key help, out of the camp, stay on the
+// up stairs; every later draw 0.99, so that no monster meets the walk.
+constexpr const char* kEnter = "1Ax7p0n{Draws 0.99*}";
 
 // From the up stairs one step north, a turn east, then along that row of plain squares: nine
 // steps and an about-turn, over and over.
