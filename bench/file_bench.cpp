@@ -138,5 +138,16 @@ void BM_WriteCharacterBytes(benchmark::State& run) {
 }
 BENCHMARK(BM_WriteCharacterBytes)->Unit(benchmark::kMicrosecond);
 
+// The platform's safe write of that save's text (converted back to cp932, a temporary
+// file, fsync, rename): what the save spends outside the building of its bytes.
+void BM_WriteCharacterText(benchmark::State& run) {
+  Folder folder("/dev/shm");
+  const platform::Files files(folder.path());
+  const std::string text =
+      platform::Files(ScenarioFolder()).ReadText(std::string(kPrefix) + "-C2.DAT");
+  for (auto _ : run) files.WriteText("COPY.DAT", text);
+}
+BENCHMARK(BM_WriteCharacterText)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace tavro::bench

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <random>
 
 #include "platform/cp932.hpp"
@@ -166,10 +168,36 @@ bool Files::Readable(const std::string& name) const {
   return fs::is_regular_file(path, ec) && ::access(path.c_str(), R_OK) == 0;
 }
 
-int OpenRegularFile(const fs::path& path) {
+namespace {
+
+// The line feeds of a text, eight bytes at a time: a data file's lines are counted as it is
+// read, and it is all short lines.
+std::size_t CountLineFeeds(std::string_view text) {
+  constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7F;
+  constexpr std::uint64_t kFeeds = 0x0A0A0A0A0A0A0A0A;
+  constexpr std::uint64_t kByteOnes = 0x0101010101010101;
+  constexpr int kTopByte = 56;
+  constexpr int kHighBit = 7;
+  std::size_t count = 0;
+  std::size_t at = 0;
+  for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    const std::uint64_t zeroed = word ^ kFeeds;  // a zero byte where a line feed stood
+    // The high bit of each byte that is zero, and nothing else: the low seven bits added to
+    // 0x7F never carry into the next byte.
+    const std::uint64_t feeds = ~(((zeroed & kLowBits) + kLowBits) | zeroed | kLowBits);
+    // One 1 per line feed in the low bit of its byte; the product sums them in the top byte.
+    count += ((feeds >> kHighBit) * kByteOnes) >> kTopByte;
+  }
+  for (; at < text.size(); ++at) count += text[at] == '\n' ? 1 : 0;
+  return count;
+}
+
+// OpenRegularFile, keeping what fstat told of the file.
+int OpenRegular(const fs::path& path, struct stat& info) {
   // Non-blocking, so that a pipe does not wait for a writer before its kind is known.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  struct stat info {};
   if (fd < 0) {
     // A name that leads to no regular file is a missing file; one that cannot be opened is not.
     const bool regular = ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
@@ -183,10 +211,16 @@ int OpenRegularFile(const fs::path& path) {
   return fd;
 }
 
-std::string ReadRegularFile(const fs::path& path, const ReadLimit& limit) {
-  const Descriptor file(OpenRegularFile(path));
+}  // namespace
+
+int OpenRegularFile(const fs::path& path) {
   struct stat info {};
-  if (::fstat(file.fd, &info) != 0) throw GameError(err::kDriveNotReady);
+  return OpenRegular(path, info);
+}
+
+std::string ReadRegularFile(const fs::path& path, const ReadLimit& limit) {
+  struct stat info {};
+  const Descriptor file(OpenRegular(path, info));
   const auto size = static_cast<std::size_t>(info.st_size);
   if (size > limit.bytes) throw GameError(limit.too_large);
   const bool counting = limit.lines != ReadLimit::kAny;
@@ -207,12 +241,18 @@ std::string ReadRegularFile(const fs::path& path, const ReadLimit& limit) {
     if (n == 0) break;
     const std::size_t end = done + static_cast<std::size_t>(n);
     if (counting) {
-      for (std::size_t at = done; at < end; ++at) {
-        if (bytes[at] == '\n' && ++lines == limit.lines) {
-          bytes.resize(at + 1);
-          return bytes;
+      // Most reads hold fewer lines than asked for: counted at once, and only the read that
+      // reaches the last line is walked to find where it ends.
+      const std::size_t found = CountLineFeeds(std::string_view(bytes).substr(done, end - done));
+      if (lines + found >= limit.lines) {
+        for (std::size_t at = done;; ++at) {
+          if (bytes[at] == '\n' && ++lines == limit.lines) {
+            bytes.resize(at + 1);
+            return bytes;
+          }
         }
       }
+      lines += found;
     }
     done = end;
     if (done > limit.bytes) throw GameError(limit.too_large);
@@ -284,7 +324,7 @@ void Files::WriteText(const std::string& name, std::string_view text) const {
     ::unlink(temp.c_str());
     throw GameError(WriteErrorNumber(error));
   }
-  RemoveStaleTemporaries(folder, target.filename().string());
+  if (swept_.insert(target).second) RemoveStaleTemporaries(folder, target.filename().string());
 }
 
 void Files::Delete(const std::string& name) const {

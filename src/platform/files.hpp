@@ -1,10 +1,14 @@
 // The files of the current folder: sequential text files in cp932 with CR LF.
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -52,8 +56,9 @@ class Files {
 
   // Writes a UTF-8 text, whose lines end in CR LF, as cp932: first to a temporary name in
   // the same folder, then renamed over the old file, so a failed save leaves the old file
-  // whole. Raises 67 (disk full), 73 (write protected) or 72 (any other failure). A save
-  // that succeeds removes the temporaries an interrupted save of the same file left.
+  // whole. Raises 67 (disk full), 73 (write protected) or 72 (any other failure). The first
+  // save of a file that succeeds removes the temporaries an interrupted save of it left;
+  // later ones need not look again, since a failed save here removes its own.
   void WriteText(const std::string& name, std::string_view text) const;
   // The same from lines, each ended by CR LF.
   void WriteLines(const std::string& name, const std::vector<std::string>& lines) const;
@@ -71,13 +76,30 @@ class Files {
 
   std::filesystem::path folder_;
   mutable std::map<std::pair<Access, std::string>, int> planned_failures_;
+  // The files whose stale temporaries are gone.
+  mutable std::set<std::filesystem::path> swept_;
 };
 
 // The line of a text that starts at `start`, without its line end (LF or CR LF); `next` is
-// set to where the line after it starts (the text's size after the last line). Inline and a
-// plain loop: data files have a hundred thousand lines of a few bytes each.
+// set to where the line after it starts (the text's size after the last line). Inline, and
+// eight bytes at a time: data files have a hundred thousand lines of a few bytes each.
 inline std::string_view LineAt(std::string_view text, std::size_t start, std::size_t& next) {
+  constexpr std::uint64_t kByteOnes = 0x0101010101010101;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  constexpr std::uint64_t kFeeds = 0x0A0A0A0A0A0A0A0A;
+  constexpr int kBitsPerByte = 8;
   std::size_t end = start;
+  for (; end + sizeof(std::uint64_t) <= text.size(); end += sizeof(std::uint64_t)) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + end, sizeof word);
+    const std::uint64_t zeroed = word ^ kFeeds;  // a zero byte where a line feed stood
+    // The lowest byte flagged here is the first zero byte (flags above it may be false).
+    const std::uint64_t flags = (zeroed - kByteOnes) & ~zeroed & kHighBits;
+    if (flags != 0) {
+      end += static_cast<std::size_t>(std::countr_zero(flags) / kBitsPerByte);
+      break;
+    }
+  }
   while (end < text.size() && text[end] != '\n') ++end;
   next = end < text.size() ? end + 1 : end;
   if (end > start && text[end - 1] == '\r') --end;

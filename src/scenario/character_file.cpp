@@ -17,11 +17,12 @@ void Records(Io& io, ScenarioTables& t, int first_field, int last_field) {
   }
 }
 
+// Layers first_layer to last_layer (within 0-5) of every square: 1,200 items each time.
 template <class Io>
 void Visited(Io& io, ScenarioTables& t, int first_layer, int last_layer) {
-  for (int x = 0; x < kGridSize; ++x) {
-    for (int y = 0; y < kGridSize; ++y) {
-      for (int layer = first_layer; layer <= last_layer; ++layer) io.Value(t.visited.Cell(x, y, layer));
+  for (auto& column : t.visited.cells) {
+    for (auto& layers : column) {
+      for (int layer = first_layer; layer <= last_layer; ++layer) io.Value(layers[static_cast<std::size_t>(layer)]);
     }
   }
 }

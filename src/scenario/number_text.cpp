@@ -19,8 +19,6 @@ constexpr int kExactDoubleDigits = 800;
 // Digits printed beyond the kept ones when a short, correctly rounded print decides the
 // rounding (see RoundDecimal).
 constexpr int kGuardDigits = 3;
-// What AppendNumberText's short road has room for after a number of six digits.
-constexpr std::size_t kLongestAfter = 7;
 constexpr double kPowersOfTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // Up to fifteen significant digits and where the point goes.
@@ -174,23 +172,15 @@ std::string PlainNumberText(double value, Precision precision) {
 
 std::string NumberText(Number value) { return PlainNumberText(value, Precision::kSingle); }
 
-void AppendNumberText(std::string& text, Number value, std::string_view after) {
-  // Most items of a save are whole numbers of up to six digits: written here in one piece.
+char* PutShortNumberText(char* out, Number value) {
   const float magnitude = std::fabs(value);
-  if (magnitude < 1e6f && after.size() <= kLongestAfter) {
-    const auto whole = static_cast<std::uint32_t>(magnitude);
-    if (static_cast<float>(whole) == magnitude) {
-      char item[16];
-      item[0] = value < 0 ? '-' : ' ';
-      char* end = std::to_chars(item + 1, item + 8, whole).ptr;
-      *end++ = ' ';
-      end = std::copy(after.begin(), after.end(), end);
-      text.append(item, end);
-      return;
-    }
-  }
-  AppendJoined(text, value, Precision::kSingle);
-  text.append(1, ' ').append(after);
+  if (!(magnitude < 1e6f)) return nullptr;
+  const auto whole = static_cast<std::uint32_t>(magnitude);
+  if (static_cast<float>(whole) != magnitude) return nullptr;
+  out[0] = value < 0 ? '-' : ' ';
+  char* end = std::to_chars(out + 1, out + kShortNumberTextRoom - 1, whole).ptr;
+  *end = ' ';
+  return end + 1;
 }
 
 std::string WholeNumberText(std::int32_t value) {

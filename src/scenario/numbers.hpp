@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -69,9 +70,11 @@ std::string JoinedNumberText(double value, Precision precision = Precision::kSin
 // A number item of the data files and a number on the text grid: the plain text of a
 // single-precision value: 5 -> " 5 ", 0.5 -> " .5 ", 1234567 -> " 1.23457E+06 ".
 std::string NumberText(Number value);
-// NumberText appended to a text, then `after` (a line end): how a file's items are built
-// without a text of their own.
-void AppendNumberText(std::string& text, Number value, std::string_view after = {});
+// NumberText of a whole number below 1,000,000 in magnitude (" 5 ", "-120 "), as most items
+// of a data file are, written at `out`, which has room for kShortNumberTextRoom bytes: the
+// end of what was written, or nullptr (nothing written) for any other value.
+inline constexpr std::size_t kShortNumberTextRoom = 9;
+char* PutShortNumberText(char* out, Number value);
 // A 32-bit whole number with all its digits: a sign position, the digits, one blank.
 std::string WholeNumberText(std::int32_t value);
 

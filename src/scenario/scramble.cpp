@@ -50,6 +50,22 @@ ZeroRule RuleFor(ScrambleStep step, ZeroRule table_rule) {
   return step == ScrambleStep::kLowerByRule ? table_rule : ZeroRule::kLowerAlways;
 }
 
+// a % d for every a of 32 bits without a division (the remainder from the fraction a / d held
+// in 64 bits): a table's offsets take one remainder per element, all by one divisor.
+class Remainder {
+ public:
+  explicit Remainder(std::uint32_t divisor) : divisor_(divisor), fraction_(~std::uint64_t{0} / divisor + 1) {}
+  std::uint32_t Of(std::uint32_t a) const {
+    __extension__ using Wide = unsigned __int128;
+    constexpr int kWordBits = 64;
+    return static_cast<std::uint32_t>((static_cast<Wide>(fraction_ * a) * divisor_) >> kWordBits);
+  }
+
+ private:
+  std::uint64_t divisor_;
+  std::uint64_t fraction_;
+};
+
 // The offsets of one table under one key, as ScrambleOffset gives them: the table's parts
 // are worked out once, and the key's part once for each first index. A whole table is
 // raised or lowered element by element, so this is where a save spends its scramble.
@@ -58,28 +74,28 @@ class TableOffsets {
   TableOffsets(Scrambled what, Number key)
       : table_(static_cast<int>(what)),
         key_(ToInteger(key)),
-        index_modulus_(kIndexModulusBase + kIndexModulusStep * table_) {}
+        index_modulus_(static_cast<std::uint32_t>(kIndexModulusBase + kIndexModulusStep * table_)) {}
 
   std::int32_t operator()(int i, int j = 0, int k = 0) {
     if (i != key_part_index_) {
       key_part_index_ = i;
       key_part_ = key_ % (kKeyModulusBase + kKeyModulusStep * table_ + kKeyModulusPerIndex * i);
     }
-    const int index_part =
-        ((i + 1) * (j + 3) * (k + 5) + (table_ + 11) * (i + 2 * j + 3 * k)) % index_modulus_;
+    const auto index_part = static_cast<int>(
+        index_modulus_.Of(static_cast<std::uint32_t>((i + 1) * (j + 3) * (k + 5) + (table_ + 11) * (i + 2 * j + 3 * k))));
     return kOffsetFloor + kOffsetStep * (kTableStep * table_ + key_part_ + index_part);
   }
 
  private:
   int table_;
   std::int32_t key_;
-  int index_modulus_;
+  Remainder index_modulus_;
   int key_part_index_ = -1;
   int key_part_ = 0;
 };
 
-void Apply(Number& cell, TableOffsets& offsets, ScrambleStep step, ZeroRule table_rule, int i,
-           int j = 0, int k = 0) {
+inline void Apply(Number& cell, TableOffsets& offsets, ScrambleStep step, ZeroRule table_rule, int i,
+                  int j = 0, int k = 0) {
   const std::int32_t offset = offsets(i, j, k);
   cell = step == ScrambleStep::kRaise ? Raise(cell, offset)
                                       : Lower(cell, offset, RuleFor(step, table_rule));
@@ -180,14 +196,17 @@ void ScrambleCharacterTables(ScenarioTables& t, Number key, ScrambleStep step) {
   TableOffsets visited(Scrambled::kVisitedMap, key);
   for (int x = 0; x < kGridSize; ++x) {
     for (int y = 0; y < kGridSize; ++y) {
-      for (int layer = 0; layer < 6; ++layer) {
-        Apply(t.visited.Cell(x, y, layer), visited, step, kUnlessZero, x, y, layer);
+      auto& layers = t.visited.cells[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+      for (int layer = 0; layer < static_cast<int>(layers.size()); ++layer) {
+        Apply(layers[static_cast<std::size_t>(layer)], visited, step, kUnlessZero, x, y, layer);
       }
     }
   }
   ApplyRecord(t.party, 0, Scrambled::kPartyState, key, step, kUnlessZero);
   TableOffsets stock(Scrambled::kShopStock, key);
-  for (int item = 0; item <= kLastItem; ++item) Apply(t.shop_stock.At(item), stock, step, kUnlessZero, item);
+  for (int item = 0; item <= kLastItem; ++item) {
+    Apply(t.shop_stock.items[static_cast<std::size_t>(item)], stock, step, kUnlessZero, item);
+  }
 }
 
 void FormClassExpFactorParts(ScenarioTables& t, Number key) {

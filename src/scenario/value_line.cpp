@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <system_error>
 
@@ -130,34 +131,48 @@ T ParseReal(std::string_view text) {
 
 }  // namespace
 
+void ItemWriter::Put(std::string_view bytes) {
+  std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
+  used_ += bytes.size();
+}
+
 void ItemWriter::Text(std::string_view text) {
   if (!NeedsQuotes(text)) {
-    text_.append(text);
+    Put(text);
     EndLine();
     return;
   }
-  text_.append(1, '"');
-  for (char c : text) {
-    if (c == '"') {
-      text_.append(kQuoteStandIn);
-    } else {
-      text_.append(1, c);
-    }
+  Put("\"");
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t quote = std::min(text.find('"', at), text.size());
+    Put(text.substr(at, quote - at));
+    if (quote < text.size()) Put(kQuoteStandIn);
+    at = quote + 1;
   }
-  text_.append(1, '"');
+  Put("\"");
   EndLine();
 }
 
-void ItemWriter::Number(tavro::Number value) { AppendNumberText(text_, value, kLineEnd); }
+void ItemWriter::Number(tavro::Number value) {
+  char* const at = Room(kShortNumberTextRoom + kLineEnd.size());
+  if (char* const end = PutShortNumberText(at, value)) {
+    std::memcpy(end, kLineEnd.data(), kLineEnd.size());
+    used_ += static_cast<std::size_t>(end - at) + kLineEnd.size();
+    return;
+  }
+  Put(NumberText(value));
+  EndLine();
+}
 
 void ItemWriter::Whole(std::int32_t value) {
-  text_.append(WholeNumberText(value));
+  Put(WholeNumberText(value));
   EndLine();
 }
 
 std::vector<std::string> ItemWriter::Lines() const {
   std::vector<std::string> lines;
-  for (std::size_t start = 0; start < text_.size();) lines.emplace_back(platform::LineAt(text_, start, start));
+  const std::string_view text = FileText();
+  for (std::size_t start = 0; start < text.size();) lines.emplace_back(platform::LineAt(text, start, start));
   return lines;
 }
 
@@ -218,6 +233,28 @@ std::string ItemReader::Text() {
   return item;
 }
 
+bool ItemReader::WholeNumberAloneOnLine(float& number) {
+  constexpr std::ptrdiff_t kMostDigits = 7;
+  if (at_end_) return false;
+  const char* at = text_.data() + line_start_ + column_;
+  const char* const end = text_.data() + line_start_ + line_size_;
+  while (at < end && *at == ' ') ++at;
+  const bool negative = at < end && *at == '-';
+  if (at < end && (*at == '-' || *at == '+')) ++at;
+  const char* const digits = at;
+  std::int32_t value = 0;
+  while (at < end && IsDigit(*at) && at - digits < kMostDigits) value = value * 10 + (*at++ - '0');
+  if (at == digits) return false;
+  while (at < end && *at == ' ') ++at;
+  if (at != end) return false;
+  last_line_ = lines_passed_ + 1;
+  ++items_read_;
+  ++lines_passed_;
+  EnterLine(next_line_);
+  number = negative ? -static_cast<float>(value) : static_cast<float>(value);
+  return true;
+}
+
 std::string_view ItemReader::NumberToken() {
   BeginItem();
   const std::string_view line = Line();
@@ -231,6 +268,7 @@ std::string_view ItemReader::NumberToken() {
 }
 
 tavro::Number ItemReader::Number() {
+  if (float alone = 0; WholeNumberAloneOnLine(alone)) return alone;
   const std::string_view token = NumberToken();
   if (const std::optional<float> whole = ShortWholeNumber(token)) return *whole;
   if (!IsNumberText(token)) throw GameError(err::kTypeMismatch);

@@ -1,6 +1,7 @@
 // The items of the data files (one per line) and the numbers in file names.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,7 +18,7 @@ namespace tavro {
 class ItemWriter {
  public:
   // `expected_lines`: room is made for about that many lines at once.
-  explicit ItemWriter(std::size_t expected_lines = 0) { text_.reserve(expected_lines * kBytesPerLine); }
+  explicit ItemWriter(std::size_t expected_lines = 0) : text_(expected_lines * kBytesPerLine, '\0') {}
 
   // A text item: its bytes as they stand. A text that the reader would cut or shift (one
   // holding "," or ":", or whose first non-blank character is a double quote) is written
@@ -29,7 +30,7 @@ class ItemWriter {
   // A 32-bit whole-number item with all its digits: WholeNumberText.
   void Whole(std::int32_t value);
 
-  const std::string& FileText() const { return text_; }
+  std::string_view FileText() const { return std::string_view(text_).substr(0, used_); }
   // The lines written so far, without their line ends.
   std::vector<std::string> Lines() const;
 
@@ -37,9 +38,18 @@ class ItemWriter {
   // Most items are numbers of up to six digits: a sign position, the digits, a blank, CR LF.
   static constexpr std::size_t kBytesPerLine = 10;
   static constexpr std::string_view kLineEnd = "\r\n";
-  void EndLine() { text_.append(kLineEnd); }
 
-  std::string text_;
+  // Where n more bytes can be written, after what is written so far. Items are written
+  // straight into the text's spare room: a save has thousands of items of a few bytes.
+  char* Room(std::size_t n) {
+    if (used_ + n > text_.size()) text_.resize(std::max(2 * text_.size(), used_ + n));
+    return text_.data() + used_;
+  }
+  void Put(std::string_view bytes);
+  void EndLine() { Put(kLineEnd); }
+
+  std::string text_;      // what is written, then spare room
+  std::size_t used_ = 0;  // how much of text_ is written
 };
 
 // Reads the items of a data file back from its text (platform::Files::ReadText).
@@ -85,6 +95,10 @@ class ItemReader {
   void EndItemAt(std::size_t end);
   // The text of a number item, up to a blank, "," or ":" or the line end.
   std::string_view NumberToken();
+  // Most number items are a whole number of up to seven digits alone on its line: such an
+  // item is read here in one pass over it (as Number reads it) and true returned; any other
+  // is left unread.
+  bool WholeNumberAloneOnLine(float& number);
 
   // The current line, without its line end.
   std::string_view Line() const { return std::string_view(text_).substr(line_start_, line_size_); }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "scenario/numbers.hpp"
+#include "scenario/value_line.hpp"
 
 namespace tavro {
 namespace {
@@ -98,9 +99,9 @@ void ExpectSingleForms(float value) {
   const std::string joined = ReferenceJoined(value, 6);
   ASSERT_EQ(NumberText(value), joined + " ") << "value " << std::hexfloat << value;
   ASSERT_EQ(JoinedNumberText(value), joined) << "value " << std::hexfloat << value;
-  std::string item = "x";
-  AppendNumberText(item, value, "\r\n");
-  ASSERT_EQ(item, "x" + joined + " \r\n") << "value " << std::hexfloat << value;
+  ItemWriter item;
+  item.Number(value);
+  ASSERT_EQ(item.FileText(), joined + " \r\n") << "value " << std::hexfloat << value;
 }
 
 void ExpectDisplayForms(double value) {

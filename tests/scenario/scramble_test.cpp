@@ -31,6 +31,24 @@ TEST(Scramble, EveryOffsetStaysWithinItsBounds) {
   EXPECT_EQ(ErrorOf([] { ScrambleOffset(Scrambled::kItemTable, 9e12f, 0, 0); }), err::kOverflow);
 }
 
+TEST(Scramble, OffsetsAreTheOnesFilesWereWrittenWith) {
+  // Every saved file was raised with these: a faster working-out must give the same.
+  struct Case {
+    Scrambled what;
+    Number key;
+    int i, j, k;
+    int offset;
+  };
+  const Case cases[] = {
+      {Scrambled::kVisitedMap, 123457, 19, 19, 5, 50020},  {Scrambled::kVisitedMap, 999999, 0, 0, 0, 39510},
+      {Scrambled::kCharacterRecords, 54321, 7, 50, 0, 42760}, {Scrambled::kShopStock, 1, 360, 0, 0, 39890},
+      {Scrambled::kFloorSettings, 777777, 19, 19, 7, 60470}, {Scrambled::kItemTable, 424242, 359, 30, 0, 42420},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ScrambleOffset(c.what, c.key, c.i, c.j, c.k), c.offset) << static_cast<int>(c.what) << " " << c.i;
+  }
+}
+
 TEST(Scramble, ZeroRule) {
   EXPECT_EQ(Lower(0, 40000, ZeroRule::kUnlessZero), 0);
   EXPECT_EQ(Lower(0, 40000, ZeroRule::kLowerAlways), -40000);
