@@ -244,14 +244,16 @@ std::int32_t PinFromWords(Number word1, Number word2) {
 
 Number StateCheckSum(const ScenarioTables& t) {
   std::int64_t sum = 0;
-  for (int x = 0; x < kGridSize; ++x) {
-    for (int y = 0; y < kGridSize; ++y) {
+  for (const auto& column : t.visited.cells) {
+    for (const auto& layers : column) {
       for (int layer = 0; layer < kSummedVisitedLayers; ++layer) {
-        sum += Mod(t.visited.Cell(x, y, layer), kVisitedModulus);
+        sum += Mod(layers[static_cast<std::size_t>(layer)], kVisitedModulus);
       }
     }
   }
-  for (int item = 1; item <= kSummedStockItems; ++item) sum += Mod(t.shop_stock.At(item), kStockModulus);
+  for (int item = 1; item <= kSummedStockItems; ++item) {
+    sum += Mod(t.shop_stock.items[static_cast<std::size_t>(item)], kStockModulus);
+  }
   return static_cast<Number>(sum);
 }
 
