@@ -56,7 +56,7 @@ class Remainder {
  public:
   explicit Remainder(std::uint32_t divisor) : divisor_(divisor), fraction_(~std::uint64_t{0} / divisor + 1) {}
   std::uint32_t Of(std::uint32_t a) const {
-    __extension__ using Wide = unsigned __int128;
+    using Wide = unsigned __int128;
     constexpr int kWordBits = 64;
     return static_cast<std::uint32_t>((static_cast<Wide>(fraction_ * a) * divisor_) >> kWordBits);
   }

@@ -7,6 +7,9 @@
 
 #include <csignal>
 #include <functional>
+#include <random>
+#include <string_view>
+#include <vector>
 
 #include "platform/error.hpp"
 #include "platform/screen.hpp"
@@ -163,6 +166,44 @@ TEST(FilesTest, AReaderTakesNoMoreThanItsLimits) {
   EXPECT_EQ(ErrorNumberOf([&] { files.ReadBytes("BIG.DAT", {.bytes = 1000, .too_large = err::kPictureUnreadable}); }),
             err::kPictureUnreadable);
   EXPECT_EQ(files.ReadBytes("SHORT.DAT", {.bytes = 4, .too_large = err::kPictureUnreadable}), "a\r\nb");
+}
+
+// Lines are found several bytes at a time: every length and place of a line end, among
+// bytes that differ from a line feed in one bit or only in the high bit, gives the lines a
+// byte-by-byte split gives, and a read cut after n lines ends at the n-th line feed.
+TEST(FilesTest, LinesAreFoundWhereverTheirEndsFall) {
+  TempFolder folder;
+  Files files(folder.path());
+  const std::string alphabet = "a\n\r\x8a\x0b\x08\xff\x0a\x0e";
+  std::mt19937 draw(7);
+  for (int trial = 0; trial < 400; ++trial) {
+    std::string text(static_cast<std::size_t>(trial % 70), ' ');
+    for (char& c : text) c = alphabet[draw() % alphabet.size()];
+    std::vector<std::string_view> expected;
+    for (std::size_t start = 0; start < text.size();) {
+      std::size_t end = start;
+      while (end < text.size() && text[end] != '\n') ++end;
+      const std::size_t next = end < text.size() ? end + 1 : end;
+      if (end > start && text[end - 1] == '\r') --end;
+      expected.push_back(std::string_view(text).substr(start, end - start));
+      start = next;
+    }
+    std::vector<std::string_view> found;
+    for (std::size_t start = 0; start < text.size();) found.push_back(LineAt(text, start, start));
+    ASSERT_EQ(found, expected) << "trial " << trial;
+
+    folder.Write("LINES.DAT", text);
+    for (std::size_t limit : {1, 2, 3, 9}) {
+      std::size_t cut = text.size();
+      for (std::size_t at = 0, feeds = 0; at < text.size(); ++at) {
+        if (text[at] == '\n' && ++feeds == limit) {
+          cut = at + 1;
+          break;
+        }
+      }
+      ASSERT_EQ(files.ReadBytes("LINES.DAT", {.lines = limit}), text.substr(0, cut)) << "trial " << trial << " limit " << limit;
+    }
+  }
 }
 
 TEST(FilesTest, ASaveRemovesTheTemporariesOfItsOwnFileOnly) {

@@ -189,6 +189,9 @@ TEST(ValueLine, NumberItemsInTheirForms) {
       {" 1.23457E+06 ", 1234570},                {"1e3", 1000},
       {"0.1", 0.1f},       {"16777217", 16777216},  // to the nearest single value
       {"1E-50", 0},        {"3.40282E+38", 3.40282e38f},
+      // Whole numbers alone on their line, as most items are, and their neighbours.
+      {"  0042  ", 42},    {"1234567", 1234567}, {"-9999999 ", -9999999},
+      {"12345678", 12345678},                    {"5,6", 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -197,6 +200,8 @@ TEST(ValueLine, NumberItemsInTheirForms) {
   }
   ItemReader negative_tiny({"-1E-50"});
   EXPECT_TRUE(std::signbit(negative_tiny.Number()));
+  ItemReader negative_zero({"-0 "});
+  EXPECT_TRUE(std::signbit(negative_zero.Number()));
 }
 
 TEST(ValueLine, NumberItemEndsAtABlankAndTheRestIsTheNextItem) {
