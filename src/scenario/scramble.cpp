@@ -37,6 +37,7 @@ constexpr int kMemberCheckField = 9;
 constexpr int kRecordModulusBase = 13;
 constexpr int kRecordModulusSpread = 5;
 constexpr int kPurseModulusBase = 17;
+constexpr int kPurseElements = 6;
 
 constexpr int kKeyLimit = 999999;
 constexpr int kIdentityLimit = 899999;
@@ -59,6 +60,12 @@ class Remainder {
     using Wide = unsigned __int128;
     constexpr int kWordBits = 64;
     return static_cast<std::uint32_t>((static_cast<Wide>(fraction_ * a) * divisor_) >> kWordBits);
+  }
+  // v reduced into 0 to d - 1 whatever its sign.
+  std::int32_t OfSigned(std::int32_t v) const {
+    if (v >= 0) return static_cast<std::int32_t>(Of(static_cast<std::uint32_t>(v)));
+    const std::uint32_t r = Of(static_cast<std::uint32_t>(-static_cast<std::int64_t>(v)));
+    return r == 0 ? 0 : static_cast<std::int32_t>(divisor_ - r);
   }
 
  private:
@@ -258,14 +265,25 @@ Number StateCheckSum(const ScenarioTables& t) {
 }
 
 int MemberCheckSum(const ScenarioTables& t, int record) {
-  // Reduced into 0 to modulus - 1 whatever the value's sign (an age field is negative).
-  const auto reduced = [](std::int64_t value, int modulus) { return (value % modulus + modulus) % modulus; };
+  // Each value is reduced into 0 to modulus - 1 whatever its sign (an age field is negative).
+  // A save sums every record, so the moduli are set up once.
+  static const auto moduli = [] {
+    std::vector<Remainder> m;
+    for (int spread = 0; spread < kRecordModulusSpread; ++spread) {
+      m.emplace_back(static_cast<std::uint32_t>(kRecordModulusBase + spread));
+    }
+    for (int e = 0; e < kPurseElements; ++e) m.emplace_back(static_cast<std::uint32_t>(kPurseModulusBase + e));
+    return m;
+  }();
   std::int64_t sum = 0;
   for (int field = 0; field < kRecordChecksumFields; ++field) {
     if (field == kMemberCheckField) continue;
-    sum += reduced(ToInteger(t.characters.Cell(record, field)), kRecordModulusBase + field % kRecordModulusSpread);
+    sum += moduli[static_cast<std::size_t>(field % kRecordModulusSpread)].OfSigned(
+        ToInteger(t.characters.Cell(record, field)));
   }
-  for (int e = 0; e < 6; ++e) sum += reduced(t.purse.At(record, e), kPurseModulusBase + e);
+  for (int e = 0; e < kPurseElements; ++e) {
+    sum += moduli[static_cast<std::size_t>(kRecordModulusSpread + e)].OfSigned(t.purse.At(record, e));
+  }
   return static_cast<int>(sum % 1000);
 }
 

@@ -131,6 +131,8 @@ T ParseReal(std::string_view text) {
 
 }  // namespace
 
+void ItemWriter::Grow(std::size_t n) { text_.resize(std::max(2 * text_.size(), used_ + n)); }
+
 void ItemWriter::Put(std::string_view bytes) {
   std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
   used_ += bytes.size();

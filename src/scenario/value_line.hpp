@@ -1,7 +1,6 @@
 // The items of the data files (one per line) and the numbers in file names.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -42,9 +41,10 @@ class ItemWriter {
   // Where n more bytes can be written, after what is written so far. Items are written
   // straight into the text's spare room: a save has thousands of items of a few bytes.
   char* Room(std::size_t n) {
-    if (used_ + n > text_.size()) text_.resize(std::max(2 * text_.size(), used_ + n));
+    if (used_ + n > text_.size()) [[unlikely]] Grow(n);
     return text_.data() + used_;
   }
+  void Grow(std::size_t n);
   void Put(std::string_view bytes);
   void EndLine() { Put(kLineEnd); }
 

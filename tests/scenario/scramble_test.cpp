@@ -1,6 +1,7 @@
 // The scramble: offsets within their bounds, the zero rule, the check words and WRTCAL.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "error_number.hpp"
@@ -47,6 +48,24 @@ TEST(Scramble, OffsetsAreTheOnesFilesWereWrittenWith) {
   for (const Case& c : cases) {
     EXPECT_EQ(ScrambleOffset(c.what, c.key, c.i, c.j, c.k), c.offset) << static_cast<int>(c.what) << " " << c.i;
   }
+}
+
+TEST(Scramble, MemberCheckSumReducesEveryValueWhateverItsSign) {
+  auto s = std::make_unique<GameState>();
+  ScenarioTables& t = s->tables;
+  // Fields 0-39 but 9 reduced by 13 + field % 5, the purse by 17 + element, into 0 to m - 1.
+  t.characters.Cell(3, 0) = -5;      // 8 (mod 13)
+  t.characters.Cell(3, 1) = 100;     // 2 (mod 14)
+  t.characters.Cell(3, 2) = -15;     // 0 (mod 15)
+  t.characters.Cell(3, 3) = -32001;  // 15 (mod 16)
+  t.characters.Cell(3, 9) = 999;     // the check digits' own field: not summed
+  t.characters.Cell(3, 39) = 41;     // 7 (mod 17)
+  t.characters.Cell(3, 40) = 5;      // beyond the summed fields
+  t.purse.At(3, 0) = -1;                            // 16 (mod 17)
+  t.purse.At(3, 1) = std::numeric_limits<std::int32_t>::min();  // 16 (mod 18)
+  t.purse.At(3, 5) = std::numeric_limits<std::int32_t>::max();  // 1 (mod 22)
+  EXPECT_EQ(MemberCheckSum(t, 3), 8 + 2 + 0 + 15 + 7 + 16 + 16 + 1);
+  EXPECT_EQ(MemberCheckSum(t, 4), 0);
 }
 
 TEST(Scramble, ZeroRule) {
