@@ -5,6 +5,7 @@
 
 #include "battle/battle_screen.hpp"
 #include "battle/chest.hpp"
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/waits.hpp"
@@ -53,10 +54,9 @@ int ChooseAbleMember(Battle& battle, int column, const std::string& prompt) {
   }
 }
 
-struct TrapBox {
-  int x1, y1, x2, y2;
-};
-TrapBox TrapBoxOf(int k) {
+constexpr ClickBox kTrapBackBox{490, 40, 579, 84};
+
+ClickBox TrapBoxOf(int k) {
   const int c = k / 5;
   const int j = k % 5;
   return {213 + 146 * c, 114 + 30 * j, 347 + 146 * c, 142 + 30 * j};
@@ -72,8 +72,8 @@ int NameTrapKind(Battle& battle, int record) {
     if (TrapKindAdopted(tables, t)) kinds.push_back(t);
   }
   for (int k = 0; k < static_cast<int>(kinds.size()); ++k) {
-    const TrapBox b = TrapBoxOf(k);
-    DrawFramedBox(screen, b.x1, b.y1, b.x2, b.y2);
+    const ClickBox b = TrapBoxOf(k);
+    DrawFramedBox(screen, b);
     screen.DrawText(b.x1 + 3, b.y1 + 6, 1, 1, kLabelColour, tables.trap_names.At(kinds[static_cast<std::size_t>(k)]));
     if (k < 9) {
       screen.DrawText(b.x1 - 17, b.y1 + 6, 1, 1, kLabelColour, JoinedNumberText(k + 1));
@@ -83,7 +83,7 @@ int NameTrapKind(Battle& battle, int record) {
   }
   PrintAt(screen, 30, 2, kPromptColour, MemberName(game, record) + " は");
   PrintAt(screen, 30, 3, "どの" + Term(game, term::kTrap) + "を解除しますか ?");
-  DrawFramedBox(screen, 490, 40, 579, 84);
+  DrawFramedBox(screen, kTrapBackBox);
   PrintAt(screen, 60, 3, kBattleTextColour, "0    戻る");
   const int listed = static_cast<int>(kinds.size());
   for (;;) {
@@ -92,11 +92,10 @@ int NameTrapKind(Battle& battle, int record) {
     if (got.click) {
       const int x = ToInteger(battle.control(ca::kClickX));
       const int y = ToInteger(battle.control(ca::kClickY));
-      if (489 < x && x < 580 && 39 < y && y < 85) return -1;
+      if (kTrapBackBox.Contains(x, y)) return -1;
       if (x < 213 || x > 639 || y < 114 || y > 262) continue;
       for (int k = 0; k < listed && n == 0; ++k) {
-        const TrapBox b = TrapBoxOf(k);
-        if (b.x1 - 1 < x && x < b.x2 + 1 && b.y1 - 1 < y && y < b.y2 + 1) n = k + 1;
+        if (TrapBoxOf(k).Contains(x, y)) n = k + 1;
       }
     } else {
       if (got.key == "0" || got.key == "O" || got.key == "o") return -1;

@@ -3,6 +3,7 @@
 
 #include "battle/battle_screen.hpp"
 #include "battle/chest.hpp"
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/member_buttons.hpp"
@@ -22,13 +23,14 @@ constexpr int kIdentifyEffect = 17;
 constexpr int kDisarmEffect = 18;
 
 struct MenuBox {
-  int x1, y1, x2, y2;
+  ClickBox box;
   int column, row;
 };
 constexpr MenuBox kMenu[6] = {
-    {224, 115, 384, 155, 26, 7},  {416, 115, 576, 155, 50, 7},  {224, 169, 384, 209, 26, 10},
-    {416, 169, 576, 209, 50, 10}, {224, 223, 384, 263, 26, 13}, {416, 223, 576, 263, 50, 13},
+    {{224, 115, 384, 155}, 26, 7},  {{416, 115, 576, 155}, 50, 7},  {{224, 169, 384, 209}, 26, 10},
+    {{416, 169, 576, 209}, 50, 10}, {{224, 223, 384, 263}, 26, 13}, {{416, 223, 576, 263}, 50, 13},
 };
+constexpr ClickBox kChooseBackBox{524, 76, 609, 120};
 
 // The scenario's first spell of a school with the effect, in use; nothing found is all 0.
 ChestSpell FindChestSpell(const ScenarioTables& tables, int first, int effect) {
@@ -50,7 +52,7 @@ bool SomeoneMayIdentify(Battle& battle) {
 
 void DrawMenuBox(Battle& battle, int entry, const std::string& text) {
   const MenuBox& b = kMenu[entry];
-  DrawFramedBox(battle.screen(), b.x1, b.y1, b.x2, b.y2);
+  DrawFramedBox(battle.screen(), b.box);
   PrintAt(battle.screen(), b.column, b.row, text);
 }
 
@@ -66,8 +68,7 @@ int ReadEntry(Battle& battle, const WaitOutcome& got) {
   if (x < 224 || x > 576 || y < 115 || y > 263) return -1;
   // A box that is not drawn takes its click all the same.
   for (int entry = 0; entry < 6; ++entry) {
-    const MenuBox& b = kMenu[entry];
-    if (b.x1 <= x && x <= b.x2 && b.y1 <= y && y <= b.y2) return entry;
+    if (kMenu[entry].box.Contains(x, y)) return entry;
   }
   return -1;
 }
@@ -81,7 +82,7 @@ constexpr ChestStep kNextStep[6] = {ChestStep::kFinishChest,       ChestStep::kF
 void ChooseMember(Battle& battle) {
   auto& screen = battle.screen();
   const int size = PartySize(battle.tables().party);
-  DrawFramedBox(screen, 524, 76, 609, 120);
+  DrawFramedBox(screen, kChooseBackBox);
   PrintAt(screen, 64, 5, kBattleTextColour, "0    戻る");
   HYOJI4(battle.game);
   for (;;) {
@@ -100,7 +101,7 @@ void ChooseMember(Battle& battle) {
     }
     const int x = ToInteger(battle.control(ca::kClickX));
     const int y = ToInteger(battle.control(ca::kClickY));
-    if (524 <= x && x <= 609 && 76 <= y && y <= 120) {
+    if (kChooseBackBox.Contains(x, y)) {
       battle.values.chosen_position = 0;
       return;
     }
@@ -108,7 +109,7 @@ void ChooseMember(Battle& battle) {
     for (int i = 0; i < size; ++i) {
       const int c = i / 4;
       const int r = i % 4;
-      if (214 + 145 * c <= x && x <= 335 + 145 * c && 144 + 30 * r <= y && y <= 172 + 30 * r) {
+      if (ClickBox{214 + 145 * c, 144 + 30 * r, 335 + 145 * c, 172 + 30 * r}.Contains(x, y)) {
         battle.values.chosen_position = i + 1;
         return;
       }

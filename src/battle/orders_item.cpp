@@ -3,6 +3,7 @@
 
 #include "battle/battle_screen.hpp"
 #include "battle/orders.hpp"
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "magic/spell_frame.hpp"
@@ -23,11 +24,10 @@ constexpr int kLabelColour = 13;
 constexpr int kRefusalPause = 20;
 constexpr int kBack = -1;
 
-struct Place {
-  int x1, y1, x2, y2;
-};
+constexpr ClickBox kBackBox{417, 104, 476, 128};
+
 // Box place i (0-9): places 0-4 down the left column, 5-9 down the right.
-Place PlaceOf(int i) {
+ClickBox PlaceOf(int i) {
   const int c = i / 5;
   const int r = i % 5;
   return {145 + 155 * c, 134 + 30 * r, 289 + 155 * c, 162 + 30 * r};
@@ -51,14 +51,14 @@ void DrawItems(Battle& battle) {
     const Number code = SlotCode(battle, i + 1);
     const int item = slot_code::Item(code);
     if (item == 0) continue;
-    const Place p = PlaceOf(i);
-    DrawFramedBox(screen, p.x1, p.y1, p.x2, p.y2);
+    const ClickBox p = PlaceOf(i);
+    DrawFramedBox(screen, p);
     ++listed;
     screen.DrawText(p.x1 - 17, p.y1 + 6, 1, 1, kLabelColour, JoinedNumberText(listed));
     const int column = code > 9999 || names_known ? 0 : 1;
     screen.DrawText(p.x1 + 7, p.y1 + 6, 1, 1, kLabelColour, tables.item_names.At(item, column));
   }
-  DrawFramedBox(screen, 417, 104, 476, 128);
+  DrawFramedBox(screen, kBackBox);
   PrintAt(screen, 50, 6, kBattleTextColour, "0   戻る");
   screen.FillBox(500, 246, 604, 276, 0);
   PrintBlanksAt(screen, 61, 14, 18);
@@ -78,11 +78,10 @@ int ReadSlot(Battle& battle, const WaitOutcome& got) {
   }
   const int x = ToInteger(battle.control(ca::kClickX));
   const int y = ToInteger(battle.control(ca::kClickY));
-  if (416 < x && x < 477 && 103 < y && y < 129) return kBack;
+  if (kBackBox.Contains(x, y)) return kBack;
   if (x < 145 || x > 444 || y < 134 || y > 282) return 0;
   for (int i = 0; i < listed; ++i) {
-    const Place p = PlaceOf(i);
-    if (p.x1 - 1 < x && x < p.x2 + 1 && p.y1 - 1 < y && y < p.y2 + 1) return i + 1;
+    if (PlaceOf(i).Contains(x, y)) return i + 1;
   }
   return 0;
 }

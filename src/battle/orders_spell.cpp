@@ -4,6 +4,7 @@
 
 #include "battle/battle_screen.hpp"
 #include "battle/orders.hpp"
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "magic/spell_frame.hpp"
@@ -29,6 +30,7 @@ constexpr int kOrderNameBytes = 10;
 constexpr int kPointsMode = 2;
 constexpr int kLevelsMode = 1;
 constexpr int kSpellsPerSchool = 40;
+constexpr ClickBox kBackBox{396, 106, 452, 124};
 
 int Record(Battle& battle) { return MemberRecord(battle.tables().party, battle.values.order_position); }
 Number& OrderField(Battle& battle, int field) {
@@ -61,7 +63,7 @@ void ShowPrompt(Battle& battle) {
   PrintAt(screen, 29, 6, kBattleTextColour,
           PaymentMode(battle) == kLevelsMode ? "緑字は" + Term(game, term::kSpell) + "レベル"
                                               : "緑字は必要" + Term(game, term::kSpellPoints));
-  DrawFramedBox(screen, 396, 106, 452, 124);
+  DrawFramedBox(screen, kBackBox);
   PrintAt(screen, 48, 6, "0  戻る");
 }
 
@@ -72,7 +74,7 @@ int ClickedPlace(int x, int y, int places) {
     const int c = i / 8;
     const int r = i % 8;
     const int left = 8 * c * (w < 18 ? w + 4 : w + 6);
-    if (left + 9 < x && x < left + 8 * w + 16 && 125 + 18 * r < y && y < 143 + 18 * r) return i + 1;
+    if (ClickBox{left + 10, 126 + 18 * r, left + 8 * w + 15, 142 + 18 * r}.Contains(x, y)) return i + 1;
   }
   return 0;
 }
@@ -84,7 +86,7 @@ int ReadPlace(Battle& battle, const WaitOutcome& got, int places) {
   if (!got.click) return got.key == "0" ? kBack : SpellGridPosition(got.key);
   const int x = ToInteger(battle.control(ca::kClickX));
   const int y = ToInteger(battle.control(ca::kClickY));
-  if (395 < x && x < 453 && 105 < y && y < 125) return kBack;
+  if (kBackBox.Contains(x, y)) return kBack;
   if (y < 126 || y > 268) return 0;
   return ClickedPlace(x, y, places);
 }

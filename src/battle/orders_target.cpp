@@ -4,6 +4,7 @@
 
 #include "battle/battle_screen.hpp"
 #include "battle/orders.hpp"
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "magic/spell_frame.hpp"
@@ -36,10 +37,7 @@ void ShowTarget(Battle& battle, int number) {
 }
 
 // A member's box in the target list: positions 1-4 in the left column, 5-8 in the right.
-struct MemberBox {
-  int x1, y1, x2, y2;
-};
-MemberBox MemberBoxOf(int position) {
+ClickBox MemberBoxOf(int position) {
   const int c = (position - 1) / 4;
   const int r = (position - 1) % 4;
   return {72 + 280 * c, 144 + 30 * r, 184 + 280 * c, 172 + 30 * r};
@@ -50,11 +48,11 @@ void DrawMemberBoxes(Battle& battle) {
   const ScenarioTables& tables = battle.tables();
   auto& screen = battle.screen();
   for (int p = 1; p <= PartySize(tables.party); ++p) {
-    const MemberBox b = MemberBoxOf(p);
+    const ClickBox b = MemberBoxOf(p);
     const int dx = b.x1 - 72;
     const int y = b.y1 + 6;
     const int record = MemberRecord(tables.party, p);
-    DrawFramedBox(screen, b.x1, b.y1, b.x2, b.y2);
+    DrawFramedBox(screen, b);
     screen.DrawText(48 + dx, y, 1, 1, kLabelColour, JoinedNumberText(p) + "  " + MemberName(game, record));
     const bool losing = status::Poisoned(tables.characters.Get(record, character_field::kStatus)) ||
                         battle.state().battle_members.At(p - 1, battle_field::kStepHitPoints) < 0;
@@ -76,8 +74,7 @@ int ChosenMember(Battle& battle, const WaitOutcome& got) {
   const int y = ToInteger(battle.control(ca::kClickY));
   if (x < 72 || x > 464 || y < 144 || y > 262) return 0;
   for (int p = 1; p <= size; ++p) {
-    const MemberBox b = MemberBoxOf(p);
-    if (b.x1 <= x && x <= b.x2 && b.y1 <= y && y <= b.y2) return p;
+    if (MemberBoxOf(p).Contains(x, y)) return p;
   }
   return 0;
 }

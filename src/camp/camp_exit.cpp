@@ -23,7 +23,7 @@ bool AskToLeave(Game& game, int choice) {
           choice == kCampQuitChoice ? "ＳＡＶＥしなくていいですか ?" : "本当に中断してよろしいですか ?");
   // The disband word is written over "中断", however long it is.
   if (choice == kDisbandChoice) PrintAt(screen, 31, 20, game.state.terms[term::kDisband]);
-  const bool yes = AskYesNo(game, {220, 400, 288, 428, 308, 400, 376, 428, 405});
+  const bool yes = AskYesNo(game, {{220, 400, 288, 428}, {308, 400, 376, 428}, 405});
   // An answer by click takes both boxes away; one by key leaves them to the next screen.
   if (game.control(ca::kClickFlag) == ca::kClickArrived) screen.FillBox(220, 400, 376, 428, 0);
   return yes;

@@ -4,6 +4,7 @@
 #include "camp/camp_parts.hpp"
 #include "camp/chara.hpp"
 #include "camp/settings_menu.hpp"
+#include "common/click_box.hpp"
 #include "common/chest_trap_list.hpp"
 #include "common/combat_values.hpp"
 #include "common/framed_box.hpp"
@@ -167,23 +168,24 @@ std::optional<CampExit> RunChoice(Game& game, int choice) {
 
 CampInput CampClick(int x, int y, bool test_play) {
   using Kind = CampInput::Kind;
-  const auto within = [&](int x1, int x2, int y1, int y2) { return x >= x1 && x <= x2 && y >= y1 && y <= y2; };
   constexpr int kNoEnd = 1 << 20;
-  if (within(18, 187, 256, 287)) return test_play ? CampInput{Kind::kBackToMaker, 0} : CampInput{Kind::kChoice, 0};
+  if (ClickBox{18, 256, 187, 287}.Contains(x, y)) {
+    return test_play ? CampInput{Kind::kBackToMaker, 0} : CampInput{Kind::kChoice, 0};
+  }
   struct Area {
-    int x1, x2, y1, y2;
+    ClickBox box;
     CampInput input;
   };
   static constexpr Area kAreas[] = {
-      {458, 611, 400, kNoEnd, {Kind::kChoice, 0}}, {242, 403, 256, 287, {Kind::kChoice, 1}},
-      {458, 611, 256, 287, {Kind::kChoice, 2}},    {18, 187, 292, 323, {Kind::kChoice, 3}},
-      {242, 403, 292, 323, {Kind::kChoice, 4}},    {458, 611, 292, 323, {Kind::kChoice, 5}},
-      {18, 403, 328, 359, {Kind::kChoice, 6}},     {458, 611, 328, 359, {Kind::kChoice, 7}},
-      {18, 187, 364, 395, {Kind::kChoice, 8}},     {242, 403, 364, 395, {Kind::kChoice, 9}},
-      {458, 611, 364, 395, {Kind::kHelp, 0}},      {20, 401, 402, kNoEnd, {Kind::kChoice, kCampQuitChoice}},
+      {{458, 400, 611, kNoEnd}, {Kind::kChoice, 0}}, {{242, 256, 403, 287}, {Kind::kChoice, 1}},
+      {{458, 256, 611, 287}, {Kind::kChoice, 2}},    {{18, 292, 187, 323}, {Kind::kChoice, 3}},
+      {{242, 292, 403, 323}, {Kind::kChoice, 4}},    {{458, 292, 611, 323}, {Kind::kChoice, 5}},
+      {{18, 328, 403, 359}, {Kind::kChoice, 6}},     {{458, 328, 611, 359}, {Kind::kChoice, 7}},
+      {{18, 364, 187, 395}, {Kind::kChoice, 8}},     {{242, 364, 403, 395}, {Kind::kChoice, 9}},
+      {{458, 364, 611, 395}, {Kind::kHelp, 0}},      {{20, 402, 401, kNoEnd}, {Kind::kChoice, kCampQuitChoice}},
   };
   for (const Area& a : kAreas) {
-    if (within(a.x1, a.x2, a.y1, a.y2)) return a.input;
+    if (a.box.Contains(x, y)) return a.input;
   }
   return {};
 }

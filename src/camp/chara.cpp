@@ -145,7 +145,7 @@ int ChosenEntry(const Game& game, const WaitOutcome& input, const Availability& 
   for (int e = 0; e <= kIdentify; ++e) {
     if (e == kIdentify && a.identify_hidden) continue;
     const MenuEntry& m = kEntries[static_cast<std::size_t>(e)];
-    if (click.Within(m.x1, m.y1, m.x2, m.click_y2)) return e;
+    if (click.Within({m.x1, m.y1, m.x2, m.click_y2})) return e;
   }
   return -1;
 }

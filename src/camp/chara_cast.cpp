@@ -4,6 +4,7 @@
 #include <string>
 
 #include "camp/chara_parts.hpp"
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/level_experience.hpp"
@@ -29,6 +30,7 @@ namespace {
 
 constexpr int kPointMode = 2;
 constexpr int kReturnOrTeleport = 14;
+constexpr ClickBox kCastBackBox{450, 388, 539, 422};
 
 struct CastSpell {
   int school = 0;
@@ -54,7 +56,7 @@ int ClickedPosition(const ClickAt& click, int listed) {
   for (int i = 0; i < listed; ++i) {
     const int dx = CellDx(i, width);
     const int dy = CellDy(i);
-    if (click.Within(dx + 10, 234 + dy, dx + 8 * width + 15, 250 + dy)) return i + 1;
+    if (click.Within({dx + 10, 234 + dy, dx + 8 * width + 15, 250 + dy})) return i + 1;
   }
   return 0;
 }
@@ -82,7 +84,7 @@ bool ConfirmSpellMemory(Game& game, int memory) {
       continue;
     }
     const ClickAt click = LastClick(game);
-    if (!click.Within(180, 190, 450, 246)) continue;
+    if (!click.Within({180, 190, 450, 246})) continue;
     return click.x <= 314;
   }
 }
@@ -110,7 +112,7 @@ SpellChoice ChooseSpell(Game& game, CastSpell& cast) {
                                  ? "緑字は必要" + game.state.terms[term::kSpellPoints]
                                  : "緑字は" + game.state.terms[term::kSpell] + "レベル";
     PrintAt(screen, 23, 23, kYellowText, hint);
-    DrawBackBox(game, 450, 388, 539, 422, 55, 22);
+    DrawBackBox(game, kCastBackBox, 55, 22);
     for (;;) {
       const WaitOutcome input = WaitKeyOrClick(game);
       int position = 0;
@@ -124,7 +126,7 @@ SpellChoice ChooseSpell(Game& game, CastSpell& cast) {
         position = SpellGridPosition(input.key);
       } else {
         const ClickAt click = LastClick(game);
-        if (click.Within(450, 388, 539, 422)) {
+        if (click.Within(kCastBackBox)) {
           screen.FillBox(1, 234, 638, 422, kBlack);
           BlankRows(screen, 12, 23, 0, 80);
           ShowSheetAgain(game);

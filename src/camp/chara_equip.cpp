@@ -151,7 +151,7 @@ int ChooseOffer(Game& game, int n) {
     if (click.x > 446 && click.x < 607 && click.y > 188 && click.y < 224) return 0;
     if (click.x < 140 || click.x > 496 || click.y < 243 || click.y > 419) continue;
     for (int p = 0; p < n; ++p) {
-      if (click.Within(OfferX(p), OfferY(p), OfferX(p) + 164, OfferY(p) + 32)) return p + 1;
+      if (click.Within({OfferX(p), OfferY(p), OfferX(p) + 164, OfferY(p) + 32})) return p + 1;
     }
   }
 }

@@ -5,6 +5,7 @@
 
 #include "camp/chara_parts.hpp"
 #include "camp/item_slot_list.hpp"
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/item_lists.hpp"
@@ -35,10 +36,7 @@ int FilledSlots(const Game& game, int record) {
   return filled;
 }
 
-struct MemberBox {
-  int x1, y1, x2, y2;
-};
-MemberBox ReceiverBox(int e) {
+ClickBox ReceiverBox(int e) {
   const int c = e / 4;
   const int r = e % 4;
   return {128 + 240 * c, 280 + 36 * r, 240 + 240 * c, 314 + 36 * r};
@@ -52,8 +50,8 @@ int ChooseReceiver(CharaVisit& visit, Gift gift) {
   const auto& t = game.state.tables;
   const int size = PartySize(t.party);
   if (size == 2) return 3 - visit.position;
-  const MemberBox back = gift == Gift::kItem ? MemberBox{356, 226, 441, 260} : MemberBox{354, 226, 443, 260};
-  DrawBackBox(game, back.x1, back.y1, back.x2, back.y2, 43, 13);
+  const ClickBox back = gift == Gift::kItem ? ClickBox{356, 226, 441, 260} : ClickBox{354, 226, 443, 260};
+  DrawBackBox(game, back, 43, 13);
   const int slots = SlotCount(game);
   std::vector<bool> refused(static_cast<std::size_t>(size) + 1, false);
   for (int e = 0; e < size; ++e) {
@@ -65,8 +63,7 @@ int ChooseReceiver(CharaVisit& visit, Gift gift) {
     const bool full = gift == Gift::kItem && Full(game, record);
     refused[static_cast<std::size_t>(p)] = giver || full;
     if (!giver && !full) {
-      const MemberBox b = ReceiverBox(e);
-      DrawFramedBox(screen, b.x1, b.y1, b.x2, b.y2);
+      DrawFramedBox(screen, ReceiverBox(e));
     }
     PrintAt(screen, column, row, giver || full ? kRedText : kYellowText,
             NumberField(p, 2) + "  " + t.character_names.At(record));
@@ -88,14 +85,13 @@ int ChooseReceiver(CharaVisit& visit, Gift gift) {
       if (chosen < 1 || chosen > size) continue;
     } else {
       const ClickAt click = LastClick(game);
-      if (click.Within(back.x1, back.y1, back.x2, back.y2)) {
+      if (click.Within(back)) {
         ShowSheetAgain(game);
         return 0;
       }
-      if (!click.Within(128, 280, 480, 422)) continue;
+      if (!click.Within({128, 280, 480, 422})) continue;
       for (int e = 0; e < size && chosen == 0; ++e) {
-        const MemberBox b = ReceiverBox(e);
-        if (click.Within(b.x1, b.y1, b.x2, b.y2)) chosen = e + 1;
+        if (click.Within(ReceiverBox(e))) chosen = e + 1;
       }
       if (chosen == 0) continue;
     }
@@ -113,7 +109,7 @@ bool ChooseAllOrAmount(Game& game) {
       continue;
     }
     const ClickAt click = LastClick(game);
-    if (!click.Within(162, 332, 350, 424)) continue;
+    if (!click.Within({162, 332, 350, 424})) continue;
     return click.y < 376;
   }
 }

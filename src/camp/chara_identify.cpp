@@ -49,7 +49,7 @@ std::vector<int> ShowUnidentifiedItems(Game& game, int record) {
     const int name = t.settings.Get(setting::kItemUnidentifiedOff) == 1 ? 0 : 1;
     PrintAt(screen, column + 4, row, t.item_names.At(slot_code::Item(v), name) + "?");
   }
-  DrawBackBox(game, 447, 189, 526, 223, 54, 11);
+  DrawBackBox(game, kItemGridBackBox, 54, 11);
   return slots;
 }
 

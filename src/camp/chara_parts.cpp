@@ -3,6 +3,7 @@
 #include "camp/chara_parts.hpp"
 
 #include "common/character_sheet.hpp"
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/party_lines.hpp"
@@ -22,6 +23,7 @@ using namespace chara_colour;
 namespace {
 constexpr int kTownBelow = 100;  // PartyState element 9 below this: the party is in town
 constexpr int kOneSecond = 100;
+constexpr ClickBox kMemberListBackBox{450, 226, 539, 260};
 
 // The chosen member goes into ControlArray 12 beside the caster, and the choice is cleared.
 int CloseTargetChoice(Game& game, int position) {
@@ -73,8 +75,8 @@ bool MagicBlockedHere(const Game& game) {
 
 void ShowSheetAgain(Game& game) { LOOK(game); }
 
-void DrawBackBox(Game& game, int x1, int y1, int x2, int y2, int column, int row) {
-  DrawFramedBox(game.screen(), x1, y1, x2, y2);
+void DrawBackBox(Game& game, const ClickBox& box, int column, int row) {
+  DrawFramedBox(game.screen(), box);
   PrintAt(game.screen(), column, row, kYellowText, "0    戻る");
 }
 
@@ -94,7 +96,7 @@ int ChooseSpellTarget(Game& game) {
   BlankRows(screen, 12, 22, 0, 80);
   PrintBlanksAt(screen, 0, 23, 70);
   PrintAt(screen, 23, 13, kWhiteText, game.state.terms[term::kSpell] + "の対象はだれにしますか ?");
-  DrawBackBox(game, 450, 226, 539, 260, 55, 13);
+  DrawBackBox(game, kMemberListBackBox, 55, 13);
   const int size = PartySize(t.party);
   for (int p = 1; p <= size; ++p) DrawFramedBox(screen, 92, 18 * p + 252, 228, 18 * p + 269);
   game.control(ca::kPartyListRow) = 14;
@@ -115,12 +117,12 @@ int ChooseSpellTarget(Game& game) {
       continue;
     }
     const ClickAt click = LastClick(game);
-    if (click.Within(450, 226, 539, 260)) {
+    if (click.Within(kMemberListBackBox)) {
       screen.FillBox(90, 226, 539, 430, kBlack);
       BlankRows(screen, 12, 22, 0, 80);
       return 0;
     }
-    if (!click.Within(90, 270, 230, 18 * size + 269)) continue;
+    if (!click.Within({90, 270, 230, 18 * size + 269})) continue;
     for (int p = 1; p <= size; ++p) {
       if (click.y >= 18 * p + 252 && click.y <= 18 * p + 269) return CloseTargetChoice(game, p);
     }

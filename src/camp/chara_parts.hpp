@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/click_box.hpp"
 #include "scenario/numbers.hpp"
 
 namespace tavro {
@@ -57,7 +58,7 @@ bool PartyInTown(const Game& game);
 void ShowSheetAgain(Game& game);
 
 // The framed "0    戻る" box and its label at a text cell.
-void DrawBackBox(Game& game, int x1, int y1, int x2, int y2, int column, int row);
+void DrawBackBox(Game& game, const ClickBox& box, int column, int row);
 
 // Waits the given hundredths of a second on the clock.
 void PauseHundredths(Game& game, int hundredths);

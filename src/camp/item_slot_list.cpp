@@ -58,7 +58,7 @@ void ShowItemSlots(CharaVisit& visit, SlotListMode mode) {
     }
     PrintAt(screen, column + 4, row, SlotItemName(game, v));
   }
-  DrawBackBox(game, 447, 189, 526, 223, 54, 11);
+  DrawBackBox(game, kItemGridBackBox, 54, 11);
 }
 
 int ChooseOnItemGrid(Game& game, int count) {
@@ -72,10 +72,10 @@ int ChooseOnItemGrid(Game& game, int count) {
       continue;
     }
     const ClickAt click = LastClick(game);
-    if (click.Within(447, 189, 526, 223)) return 0;
-    if (!click.Within(136, 243, 492, 419)) continue;
+    if (click.Within(kItemGridBackBox)) return 0;
+    if (!click.Within({136, 243, 492, 419})) continue;
     for (int p = 0; p < count; ++p) {
-      if (click.Within(GridBoxX(p), GridBoxY(p), GridBoxX(p) + 164, GridBoxY(p) + 32)) return p + 1;
+      if (click.Within({GridBoxX(p), GridBoxY(p), GridBoxX(p) + 164, GridBoxY(p) + 32})) return p + 1;
     }
   }
 }

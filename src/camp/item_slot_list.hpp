@@ -2,6 +2,8 @@
 // item is chosen on it.
 #pragma once
 
+#include "common/click_box.hpp"
+
 namespace tavro {
 
 struct Game;
@@ -17,6 +19,8 @@ void ShowItemSlots(CharaVisit& visit, SlotListMode mode);
 // Waits for a choice among `count` grid positions (1-10): the position, or 0 for the back box
 // or "0". The caller has written its question.
 int ChooseOnItemGrid(Game& game, int count);
+// The back box beside the item grid, drawn by every screen that waits on the grid.
+inline constexpr ClickBox kItemGridBackBox{447, 189, 526, 223};
 
 // Grid cell p (0-9) of the item grids: column INT(p / 5), row p MOD 5.
 int GridBoxX(int p);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "camp/settings_parts.hpp"
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "platform/input.hpp"
@@ -21,6 +22,8 @@ constexpr int kDrive = -3;
 constexpr int kNoChoice = -1;
 constexpr int kLabelColour = 13;
 constexpr int kMissingColour = 4;
+constexpr ClickBox kBackBox{364, 151, 540, 190};
+constexpr ClickBox kDriveBox{197, 401, 400, 431};
 
 int BoxX(int i) { return (i % 9) * 64 + 37; }
 int BoxY(int i) { return 50 * (i / 9) + 195; }
@@ -46,14 +49,14 @@ void DrawSets(Game& game) {
   } else {
     PrintAt(screen, 52, 6, 3, "現在は使用しない");
   }
-  DrawFramedBox(screen, 364, 151, 540, 190);
+  DrawFramedBox(screen, kBackBox);
   PrintAt(screen, 44, 9, 6, "0     戻る");
   PrintAt(screen, 16, 6, 7, "どのファイルにしますか ?");
 }
 
 int ClickedSet(int x, int y) {
-  if (x >= 364 && x <= 540 && y >= 151 && y <= 190) return kBack;
-  if (x >= 197 && x <= 400 && y >= 401 && y <= 431) return kDrive;
+  if (kBackBox.Contains(x, y)) return kBack;
+  if (kDriveBox.Contains(x, y)) return kDrive;
   if (x < 37 || x > 604 || y < 195 || y > 390) return kNoChoice;
   int column = kNoChoice;
   for (int c = 0; c < 9; ++c) {

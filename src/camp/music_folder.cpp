@@ -105,7 +105,7 @@ std::string TypedFolderPrefix(Game& game, const std::string& drive, const std::s
     const std::string candidate = drive + ":\\" + name + "\\" + set;
     screen.DrawText(50, 150, 2, 2, kLabelColour, candidate + "-????." + MusicExtension(game));
     PrintAt(screen, 30, 15, 7, "よろしいですか ?");
-    if (AskYesNo(game, {215, 320, 293, 358, 303, 320, 381, 358, 330})) return candidate;
+    if (AskYesNo(game, {{215, 320, 293, 358}, {303, 320, 381, 358}, 330})) return candidate;
   }
 }
 

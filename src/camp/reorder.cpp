@@ -2,6 +2,7 @@
 #include <array>
 
 #include "camp/camp_parts.hpp"
+#include "common/click_box.hpp"
 #include "common/combat_values.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int kCancelKey = 0;
 constexpr int kTakeBackKey = 9;
+constexpr ClickBox kCancelBox{412, 62, 484, 100};
+constexpr ClickBox kTakeBackBox{532, 62, 604, 100};
 
 int RowTop(int j) { return 36 * j + 103; }
 int RowBottom(int j) { return 36 * j + 130; }
@@ -48,13 +51,13 @@ void DrawReorder(Game& game, const Reorder& r) {
     PrintAt(screen, 46, row, NumberField(tables.characters.Get(c, character_field::kHitPoints), 4) + " /");
     PrintAt(screen, 52, row, NumberText(tables.characters.Get(c, character_field::kMaxHitPoints)));
   }
-  DrawFramedBox(screen, 412, 62, 484, 100);
+  DrawFramedBox(screen, kCancelBox);
   PrintAt(screen, 50, 4, "0   中止");
   if (r.k == 1) {
-    screen.FillBox(532, 62, 604, 100, 0);
+    screen.FillBox(kTakeBackBox.x1, kTakeBackBox.y1, kTakeBackBox.x2, kTakeBackBox.y2, 0);
     PrintBlanksAt(screen, 65, 4, 10);
   } else {
-    DrawFramedBox(screen, 532, 62, 604, 100);
+    DrawFramedBox(screen, kTakeBackBox);
     PrintAt(screen, 65, 4, 6, "9   戻る");
   }
   PrintAt(screen, 19, 1, 7, NumberText(r.k) + "番目は誰にしますか ?");
@@ -72,8 +75,8 @@ int ReadReorderInput(Game& game, const Reorder& r) {
   }
   const int x = ToInteger(game.control(ca::kClickX));
   const int y = ToInteger(game.control(ca::kClickY));
-  if (x >= 412 && x <= 484 && y >= 62 && y <= 100) return kCancelKey;
-  if (r.k >= 2 && x >= 532 && x <= 604 && y >= 62 && y <= 100) return kTakeBackKey;
+  if (kCancelBox.Contains(x, y)) return kCancelKey;
+  if (r.k >= 2 && kTakeBackBox.Contains(x, y)) return kTakeBackKey;
   if (x < 76 || x > 212) return -1;
   for (int j = 1; j <= r.n; ++j) {
     if (y >= RowTop(j) && y <= RowBottom(j)) return j;

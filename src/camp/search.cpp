@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "camp/camp_parts.hpp"
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/waits.hpp"
@@ -20,6 +21,7 @@ namespace {
 // Only so many floors above and below are searched for the hint, and none below this floor.
 constexpr int kHintFloorDistance = 14;
 constexpr int kDeepestHintFloor = 15;
+constexpr ClickBox kNobodyBox{440, 28, 520, 62};
 
 bool Member(const Game& game, int record) { return PartyPositionOf(game.state.tables.party, record) > 0; }
 
@@ -82,7 +84,7 @@ int ChooseFound(Game& game, const std::vector<int>& found) {
     PrintAt(screen, 19, k + 4,
             NumberText(k) + "  " + game.state.tables.character_names.At(found[static_cast<std::size_t>(k - 1)]));
   }
-  DrawFramedBox(screen, 440, 28, 520, 62);
+  DrawFramedBox(screen, kNobodyBox);
   PrintAt(screen, 53, 2, "0  加えない");
   PrintAt(screen, 29, 2, 7, "だれを加えますか ?");
   for (;;) {
@@ -95,7 +97,7 @@ int ChooseFound(Game& game, const std::vector<int>& found) {
     }
     const int x = ToInteger(game.control(ca::kClickX));
     const int y = ToInteger(game.control(ca::kClickY));
-    if (x >= 440 && x <= 520 && y >= 28 && y <= 62) return 0;
+    if (kNobodyBox.Contains(x, y)) return 0;
     if (x < 172 || x > 308 || y < 90 || y > 18 * f + 107) continue;
     for (int k = 1; k <= f; ++k) {
       if (y >= 18 * k + 72 && y <= 18 * k + 89) return k;

@@ -2,6 +2,7 @@
 #include "camp/settings_menu.hpp"
 
 #include "camp/settings_parts.hpp"
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/message_time.hpp"
@@ -15,6 +16,7 @@ namespace tavro {
 namespace {
 
 constexpr int kNoChoice = -1;
+constexpr ClickBox kBackBox{30, 355, 89, 418};
 
 bool MonsterPicturesOffered(const Game& game) {
   return game.state.tables.settings.Get(setting::kMonsterPictures) == 1;
@@ -33,7 +35,7 @@ void DrawSettingsMenu(Game& game) {
     DrawFramedBox(screen, 390, 391, 617, 418);
     PrintAt(screen, 47, 22, "4  " + game.state.terms[term::kMonster] + "グラフィック表示");
   }
-  DrawFramedBox(screen, 30, 355, 89, 418);
+  DrawFramedBox(screen, kBackBox);
   PrintAt(screen, 2, 21, "0  戻る");
 }
 
@@ -44,7 +46,7 @@ int ClickedSetting(const Game& game, int x, int y) {
   if (x > 125 && x < 354 && lower) return 3;
   if (x > 389 && x < 618 && upper) return 2;
   if (x > 389 && x < 618 && lower && MonsterPicturesOffered(game)) return 4;
-  if (x > 29 && x < 90 && y > 354 && y < 419) return 0;
+  if (kBackBox.Contains(x, y)) return 0;
   return kNoChoice;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "content_editors/character_editor_state.hpp"
@@ -17,7 +18,7 @@ namespace {
 constexpr int kLeftRows = 17;
 constexpr int kRightRows = 16;
 constexpr int kRowHeight = platform::Screen::kCellHeight;
-constexpr ScreenBox kLeaveBox{494, 386, 562, 423};
+constexpr ClickBox kLeaveBox{494, 386, 562, 423};
 
 // The left row of a field that the scenario's settings switch off.
 bool LeftRowOff(const CharacterEditor& e, int row) {
@@ -69,7 +70,7 @@ void ShowCharacterEditorScreen(CharacterEditor& e) {
     PrintAt(screen, 39, 17, character_colour::kField, "Y 街に戻す");
     e.return_offered = true;
   }
-  DrawFramedBox(screen, kLeaveBox.x1, kLeaveBox.y1, kLeaveBox.x2, kLeaveBox.y2);
+  DrawFramedBox(screen, kLeaveBox);
   PrintAt(screen, 60, 22, character_colour::kField, "0   戻る");
   DrawCharacterSheet(e);
   PrintAt(screen, 52, 16, character_colour::kField, "(能力値をＦＵＬＬにします)");
@@ -86,7 +87,7 @@ struct Choice {
 };
 
 std::optional<Choice> ChoiceAtClick(int x, int y) {
-  if (x > 493 && x < 563 && y > 385 && y < 424) return Choice{true};
+  if (kLeaveBox.Contains(x, y)) return Choice{true};
   if (y < 18 || y > 341 || x < 8 || (x > 88 && x < 320) || x > 400) return std::nullopt;
   const int row = y / kRowHeight;
   if (row > kLeftRows) return std::nullopt;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/list_pages.hpp"
@@ -16,7 +17,8 @@ namespace {
 constexpr int kPageCount = 3;
 constexpr int kSpellsListed = 80;
 constexpr int kListBottom = 359;
-constexpr ScreenBox kBackBox{494, 386, 562, 423};
+constexpr ClickBox kBackBox{494, 386, 562, 423};
+constexpr ClickBox kEmptySlotBox{110, 384, 162, 425};
 
 bool SpellInUse(const CharacterEditor& e, int spell) {
   return e.game.state.tables.spells.Get(spell, spell::kInUse) != 0;
@@ -35,7 +37,7 @@ void DrawKnownSpellsPage(CharacterEditor& e) {
           SpellKnown(t.characters, e.record, s) ? character_colour::kField : character_colour::kUnknownSpell,
           t.spell_names.At(s));
   }
-  DrawFramedBox(screen, kBackBox.x1, kBackBox.y1, kBackBox.x2, kBackBox.y2);
+  DrawFramedBox(screen, kBackBox);
   SayAt(e, 64, 22, character_colour::kField, "戻る");
   PrintAt(screen, 21, 23, "（キーボード入力はできません）");
   SayAt(e, 21, 22, character_colour::kQuestion, "どの呪文の記憶を変更しますか ?");
@@ -71,7 +73,7 @@ void EditKnownSpells(CharacterEditor& editor) {
     int spell = 0;
     while (spell == 0) {
       const ClickPoint p = WaitClick(editor);
-      if (kBackBox.Holds(p)) return;
+      if (kBackBox.Contains(p.x, p.y)) return;
       if (p.y < 0 || p.y > kListBottom) continue;
       // Whole strips of 160 units: a click beside a box counts for its column.
       const int candidate = p.y / 18 + 1 + 20 * std::min(p.x / 160, 3);
@@ -91,7 +93,7 @@ void ChooseSlotItem(CharacterEditor& editor) {
   editor.game.control(ca::kListPage) = 0;
   DrawFramedBox(screen, 496, 384, 636, 425);
   SayAt(editor, 63, 22, character_colour::kField, "次のページを見る");
-  DrawFramedBox(screen, 110, 384, 162, 425);
+  DrawFramedBox(screen, kEmptySlotBox);
   SayAt(editor, 15, 22, character_colour::kField, "無し");
   for (;;) {
     // Item 1 is drawn as on every list page and can be chosen like any other.
@@ -99,7 +101,7 @@ void ChooseSlotItem(CharacterEditor& editor) {
     PrintAt(screen, 25, 23, character_colour::kField, "（キーボード入力はできません）");
     for (;;) {
       const ClickPoint p = WaitClick(editor);
-      if (p.x > 109 && p.x < 163 && p.y > 383 && p.y < 426) {
+      if (kEmptySlotBox.Contains(p.x, p.y)) {
         // Emptying a slot moves no other slot.
         code = 0;
         return;

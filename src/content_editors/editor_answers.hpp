@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "common/click_box.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/wait.hpp"
@@ -15,12 +16,6 @@ namespace tavro {
 struct ClickPoint {
   int x = 0;
   int y = 0;
-};
-
-// A rectangle of the plane, its edges included: a box, and where a click on it counts.
-struct ScreenBox {
-  int x1, y1, x2, y2;
-  bool Holds(ClickPoint p) const { return p.x >= x1 && p.x <= x2 && p.y >= y1 && p.y <= y2; }
 };
 
 // One answer to a question, and whether a key gave it.

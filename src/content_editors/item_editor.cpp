@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "content_editors/item_editor_pages.hpp"
@@ -31,11 +32,11 @@ constexpr int kMiddleBoxX1 = 258, kMiddleBoxX2 = 350;
 constexpr int kRightBoxX1 = 490, kRightBoxX2 = 591;
 constexpr int kRowHeight = platform::Screen::kCellHeight;
 
-constexpr ScreenBox kLeaveBox{140, 0, 244, 17};
-constexpr ScreenBox kNextBox{10, 18, 118, 35};
-constexpr ScreenBox kChooseBox{140, 18, 244, 35};
-constexpr ScreenBox kPreviousBox{10, 36, 118, 53};
-constexpr ScreenBox kDataCopyBox{140, 36, 244, 53};
+constexpr ClickBox kLeaveBox{140, 0, 244, 17};
+constexpr ClickBox kNextBox{10, 18, 118, 35};
+constexpr ClickBox kChooseBox{140, 18, 244, 35};
+constexpr ClickBox kPreviousBox{10, 36, 118, 53};
+constexpr ClickBox kDataCopyBox{140, 36, 244, 53};
 
 bool TypeWithoutCorrosionBox(int type) { return !CorrosionApplies(type); }
 
@@ -74,8 +75,8 @@ void DrawFieldBoxes(ItemEditor& e) {
 void DrawMenu(ItemEditor& e) {
   auto& screen = e.screen();
   screen.SetTextColour(item_colour::kField);
-  for (const ScreenBox& box : {kLeaveBox, kNextBox, kChooseBox, kPreviousBox}) {
-    DrawFramedBox(screen, box.x1, box.y1, box.x2, box.y2);
+  for (const ClickBox& box : {kLeaveBox, kNextBox, kChooseBox, kPreviousBox}) {
+    DrawFramedBox(screen, box);
   }
   PrintAt(screen, 16, 0, "0  MENUに戻る");
   PrintAt(screen, 0, 1, "1  次のITEMへ   3  ITEMの選択");
@@ -84,7 +85,7 @@ void DrawMenu(ItemEditor& e) {
   if (e.current_item == kBrokenItem) {
     screen.FillBox(kDataCopyBox.x1, kDataCopyBox.y1, kDataCopyBox.x2, kDataCopyBox.y2, item_colour::kBlack);
   } else {
-    DrawFramedBox(screen, kDataCopyBox.x1, kDataCopyBox.y1, kDataCopyBox.x2, kDataCopyBox.y2);
+    DrawFramedBox(screen, kDataCopyBox);
     PrintAt(screen, 16, 2, "4  DataCopy等");
   }
 }
@@ -101,10 +102,10 @@ std::optional<ShellChoice> ChoiceAtClick(ItemEditor& e, ClickPoint p) {
   if (p.x <= 244 && p.y <= 17) return ShellChoice{Kind::kLeave};
   // No box marks it: from the monster kinds' Yes/No column to the right edge.
   if (p.x >= 608 && p.y >= 161) return ShellChoice{Kind::kCarryEffects};
-  if (kNextBox.Holds(p)) return ShellChoice{Kind::kNext};
-  if (kPreviousBox.Holds(p)) return ShellChoice{Kind::kPrevious};
-  if (kChooseBox.Holds(p)) return ShellChoice{Kind::kChoose};
-  if (kDataCopyBox.Holds(p)) return ShellChoice{Kind::kDataCopy};
+  if (kNextBox.Contains(p.x, p.y)) return ShellChoice{Kind::kNext};
+  if (kPreviousBox.Contains(p.x, p.y)) return ShellChoice{Kind::kPrevious};
+  if (kChooseBox.Contains(p.x, p.y)) return ShellChoice{Kind::kChoose};
+  if (kDataCopyBox.Contains(p.x, p.y)) return ShellChoice{Kind::kDataCopy};
   const int row = p.y / kRowHeight;
   if (p.y < 0 || row > 23) return std::nullopt;
   if (p.x >= kLeftBoxX1 && p.x <= kLeftBoxX2) {

@@ -2,6 +2,7 @@
 // equipped or already while it is carried, for the current item or for items 1-120 at once.
 #include <string>
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "content_editors/item_editor_pages.hpp"
@@ -13,7 +14,7 @@ namespace {
 constexpr int kEffects = 13;
 constexpr int kBoxRows = 7;
 constexpr int kBackChoice = 14;
-constexpr ScreenBox kAllItemsBox{150, 31, 314, 59};
+constexpr ClickBox kAllItemsBox{150, 31, 314, 59};
 
 const char* const kLabels[kBackChoice] = {
     "1 呪文",         "2 奇跡",         "3 呪文 RESIST", "4 火炎 RESIST",     "5 吹雪 RESIST",
@@ -43,7 +44,7 @@ void DrawPage(ItemEditor& e, bool all_items) {
     DrawFramedBox(screen, 19, 54 * k + 8, 152, 54 * k + 44);
     DrawFramedBox(screen, 339, 54 * k + 8, 472, 54 * k + 44);
   }
-  DrawFramedBox(screen, kAllItemsBox.x1, kAllItemsBox.y1, kAllItemsBox.x2, kAllItemsBox.y2);
+  DrawFramedBox(screen, kAllItemsBox);
   PrintAt(screen, 17, 2,
           all_items ? "Z  一括設定キャンセル"
                     : "Z  全アイテム一括変換　　（すべてのアイテムを同じ状態にします）");
@@ -112,7 +113,7 @@ PageInput ReadPageInput(ItemEditor& e) {
     return {PageInput::Kind::kChoice, *choice};
   }
   const ClickPoint p{ToInteger(e.game.control(ca::kClickX)), ToInteger(e.game.control(ca::kClickY))};
-  if (kAllItemsBox.Holds(p)) return {PageInput::Kind::kFlipMode};
+  if (kAllItemsBox.Contains(p.x, p.y)) return {PageInput::Kind::kFlipMode};
   for (int k = 1; k <= kBoxRows; ++k) {
     if (p.y < 54 * k + 8 || p.y > 54 * k + 44) continue;
     if (p.x >= 19 && p.x <= 152) return {PageInput::Kind::kChoice, k};

@@ -2,6 +2,7 @@
 // the click-only grid of negative numbers above the positive ones.
 #include <string>
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/number_chooser.hpp"
@@ -16,8 +17,8 @@ constexpr int kGridLeft = 16;
 constexpr int kGridRight = 622;
 constexpr int kFirstPositiveY = 196;
 
-constexpr ScreenBox kGridAllItemsBox{150, 139, 314, 167};
-constexpr ScreenBox kSignedAllItemsBox{166, 121, 638, 148};
+constexpr ClickBox kGridAllItemsBox{150, 139, 314, 167};
+constexpr ClickBox kSignedAllItemsBox{166, 121, 638, 148};
 
 void ShowGridAllItemsLabel(ItemEditor& e, bool all_items) {
   PrintAt(e.screen(), 20, 8,
@@ -58,7 +59,7 @@ ItemValueChoice ChooseValueWithAllItems(ItemEditor& editor, int lowest, int high
   ShowGridAllItemsLabel(editor, all_items);
   for (;;) {
     const ClickPoint p = WaitClick(editor);
-    if (kGridAllItemsBox.Holds(p)) {
+    if (kGridAllItemsBox.Contains(p.x, p.y)) {
       PrintBlanksAt(editor.screen(), 20, 8, 60);
       all_items = !all_items;
       ShowGridAllItemsLabel(editor, all_items);

@@ -2,6 +2,7 @@
 // delete and insert, and the click-only pick of an item on the list pages.
 #include <string>
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/list_pages.hpp"
@@ -12,7 +13,7 @@ namespace tavro {
 
 namespace {
 
-void DrawBox(ItemEditor& e, const ScreenBox& box) { DrawFramedBox(e.screen(), box.x1, box.y1, box.x2, box.y2); }
+void DrawBox(ItemEditor& e, const ClickBox& box) { DrawFramedBox(e.screen(), box); }
 
 // The list page of the editor's list page, with the prompt rows and their band cleared.
 void ShowItemListPage(ItemEditor& e) {
@@ -61,7 +62,7 @@ enum class DataChoice { kBack, kCopy, kDelete, kInsert };
 
 std::optional<int> PickItemOnListPages(ItemEditor& editor, ListBack back, int hint_column,
                                        const std::function<void()>& print_prompt) {
-  const ScreenBox back_box = back == ListBack::kBack ? kListBackBox : kListCancelBox;
+  const ClickBox back_box = back == ListBack::kBack ? kListBackBox : kListCancelBox;
   for (;;) {
     ShowItemListPage(editor);
     DrawBox(editor, back_box);
@@ -78,8 +79,8 @@ std::optional<int> PickItemOnListPages(ItemEditor& editor, ListBack back, int hi
       WaitKeyOrClick(editor.game, WaitFor::kClickOnly);
       const ClickPoint p{ToInteger(editor.game.control(ca::kClickX)),
                          ToInteger(editor.game.control(ca::kClickY))};
-      if (back_box.Holds(p)) return std::nullopt;
-      if (kListNextPageBox.Holds(p)) {
+      if (back_box.Contains(p.x, p.y)) return std::nullopt;
+      if (kListNextPageBox.Contains(p.x, p.y)) {
         editor.list_page = (editor.list_page + 1) % kListPageCount;
         break;
       }
@@ -109,8 +110,8 @@ void ItemDataCopy(ItemEditor& editor) {
   screen.FillBox(99, 360, 632, 430, item_colour::kBlack);
   for (int row = 20; row <= 23; ++row) PrintBlanksAt(screen, 0, row, 79);
   SayAt(editor, 31, 21, item_colour::kQuestion, "どれにしますか ?    ");
-  for (const ScreenBox& box : {ScreenBox{98, 396, 322, 413}, ScreenBox{354, 396, 546, 413},
-                               ScreenBox{98, 414, 322, 431}, ScreenBox{354, 414, 546, 431}}) {
+  for (const ClickBox& box : {ClickBox{98, 396, 322, 413}, ClickBox{354, 396, 546, 413},
+                               ClickBox{98, 414, 322, 431}, ClickBox{354, 414, 546, 431}}) {
     DrawBox(editor, box);
   }
   SayAt(editor, 11, 22, item_colour::kField, "1 アイテムデータをコピーする    2 このアイテムを削除する");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "content_editors/item_editor_pages.hpp"
@@ -15,6 +16,7 @@ namespace {
 constexpr int kNameBytesOnPage = 14;
 constexpr int kSchoolSpells = 40;
 constexpr int kHighestSpellLevel = 9;
+constexpr ClickBox kBackBox{484, 387, 556, 423};
 
 enum class ProtectionChoice { kBack = 0, kChance = 1, kBlockedSpell = 2, kCarryEffects = 3 };
 
@@ -64,7 +66,7 @@ void EditNullifyChance(ItemEditor& e, bool typed) {
 // A spell of a school listed on the blocked-spell page, with the box a click picks it by.
 struct ListedSpell {
   int spell;
-  ScreenBox box;
+  ClickBox box;
 };
 
 // The spells in use of both schools, level by level and in number order within a level: the
@@ -98,7 +100,7 @@ bool ChooseBlockedSpell(ItemEditor& e) {
   const std::vector<ListedSpell> listed = ListBlockableSpells(e);
   SayAt(e, 2, 22, item_colour::kQuestion,
         "どの" + e.game.state.terms[term::kSpell] + "を無効化しますか ?");
-  DrawFramedBox(e.screen(), 484, 387, 556, 423);
+  DrawFramedBox(e.screen(), kBackBox);
   SayAt(e, 63, 22, item_colour::kField, "なし");
   PrintAt(e.screen(), 30, 22, "(キーボード入力はできません)");
   const int blocked = ItemSpellBlock(t, e.current_item);
@@ -107,13 +109,13 @@ bool ChooseBlockedSpell(ItemEditor& e) {
   for (;;) {
     WaitKeyOrClick(e.game, WaitFor::kClickOnly);
     const ClickPoint p{ToInteger(e.game.control(ca::kClickX)), ToInteger(e.game.control(ca::kClickY))};
-    if (ScreenBox{484, 387, 556, 423}.Holds(p)) {
+    if (kBackBox.Contains(p.x, p.y)) {
       SetItemSpellBlock(t, e.current_item, 0);
       return false;
     }
     if (p.y < 18 || p.y > 378) continue;
     for (const ListedSpell& s : listed) {
-      if (s.box.Holds(p)) {
+      if (s.box.Contains(p.x, p.y)) {
         SetItemSpellBlock(t, e.current_item, s.spell);
         return true;
       }

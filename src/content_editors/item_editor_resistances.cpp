@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/number_chooser.hpp"
@@ -188,7 +189,7 @@ void DrawScopeBoxes(ItemEditor& e, const ResistanceKind& kind) {
 
 // The spell and gaze nullification chance with, by mouse, what it covers.
 void EditGazeNullify(ItemEditor& e, const ResistanceKind& kind, bool typed) {
-  constexpr ScreenBox kAllItemsBox{150, 85, 314, 112};
+  constexpr ClickBox kAllItemsBox{150, 85, 314, 112};
   for (;;) {
     e.screen().Clear();
     SayAt(e, 10, 1, item_colour::kQuestion,
@@ -202,20 +203,20 @@ void EditGazeNullify(ItemEditor& e, const ResistanceKind& kind, bool typed) {
     }
     bool all_items = false;
     DrawNumberGrid(e.game, 1, 100);
-    DrawFramedBox(e.screen(), kAllItemsBox.x1, kAllItemsBox.y1, kAllItemsBox.x2, kAllItemsBox.y2);
+    DrawFramedBox(e.screen(), kAllItemsBox);
     ShowGazeAllItemsLabel(e, all_items);
     DrawScopeBoxes(e, kind);
     for (;;) {
       WaitKeyOrClick(e.game, WaitFor::kClickOnly);
       const ClickPoint p{ToInteger(e.game.control(ca::kClickX)), ToInteger(e.game.control(ca::kClickY))};
-      if (kAllItemsBox.Holds(p)) {
+      if (kAllItemsBox.Contains(p.x, p.y)) {
         PrintBlanksAt(e.screen(), 20, 5, 60);
         all_items = !all_items;
         ShowGazeAllItemsLabel(e, all_items);
         DrawScopeBoxes(e, kind);
         continue;
       }
-      if (ScreenBox{70, 152, 538, 190}.Holds(p)) {
+      if (ClickBox{70, 152, 538, 190}.Contains(p.x, p.y)) {
         // The scope is the current item's at once; the question starts again, mode off.
         e.Set(*kind.nullify_scope, p.x < 224 ? 1 : (p.x > 384 ? 0 : 2));
         break;

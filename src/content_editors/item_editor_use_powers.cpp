@@ -2,6 +2,7 @@
 // the chance that each use breaks it, and the item a broken item turns into.
 #include <string>
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "content_editors/item_editor_pages.hpp"
@@ -15,6 +16,7 @@ namespace {
 constexpr int kSpellsListed = 80;
 constexpr int kCarryEffectsSpell = 81;
 constexpr int kListBottom = 359;
+constexpr ClickBox kNoSpellBox{432, 370, 496, 404};
 
 bool SpellInUse(const ItemEditor& e, int spell) {
   return e.game.state.tables.spells.Get(spell, spell::kInUse) == 1;
@@ -58,7 +60,7 @@ int TypeUseSpell(ItemEditor& e) {
 int ClickUseSpell(ItemEditor& e) {
   DrawFramedBox(e.screen(), 432, 407, 638, 430);
   e.screen().DrawText(440, 410, 1, 1, item_colour::kDrawnLabel, "装備状況による効果の有無");
-  DrawFramedBox(e.screen(), 432, 370, 496, 404);
+  DrawFramedBox(e.screen(), kNoSpellBox);
   SayAt(e, 56, 21, item_colour::kField, "なし");
   SayAt(e, 13, 22, item_colour::kField, "（キーボード入力はできません）");
   SayAt(e, 11, 21, item_colour::kQuestion, "使用するとどの呪文が唱えられますか ?");
@@ -67,7 +69,7 @@ int ClickUseSpell(ItemEditor& e) {
     const int x = ToInteger(e.game.control(ca::kClickX));
     const int y = ToInteger(e.game.control(ca::kClickY));
     if (x >= 432 && y >= 407) return kCarryEffectsSpell;
-    if (x >= 432 && x <= 496 && y >= 370 && y <= 404) return 0;
+    if (kNoSpellBox.Contains(x, y)) return 0;
     if (y < 0 || y > kListBottom) continue;
     const int r = y / 18;
     for (int c = 0; c < 4; ++c) {
@@ -111,6 +113,9 @@ bool AnyClassInUse(const ItemEditor& e, int first, int last) {
   }
   return false;
 }
+
+constexpr ClickBox kNoMiracleBox{432, 388, 496, 422};
+constexpr ClickBox kCarryEffectsMiracleBox{20, 334, 296, 359};
 
 // The class slots of the skill groups of miracles 34-36.
 constexpr int kGroupFirst[3] = {0, 4, 10};
@@ -157,9 +162,9 @@ void DrawMiraclePage(ItemEditor& e) {
     SayAt(e, 4, r, greyed ? item_colour::kGreyed : item_colour::kField, "本");
   }
   SayAt(e, 11, 22, item_colour::kQuestion, "特殊能力を使うとどの奇跡が行えますか ?");
-  DrawFramedBox(screen, 432, 388, 496, 422);
+  DrawFramedBox(screen, kNoMiracleBox);
   SayAt(e, 52, 22, item_colour::kField, "0   なし");
-  DrawFramedBox(screen, 20, 334, 296, 359);
+  DrawFramedBox(screen, kCarryEffectsMiracleBox);
   screen.DrawText(0, 338, 1, 1, item_colour::kDrawnLabel, "/   装備状況による効果の有無");
   const int current = e.Get(item::kMiracle);
   std::string key = "なし";
@@ -201,8 +206,8 @@ void EditItemMiracle(ItemEditor& editor) {
       const int chosen = WaitForAnswer(
                              editor.game,
                              [](int x, int y) -> std::optional<int> {
-                               if (x >= 20 && x <= 296 && y >= 334 && y <= 359) return kCarryEffectsMiracle;
-                               if (x >= 432 && x <= 496 && y >= 388 && y <= 422) return 0;
+                               if (kCarryEffectsMiracleBox.Contains(x, y)) return kCarryEffectsMiracle;
+                               if (kNoMiracleBox.Contains(x, y)) return 0;
                                const int m = MiracleAtClick(x, y);
                                if (m == 0) return std::nullopt;
                                return m;

@@ -2,6 +2,7 @@
 // goes back or turns the page.
 #pragma once
 
+#include "common/click_box.hpp"
 #include "content_editors/editor_answers.hpp"
 
 namespace tavro {
@@ -10,8 +11,8 @@ namespace tavro {
 inline constexpr int kListPageCount = 3;
 
 // "戻る" while the list chooses what to edit; "取り消し" while it picks a copy's target.
-inline constexpr ScreenBox kListBackBox{8, 384, 90, 425};
-inline constexpr ScreenBox kListCancelBox{1, 384, 85, 425};
-inline constexpr ScreenBox kListNextPageBox{440, 384, 580, 425};
+inline constexpr ClickBox kListBackBox{8, 384, 90, 425};
+inline constexpr ClickBox kListCancelBox{1, 384, 85, 425};
+inline constexpr ClickBox kListNextPageBox{440, 384, 580, 425};
 
 }  // namespace tavro

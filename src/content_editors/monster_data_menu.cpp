@@ -2,6 +2,7 @@
 // it and inserting a blank monster at its place.
 #include "content_editors/monster_data_menu.hpp"
 
+#include "common/click_box.hpp"
 #include "common/grid_text.hpp"
 #include "content_editors/monster_dialog_parts.hpp"
 #include "content_editors/monster_list.hpp"
@@ -11,19 +12,19 @@ namespace tavro {
 
 namespace {
 
-constexpr ScreenBox kCopyBox{98, 396, 338, 413};
-constexpr ScreenBox kDeleteBox{378, 396, 586, 413};
-constexpr ScreenBox kInsertBox{98, 414, 338, 431};
-constexpr ScreenBox kBackBox{378, 414, 586, 431};
+constexpr ClickBox kCopyBox{98, 396, 338, 413};
+constexpr ClickBox kDeleteBox{378, 396, 586, 413};
+constexpr ClickBox kInsertBox{98, 414, 338, 431};
+constexpr ClickBox kBackBox{378, 414, 586, 431};
 
 // The choices by their keys.
 enum class DataChoice { kBack = 0, kCopy = 1, kInsert = 2, kDelete = 3 };
 
 std::optional<int> DataChoiceAt(ClickPoint p) {
-  if (kCopyBox.Holds(p)) return static_cast<int>(DataChoice::kCopy);
-  if (kDeleteBox.Holds(p)) return static_cast<int>(DataChoice::kDelete);
-  if (kInsertBox.Holds(p)) return static_cast<int>(DataChoice::kInsert);
-  if (kBackBox.Holds(p)) return static_cast<int>(DataChoice::kBack);
+  if (kCopyBox.Contains(p.x, p.y)) return static_cast<int>(DataChoice::kCopy);
+  if (kDeleteBox.Contains(p.x, p.y)) return static_cast<int>(DataChoice::kDelete);
+  if (kInsertBox.Contains(p.x, p.y)) return static_cast<int>(DataChoice::kInsert);
+  if (kBackBox.Contains(p.x, p.y)) return static_cast<int>(DataChoice::kBack);
   return std::nullopt;
 }
 
@@ -66,7 +67,7 @@ void RunMonsterDataMenu(MonsterEditor& editor) {
   screen.FillBox(1, 378, platform::Screen::kWidth - 1, platform::Screen::kHeight - 1, kBlackFill);
   PrintBlanksAt(screen, 0, 21, 78);
   PrintInColour(editor, 23, 21, kPromptColour, "どれにしますか ?");
-  for (const ScreenBox& box : {kCopyBox, kDeleteBox, kInsertBox, kBackBox}) {
+  for (const ClickBox& box : {kCopyBox, kDeleteBox, kInsertBox, kBackBox}) {
     DrawChoiceBox(editor, box);
   }
   PrintInColour(editor, 11, 22, kSheetColour, "1 モンスターデータをコピーする     3 このモンスターを削除する");

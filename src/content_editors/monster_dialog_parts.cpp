@@ -2,6 +2,7 @@
 // boxes, typed entries, the number chooser and the yes/no flags.
 #include "content_editors/monster_dialog_parts.hpp"
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/number_chooser.hpp"
@@ -34,8 +35,8 @@ ClickPoint LastClick(const MonsterEditor& editor) {
   return {ToInteger(editor.game.control(ca::kClickX)), ToInteger(editor.game.control(ca::kClickY))};
 }
 
-void DrawChoiceBox(MonsterEditor& editor, const ScreenBox& box) {
-  DrawFramedBox(editor.screen(), box.x1, box.y1, box.x2, box.y2);
+void DrawChoiceBox(MonsterEditor& editor, const ClickBox& box) {
+  DrawFramedBox(editor.screen(), box);
 }
 
 void PrintInColour(MonsterEditor& editor, int column, int row, int colour, std::string_view text) {

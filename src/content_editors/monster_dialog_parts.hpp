@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/click_box.hpp"
 #include "content_editors/editor_answers.hpp"
 #include "content_editors/monster_editor_state.hpp"
 
@@ -24,7 +25,7 @@ void ClearMonsterPromptRows(MonsterEditor& editor);
 ClickPoint LastClick(const MonsterEditor& editor);
 
 // The box as every choice is drawn: a white outline, grey inside.
-void DrawChoiceBox(MonsterEditor& editor, const ScreenBox& box);
+void DrawChoiceBox(MonsterEditor& editor, const ClickBox& box);
 
 // Prints a text at a cell in a text colour, which stays set.
 void PrintInColour(MonsterEditor& editor, int column, int row, int colour, std::string_view text);

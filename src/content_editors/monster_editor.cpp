@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "content_editors/monster_data_menu.hpp"
@@ -26,6 +27,11 @@ constexpr int kUnidentifiedNameField = 2;
 constexpr int kSizeField = 43;
 constexpr int kPictureField = 44;
 constexpr int kUnidentifiedPictureField = 45;
+constexpr ClickBox kNextBox{10, 18, 148, 35};
+constexpr ClickBox kPreviousBox{10, 36, 148, 53};
+constexpr ClickBox kChooseBox{170, 18, 308, 35};
+constexpr ClickBox kDataMenuBox{170, 36, 308, 53};
+constexpr ClickBox kPictureBox{330, 396, 514, 413};
 
 // What one key or click on the record screen asks for.
 struct Command {
@@ -42,12 +48,12 @@ Command CommandAt(ClickPoint p) {
   using K = Command::Kind;
   // No lower bound on x: the heading leaves as the box "0" does.
   if (x <= 308 && y <= 17) return {K::kLeave};
-  if (x >= 10 && x <= 148 && y >= 18 && y <= 35) return {K::kNext};
-  if (x >= 10 && x <= 148 && y >= 36 && y <= 53) return {K::kPrevious};
-  if (x >= 170 && x <= 308 && y >= 18 && y <= 35) return {K::kChoose};
-  if (x >= 170 && x <= 308 && y >= 36 && y <= 53) return {K::kDataMenu};
+  if (kNextBox.Contains(x, y)) return {K::kNext};
+  if (kPreviousBox.Contains(x, y)) return {K::kPrevious};
+  if (kChooseBox.Contains(x, y)) return {K::kChoose};
+  if (kDataMenuBox.Contains(x, y)) return {K::kDataMenu};
   // The picture boxes reach to x 514, the other right-hand boxes end at 438.
-  if (x >= 330 && x <= 514 && y >= 396 && y <= 413) return FieldCommand(kPictureField);
+  if (kPictureBox.Contains(x, y)) return FieldCommand(kPictureField);
   if (x >= 330 && x <= 514 && y >= 414) return FieldCommand(kUnidentifiedPictureField);
   if (x >= 119 && x <= 329) return {K::kIgnored};
   if (x <= 9 || x >= 439) return {K::kIgnored};
@@ -148,7 +154,7 @@ void DrawFieldBoxes(MonsterEditor& editor) {
     }
   }
   if (editor.Setting(setting::kMonsterPictures) != 0) {
-    DrawFramedBox(screen, 330, 396, 514, 413);
+    DrawFramedBox(screen, kPictureBox);
     if (!unidentified_off) DrawFramedBox(screen, 330, 414, 514, 431);
   }
 }
@@ -157,10 +163,7 @@ void DrawMenu(MonsterEditor& editor) {
   auto& screen = editor.screen();
   screen.SetTextColour(kSheetColour);
   DrawFramedBox(screen, 170, 0, 308, 17);
-  DrawFramedBox(screen, 10, 18, 148, 35);
-  DrawFramedBox(screen, 170, 18, 308, 35);
-  DrawFramedBox(screen, 10, 36, 148, 53);
-  DrawFramedBox(screen, 170, 36, 308, 53);
+  for (const ClickBox& box : {kNextBox, kChooseBox, kPreviousBox, kDataMenuBox}) DrawFramedBox(screen, box);
   PrintAt(screen, 20, 0, "0 ＭＥＮＵに戻る");
   PrintAt(screen, 0, 1, "1 次のモンスターへ  3 モンスターの選択");
   PrintAt(screen, 0, 2, "2 前のモンスターへ  4 データのコピー等");

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "content_editors/monster_dialog_parts.hpp"
 #include "content_editors/monster_dialogs.hpp"
@@ -16,6 +17,7 @@ constexpr int kHighestArmourClass = 20;
 // Typed in place of an armour class, and stored as the pair 0: the party's melee never hits.
 constexpr int kNeverHitEntry = 99;
 constexpr int kNeverHit = -70;
+constexpr ClickBox kNeverHitBox{240, 156, 384, 184};
 
 // One typed entry step, asked again until the whole part of the number lies in lowest-highest.
 int AskWholeNumber(MonsterEditor& editor, const char* hint, const char* question, int lowest,
@@ -49,7 +51,7 @@ int ArmourClassByClick(MonsterEditor& editor) {
   PrintInColour(editor, kMonsterQuestionColumn, 3, kPromptColour,
                 "モンスターの ARMOR CLASS はいくつにしますか ?");
   DrawArmourClassGrid(editor);
-  DrawFramedBox(screen, 240, 156, 384, 184);
+  DrawFramedBox(screen, kNeverHitBox);
   PrintInColour(editor, 32, 9, kSheetColour, "攻撃は必ず失敗");
   screen.DrawText(340, 98, 1, 1, kLabelColour, "(キーボード入力はできません)");
   for (;;) {
@@ -57,7 +59,7 @@ int ArmourClassByClick(MonsterEditor& editor) {
     // that none of them reaches the record screen afterwards.
     WaitKeyOrClick(editor.game, WaitFor::kClickOnly);
     const auto [x, y] = LastClick(editor);
-    if (x > 239 && x < 385 && y > 155 && y < 185) return kNeverHit;
+    if (kNeverHitBox.Contains(x, y)) return kNeverHit;
     if (x < 16 || x > 622) continue;
     // The band of grid row r runs from 6 pixels above its boxes to the next row's band.
     const int row = static_cast<int>(Int(static_cast<Number>(y - 196) / kGridPitch));

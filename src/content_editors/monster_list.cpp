@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/click_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/list_pages.hpp"
 #include "content_editors/list_page_boxes.hpp"
@@ -15,7 +16,7 @@ namespace tavro {
 
 namespace {
 
-ScreenBox BackBoxOf(PickMode mode) { return mode == PickMode::kCopyTarget ? kListCancelBox : kListBackBox; }
+ClickBox BackBoxOf(PickMode mode) { return mode == PickMode::kCopyTarget ? kListCancelBox : kListBackBox; }
 
 // The page of MonsterListPage, with the mode's back box and the next page box below it.
 void ShowMonsterListPage(MonsterEditor& editor, PickMode mode) {
@@ -25,7 +26,7 @@ void ShowMonsterListPage(MonsterEditor& editor, PickMode mode) {
   screen.FillBox(0, kListPageBottom + 1, platform::Screen::kWidth - 1, platform::Screen::kHeight - 1,
                  kBlackFill);
   for (int row = 20; row <= 23; ++row) PrintBlanksAt(screen, 0, row, 79);
-  const ScreenBox back = BackBoxOf(mode);
+  const ClickBox back = BackBoxOf(mode);
   DrawChoiceBox(editor, back);
   if (mode == PickMode::kCopyTarget) {
     PrintInColour(editor, 2, 22, kSheetColour, "取り消し");
@@ -49,8 +50,8 @@ ListPick PickMonsterOnListPage(MonsterEditor& editor, PickMode mode) {
   for (;;) {
     WaitKeyOrClick(editor.game, WaitFor::kClickOnly);
     const ClickPoint p = LastClick(editor);
-    if (BackBoxOf(mode).Holds(p)) return {ListPick::Outcome::kBack};
-    if (kListNextPageBox.Holds(p)) {
+    if (BackBoxOf(mode).Contains(p.x, p.y)) return {ListPick::Outcome::kBack};
+    if (kListNextPageBox.Contains(p.x, p.y)) {
       editor.monster_list_page = (editor.monster_list_page + 1) % kListPageCount;
       return {ListPick::Outcome::kNextPage};
     }

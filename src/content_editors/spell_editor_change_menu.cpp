@@ -1,5 +1,6 @@
 // The change menu of one spell: which fields can be changed, and the hand-over to their
 // editors. Every editor comes back here while the menu is open.
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "content_editors/spell_editor_screens.hpp"
@@ -12,6 +13,7 @@ constexpr int kBackItem = 0;
 constexpr int kLineageItem = 8;
 constexpr int kCostItem = 9;
 constexpr int kOrderItem = 10;
+constexpr ClickBox kBackBox{401, 378, 639, 395};
 
 // Items 1-5 stand in the top row of boxes, items 6-10 in the bottom row.
 void DrawItemBox(platform::Screen& screen, int item) {
@@ -65,7 +67,7 @@ SpellPlace SpellEditor::ShowSpellChangeMenu() {
   PrintAt(screen(), 49, 23, "9 必要ＭＰ");
   DrawItemBox(screen(), kOrderItem);
   Say(65, 23, kFieldText, "A 登録順の変更");
-  DrawFramedBox(screen(), 401, 378, 639, 395);
+  DrawFramedBox(screen(), kBackBox);
   PrintAt(screen(), 49, 21, "0   戻る");
 
   for (;;) {
@@ -75,7 +77,7 @@ SpellPlace SpellEditor::ShowSpellChangeMenu() {
       state_.input_by_key = false;
       const int x = ToInteger(game_.control(ca::kClickX));
       const int y = ToInteger(game_.control(ca::kClickY));
-      if (x > 400 && x < 640 && y > 377 && y < 396) {
+      if (kBackBox.Contains(x, y)) {
         item = kBackItem;
       } else if (y >= 396 && x >= 17 && x <= 639) {
         for (int k = 1; k <= 5; ++k) {

@@ -1,11 +1,14 @@
 // The magic family's parameter dialogs: the dispatch by effect, the position check, and the
 // damage effects with their hostile scope.
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "content_editors/spell_editor_screens.hpp"
 #include "platform/cp932.hpp"
 
 namespace tavro {
+
+constexpr ClickBox kCoordinatesOnlyBox{344, 396, 568, 413};
 
 SpellPlace SpellEditor::EditMagicSpell() {
   const int k = Effect();
@@ -26,7 +29,7 @@ SpellPlace SpellEditor::EditMagicSpell() {
 // What the position check shows (column 3), and whether and how long the map stays on the
 // screen while the party moves (column 4).
 SpellPlace SpellEditor::EditPositionCheck() {
-  DrawFramedBox(screen(), 344, 396, 568, 413);
+  DrawFramedBox(screen(), kCoordinatesOnlyBox);
   DrawFramedBox(screen(), 88, 414, 312, 431);
   DrawFramedBox(screen(), 344, 414, 568, 431);
   const std::string display_choices = "2  歩いた部分の地図を表示する   3  全体の地図を表示する";
@@ -36,7 +39,7 @@ SpellPlace SpellEditor::EditPositionCheck() {
   const int display = WaitForAnswer(
       game_,
       [](int x, int y) -> std::optional<int> {
-        if (x > 343 && x < 569 && y > 395 && y < 414) return 1;
+        if (kCoordinatesOnlyBox.Contains(x, y)) return 1;
         if (x > 87 && x < 313 && y > 413) return 2;
         if (x > 343 && x < 569 && y > 413) return 3;
         return std::nullopt;
@@ -47,7 +50,7 @@ SpellPlace SpellEditor::EditPositionCheck() {
   Column(5) = 0;
   if (display == 1) return SpellPlace::kShowList;
 
-  screen().FillBox(344, 396, 568, 413, 0);
+  screen().FillBox(kCoordinatesOnlyBox.x1, kCoordinatesOnlyBox.y1, kCoordinatesOnlyBox.x2, kCoordinatesOnlyBox.y2, 0);
   PrintBlanksAt(screen(), 41, 22, 30);
   PrintBlanksAt(screen(), 9, 23, platform::Cp932Length(display_choices));
   DrawFramedBox(screen(), 88, 414, 312, 431);

@@ -1,5 +1,6 @@
 // The magic family's dialogs after the scope: certain destruction, death, loss of special
 // abilities, change of condition, the allies' support effects and special movement.
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "content_editors/spell_editor_screens.hpp"
@@ -105,14 +106,11 @@ SpellPlace SpellEditor::EditDeathSpell() {
 
 SpellPlace SpellEditor::EditSpecialAbilityLoss() {
   ClearSpellPromptBand();
-  struct Choice {
-    int x1, y1, x2, y2;
-  };
-  static constexpr Choice kBoxes[7] = {
+  static constexpr ClickBox kBoxes[7] = {
       {34, 396, 398, 413},  {418, 396, 478, 413}, {498, 396, 558, 413}, {34, 414, 174, 431},
       {194, 414, 334, 431}, {354, 414, 478, 431}, {498, 414, 558, 431},
   };
-  for (const Choice& b : kBoxes) DrawFramedBox(screen(), b.x1, b.y1, b.x2, b.y2);
+  for (const ClickBox& b : kBoxes) DrawFramedBox(screen(), b);
   Say(3, 22, kFieldText, "1 直接戦闘（クリティカル･毒･麻痺･石化･ドレイン）2 ブレス  3 ゲイズ");
   PrintAt(screen(), 3, 23, "4 直接戦闘・ブレス  5 直接戦闘・ゲイズ  6 ブレス・ゲイズ  7 すべて");
   Say(20, 21, kQuestionText, "どの特殊能力を失わせますか ?");
@@ -123,8 +121,7 @@ SpellPlace SpellEditor::EditSpecialAbilityLoss() {
           [](int x, int y) -> std::optional<int> {
             if (x < 34 || x > 558 || y < 396) return std::nullopt;
             for (int n = 0; n < 7; ++n) {
-              const Choice& b = kBoxes[n];
-              if (x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2) return n + 1;
+              if (kBoxes[n].Contains(x, y)) return n + 1;
             }
             return std::nullopt;
           },

@@ -1,6 +1,7 @@
 // The floor-count screen of the builder and of the maker.
 #include "generator/floor_grid.hpp"
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "scenario/game.hpp"
@@ -13,10 +14,7 @@ namespace {
 constexpr int kBoxes = 30;
 constexpr int kColumns = 8;
 
-struct Box {
-  int left, top, right, bottom;
-};
-Box BoxOf(const FloorGridPlace& place, int i) {
+ClickBox BoxOf(const FloorGridPlace& place, int i) {
   const int c = i % kColumns;
   const int r = i / kColumns;
   return {80 * c + 19, 54 * r + place.box_top, 80 * c + 78, 54 * r + place.box_top + 45};
@@ -26,8 +24,7 @@ Box BoxOf(const FloorGridPlace& place, int i) {
 
 std::optional<int> FloorCountAtClick(const FloorGridPlace& place, int x, int y) {
   for (int i = 0; i < kBoxes; ++i) {
-    const Box box = BoxOf(place, i);
-    if (x >= box.left && x <= box.right && y >= box.top && y <= box.bottom) return i + 1;
+    if (BoxOf(place, i).Contains(x, y)) return i + 1;
   }
   return std::nullopt;
 }
@@ -44,15 +41,16 @@ std::optional<int> FloorCountForKey(const std::string& key) {
 int AskFloorCount(Game& game, const FloorGridPlace& place) {
   auto& screen = game.screen();
   for (int i = 0; i < kBoxes; ++i) {
-    const Box box = BoxOf(place, i);
+    const ClickBox box = BoxOf(place, i);
     const int c = i % kColumns;
     const int r = i / kColumns;
-    DrawFramedBox(screen, box.left, box.top, box.right, box.bottom);
+    DrawFramedBox(screen, box);
     screen.SetTextColour(6);
     const char key = static_cast<char>(i < 9 ? '1' + i : 'A' + i - 9);
     PrintAt(screen, 10 * c + 1, 3 * r + place.key_row, std::string(1, key));
     // The number with its leading blank, four times wide, its digits centred in the box.
-    screen.DrawText(i < 9 ? 80 * c : 80 * c - 16, box.top + 5, 4, 2, 13, JoinedNumberText(i + 1));
+    screen.DrawText(i < 9 ? 80 * c : 80 * c - 16, box.y1 + 5,
+ 4, 2, 13, JoinedNumberText(i + 1));
   }
   screen.SetTextColour(7);
   PrintAt(screen, 25, place.prompt_row, "迷宮は地下何階までですか ?");

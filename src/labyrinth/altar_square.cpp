@@ -1,4 +1,5 @@
 // The altar: a member offers one item; the item the altar asks for is exchanged.
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/party_lines.hpp"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int kListLeft = 160, kListTop = 40, kListRight = 480, kListBottom = 340;
 constexpr int kRowBoxLeft = 230, kRowBoxRight = 378;
-constexpr int kItemBackLeft = 424, kItemBackTop = 68, kItemBackRight = 476, kItemBackBottom = 93;
+constexpr ClickBox kItemBackBox{424, 68, 476, 93};
 constexpr int kGreenDrawn = 9;
 constexpr int kPartyPanelRow = 15;
 constexpr int kIdentified = 10000;
@@ -67,7 +68,7 @@ int ChooseOfferedRow(Game& game, int record, int count) {
   screen.SetTextColour(square_colour::kWhiteText);
   PrintAt(screen, 23, 4,
           "どの" + game.state.terms[term::kItem] + "を" + game.state.terms[term::kOffer]);
-  DrawFramedBox(screen, kItemBackLeft, kItemBackTop, kItemBackRight, kItemBackBottom);
+  DrawFramedBox(screen, kItemBackBox);
   screen.DrawText(410, 72, 1, 1, square_colour::kYellowDrawn, "0  戻る");
   for (;;) {
     const WaitOutcome input = WaitKeyOrClick(game);
@@ -75,10 +76,7 @@ int ChooseOfferedRow(Game& game, int record, int count) {
     if (input.click) {
       const int x = ToInteger(game.control(ca::kClickX));
       const int y = ToInteger(game.control(ca::kClickY));
-      if (x > kItemBackLeft - 1 && x < kItemBackRight + 1 && y > kItemBackTop - 1 &&
-          y < kItemBackBottom + 1) {
-        return 0;
-      }
+      if (kItemBackBox.Contains(x, y)) return 0;
       if (x < kRowBoxLeft || x > kRowBoxRight || y < 126 || y > 18 * count + 125) continue;
       for (int j = 1; j <= count && row == 0; ++j) {
         if (y > 18 * j + 107 && y < 18 * j + 126) row = j;

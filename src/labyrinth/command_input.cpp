@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "labyrinth/labyrinth_screen.hpp"
@@ -23,6 +24,8 @@ namespace {
 
 constexpr int kMapTestView = 3;  // ControlArray element 42
 constexpr int kCurrentLayout = 1;  // element 53 above this: two feature slots per square
+// The map test view's "直接移動" box.
+constexpr ClickBox kDirectMoveBox{362, 46, 434, 78};
 constexpr int kKeyRight = 28;
 constexpr int kKeyLeft = 29;
 constexpr int kKeyUp = 30;
@@ -54,7 +57,7 @@ Click ClassifyClick(Game& game, int x, int y) {
   const bool right = x >= 441;
   const bool top = y <= 139;
   const bool bottom = y >= 291;
-  if (InMapTestView(game) && x >= 362 && x <= 434 && y >= 46 && y <= 78) {
+  if (InMapTestView(game) && kDirectMoveBox.Contains(x, y)) {
     return {ClickMeaning::kDirectMove, {}};
   }
   if (!left && !right && !top && !bottom) {
@@ -101,7 +104,7 @@ LabyrinthNext ToggleTestView(Game& game) {
 LabyrinthNext DirectMove(Game& game) {
   auto& screen = game.screen();
   for (int row = 18; row <= 23; ++row) PrintBlanksAt(screen, 50, row, 28);
-  screen.FillBox(362, 46, 434, 78, 0);
+  screen.FillBox(kDirectMoveBox.x1, kDirectMoveBox.y1, kDirectMoveBox.x2, kDirectMoveBox.y2, 0);
   PrintAt(screen, 50, 20, "マップ上の行きたい所を");
   PrintAt(screen, 50, 21, "左クリックしてください");
   int x = 0;
@@ -204,7 +207,7 @@ LabyrinthNext ReadLabyrinthCommand(Game& game) {
   if (lab.walk_on_state == 1) return RunCommand(game, "8");
   if (game.control(ca::kTestPlay) >= kMapTestView) {
     auto& screen = game.screen();
-    DrawFramedBox(screen, 362, 46, 434, 78);
+    DrawFramedBox(screen, kDirectMoveBox);
     screen.DrawText(366, 54, 1, 1, 13, "直接移動");
   }
   for (;;) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "labyrinth/labyrinth_screen.hpp"
@@ -42,6 +43,11 @@ FloorRange ElevatorRange(const Game& game) {
 // Floors 10-30 stand in three rows of seven.
 int Column(int floor) { return (floor - 10) % 7; }
 int Row(int floor) { return (floor - 10) / 7; }
+ClickBox UpperFloorBoxOf(int floor) {
+  const int k = Column(floor);
+  const int r = Row(floor);
+  return {204 + 33 * k, 210 + 24 * r, 236 + 33 * k, 233 + 24 * r};
+}
 
 void DrawFloorButton(Game& game, int n) {
   auto& screen = game.screen();
@@ -52,7 +58,7 @@ void DrawFloorButton(Game& game, int n) {
   }
   const int k = Column(n);
   const int r = Row(n);
-  DrawFramedBox(screen, 204 + 33 * k, 210 + 24 * r, 236 + 33 * k, 233 + 24 * r);
+  DrawFramedBox(screen, UpperFloorBoxOf(n));
   const int d = n >= 20 ? 1 : 0;
   screen.DrawText(187 + 33 * k + d, 213 + 24 * r, 2, 1, kLabelColour, " " + std::to_string(n));
 }
@@ -78,17 +84,13 @@ struct Choice {
 };
 
 Choice ClickChoice(int x, int y, int current_floor) {
-  if (x > 389 && x < 439 && y > 163 && y < 186) return {current_floor, true};
+  if (ClickBox{390, 164, 438, 185}.Contains(x, y)) return {current_floor, true};
   if (x < 203 || x > 436 || y < 186 || y > 281) return {};
   for (int n = 1; n <= 9; ++n) {
     if (26 * n + 176 < x && x < 26 * n + 203 && y < 210) return {n, false};
   }
   for (int n = 10; n <= kTopFloor; ++n) {
-    const int k = Column(n);
-    const int r = Row(n);
-    if (203 + 33 * k < x && x < 237 + 33 * k && 209 + 24 * r < y && y < 234 + 24 * r) {
-      return {n, false};
-    }
+    if (UpperFloorBoxOf(n).Contains(x, y)) return {n, false};
   }
   return {};
 }

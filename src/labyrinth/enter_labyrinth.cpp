@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/message_time.hpp"
@@ -39,6 +40,8 @@ constexpr int kGraphicsFirst = 2;
 constexpr int kMusicOffValue = 1;
 constexpr int kUpStairs = feature::kUpStairs;
 constexpr const char* kLabyrinthScene = "DUNGEO";
+constexpr ClickBox kMessageTimeBox{162, 202, 274, 238};
+constexpr ClickBox kStartBox{344, 190, 488, 250};
 
 bool TestPlay(Game& game) {
   const Number mode = game.control(ca::kTestPlay);
@@ -125,9 +128,9 @@ void DrawClickGuide(Game& game) {
 
 void DrawEntryButtons(Game& game) {
   auto& screen = game.screen();
-  DrawFramedBox(screen, 162, 202, 274, 238);
+  DrawFramedBox(screen, kMessageTimeBox);
   screen.DrawText(146, 211, 1, 1, kGuideLetters, "1  表示時間変更  (C)");
-  DrawFramedBox(screen, 344, 190, 488, 250);
+  DrawFramedBox(screen, kStartBox);
   screen.DrawText(328, 211, 1, 1, kGuideLetters, "0    ＰＬＡＹ開始    (P)");
 }
 
@@ -141,8 +144,8 @@ void WaitForStart(Game& game) {
     if (got.click) {
       const int x = ToInteger(game.control(ca::kClickX));
       const int y = ToInteger(game.control(ca::kClickY));
-      message_time = x > 161 && x < 275 && y > 201 && y < 239;
-      start = x > 343 && x < 489 && y > 189 && y < 251;
+      message_time = kMessageTimeBox.Contains(x, y);
+      start = kStartBox.Contains(x, y);
     } else {
       message_time = got.key == "1" || got.key == "C" || got.key == "c";
       start = got.key == "0" || got.key == "P" || got.key == "p";

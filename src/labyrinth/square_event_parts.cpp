@@ -2,6 +2,7 @@
 // refusal line, and the Terms they take their words from.
 #include "labyrinth/square_event_parts.hpp"
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/waits.hpp"
 #include "scenario/game.hpp"
@@ -14,16 +15,14 @@ namespace {
 constexpr int kButtonPitch = 30;
 constexpr int kButtonTop = 218;
 constexpr int kButtonBottom = 241;
-constexpr int kBackLeft = 390, kBackTop = 186, kBackRight = 438, kBackBottom = 211;
+constexpr ClickBox kBackBox{390, 186, 438, 211};
+// The back box takes clicks from four pixels below its outline's top.
+constexpr ClickBox kBackClickArea{kBackBox.x1, kBackBox.y1 + 4, kBackBox.x2, kBackBox.y2};
 constexpr int kQuestionY = 190;
 
 constexpr int kFacingSetsOffered = 15;  // masks 0-14; any larger one lets every facing pass
 
 int ButtonLeft(int position) { return kButtonPitch * position + 171; }
-
-bool InBackBox(int x, int y) {
-  return x > kBackLeft - 1 && x < kBackRight + 1 && y > kBackTop + 3 && y < kBackBottom + 1;
-}
 
 }  // namespace
 
@@ -53,7 +52,7 @@ void DrawMemberButtons(Game& game) {
 
 void DrawBackBoxAndQuestion(Game& game, const std::string& question, int question_x) {
   auto& screen = game.screen();
-  DrawFramedBox(screen, kBackLeft, kBackTop, kBackRight, kBackBottom);
+  DrawFramedBox(screen, kBackBox);
   screen.DrawText(374, kQuestionY, 1, 1, square_colour::kYellowDrawn, "0  戻る");
   screen.DrawText(question_x, kQuestionY, 1, 1, square_colour::kWhiteDrawn, question);
 }
@@ -70,7 +69,7 @@ int ChooseMemberOrBack(Game& game) {
     }
     const int x = ToInteger(game.control(ca::kClickX));
     const int y = ToInteger(game.control(ca::kClickY));
-    if (InBackBox(x, y)) return 0;
+    if (kBackClickArea.Contains(x, y)) return 0;
     if (x < 201 || x > kButtonPitch * members + 199 || y < kButtonTop || y > kButtonBottom) continue;
     for (int m = 1; m <= members; ++m) {
       if (x > kButtonPitch * m + 170 && x < kButtonPitch * m + 200) return m;
@@ -80,10 +79,10 @@ int ChooseMemberOrBack(Game& game) {
 
 void RefuseMember(Game& game, const std::string& reason) {
   auto& screen = game.screen();
-  screen.FillBox(210, kBackTop, kBackRight, kBackBottom, square_colour::kBlack);
+  screen.FillBox(210, kBackBox.y1, kBackBox.x2, kBackBox.y2, square_colour::kBlack);
   screen.DrawText(226, kQuestionY, 1, 1, 7, reason);
   TMWAIT(game);
-  screen.FillBox(210, kBackTop, kBackRight, kBackBottom, square_colour::kBlack);
+  screen.FillBox(210, kBackBox.y1, kBackBox.x2, kBackBox.y2, square_colour::kBlack);
 }
 
 }  // namespace tavro

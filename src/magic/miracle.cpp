@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/party_order.hpp"
@@ -33,29 +34,28 @@ constexpr int kYear = 365;
 constexpr int kArmourFall = 20;
 
 // A member's place n (0-7): four rows of boxes in two columns.
-struct Place {
-  int left, top;
-};
-Place PlaceOf(int n) { return {210 + 145 * (n / 4), 160 + 30 * (n % 4)}; }
-bool InPlace(const Place& p, int x, int y) {
-  return x >= p.left && x <= p.left + 132 && y >= p.top && y <= p.top + 28;
+ClickBox PlaceOf(int n) {
+  const int left = 210 + 145 * (n / 4);
+  const int top = 160 + 30 * (n % 4);
+  return {left, top, left + 132, top + 28};
 }
-bool InCancelBox(int x, int y) { return x >= 450 && x <= 539 && y >= 112 && y <= 156; }
-bool InPlaces(int x, int y) { return x >= 210 && x <= 487 && y >= 160 && y <= 278; }
+constexpr ClickBox kCancelBox{450, 112, 539, 156};
+// Every place together; a click outside it is passed over.
+constexpr ClickBox kPlaces{210, 160, 487, 278};
 bool CancelKey(const std::string& key) { return key == "0" || key == "O" || key == "o"; }
 
 void DrawPlace(Game& game, int n, int number, int record, bool boxed) {
   auto& screen = game.screen();
-  const Place p = PlaceOf(n);
-  if (boxed) DrawFramedBox(screen, p.left, p.top, p.left + 132, p.top + 28);
+  const ClickBox p = PlaceOf(n);
+  if (boxed) DrawFramedBox(screen, p);
   const int colour = boxed ? kLabelColour : kUnpickableColour;
-  screen.DrawText(p.left - 18, p.top + 6, 1, 1, colour, JoinedNumberText(number));
-  screen.DrawText(p.left + 6, p.top + 6, 1, 1, colour, game.state.tables.character_names.At(record));
+  screen.DrawText(p.x1 - 18, p.y1 + 6, 1, 1, colour, JoinedNumberText(number));
+  screen.DrawText(p.x1 + 6, p.y1 + 6, 1, 1, colour, game.state.tables.character_names.At(record));
 }
 
 void DrawCancelBox(Game& game) {
   auto& screen = game.screen();
-  DrawFramedBox(screen, 450, 112, 539, 156);
+  DrawFramedBox(screen, kCancelBox);
   screen.SetTextColour(kCancelColour);
   PrintAt(screen, 55, 7, "0    中止");
 }
@@ -121,10 +121,10 @@ void Revive(Game& game) {
       if (input.click) {
         const int x = ToInteger(game.control(ca::kClickX));
         const int y = ToInteger(game.control(ca::kClickY));
-        if (InCancelBox(x, y)) return;
-        if (!InPlaces(x, y)) continue;
+        if (kCancelBox.Contains(x, y)) return;
+        if (!kPlaces.Contains(x, y)) continue;
         for (std::size_t n = 0; n < candidates.size(); ++n) {
-          if (InPlace(PlaceOf(static_cast<int>(n)), x, y)) chosen = candidates[n];
+          if (PlaceOf(static_cast<int>(n)).Contains(x, y)) chosen = candidates[n];
         }
         continue;
       }
@@ -258,11 +258,11 @@ int ChooseMiracleTarget(Game& game) {
     if (input.click) {
       const int x = ToInteger(game.control(ca::kClickX));
       const int y = ToInteger(game.control(ca::kClickY));
-      if (InCancelBox(x, y)) return 0;
-      if (!InPlaces(x, y)) continue;
+      if (kCancelBox.Contains(x, y)) return 0;
+      if (!kPlaces.Contains(x, y)) continue;
       // A member drawn without a box is taken like any other when its place is clicked.
       for (int position = 1; position <= size; ++position) {
-        if (InPlace(PlaceOf(position - 1), x, y)) return position;
+        if (PlaceOf(position - 1).Contains(x, y)) return position;
       }
       continue;
     }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "content_editors/character_editor.hpp"
@@ -27,6 +28,8 @@ constexpr int kRecordHeight = 18;
 // The two boxes on the right.
 constexpr int kSideLeft = 448;
 constexpr int kSideRight = 592;
+constexpr ClickBox kBackBox{kSideLeft, 54, kSideRight, 107};
+constexpr ClickBox kPartyPositionBox{kSideLeft, 126, kSideRight, 179};
 
 enum RosterChoice { kBack = -1, kPartyPosition = -2 };
 
@@ -38,8 +41,6 @@ std::string RecordKey(int record) {
 
 // A letter key in either case, as upper case.
 char Upper(char k) { return k >= 'a' && k <= 'z' ? static_cast<char>(k - 'a' + 'A') : k; }
-
-bool Inside(Number x, Number y, int x1, int y1, int x2, int y2) { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
 
 void DrawRoster(Game& game) {
   auto& screen = game.screen();
@@ -54,17 +55,17 @@ void DrawRoster(Game& game) {
     PrintAt(screen, 33, r + 3, game.state.tables.character_names.At(r));
     PrintAt(screen, 29, r + 3, RecordKey(r));
   }
-  DrawFramedBox(screen, kSideLeft, 54, kSideRight, 107);
+  DrawFramedBox(screen, kBackBox);
   PrintAt(screen, 54, 4, "0        戻る");
-  DrawFramedBox(screen, kSideLeft, 126, kSideRight, 179);
+  DrawFramedBox(screen, kPartyPositionBox);
   PrintAt(screen, 54, 8, "L   パーティの位置");
   screen.SetTextColour(kPromptColour);
   PrintAt(screen, 27, 1, "誰を変更しますか ?");
 }
 
 std::optional<int> RosterClick(Number x, Number y) {
-  if (Inside(x, y, kSideLeft, 54, kSideRight, 107)) return kBack;
-  if (Inside(x, y, kSideLeft, 126, kSideRight, 179)) return kPartyPosition;
+  if (kBackBox.Contains(x, y)) return kBack;
+  if (kPartyPositionBox.Contains(x, y)) return kPartyPosition;
   if (x < kListLeft || x > kListRight || y < kListTop) return std::nullopt;
   const int record = static_cast<int>(Int((y - kListTop) / kRecordHeight));
   // Below the last record's row (y 414 and down) nothing is chosen.
@@ -86,20 +87,19 @@ std::optional<int> RosterKey(const std::string& key) {
 constexpr int kNoChoice = -1;
 constexpr int kTown = -2;
 constexpr int kCancel = -3;
+constexpr ClickBox kTownBox{93, 370, 253, 425};
+constexpr ClickBox kCancelBox{381, 370, 541, 425};
 
-// One box of a grid of five a row: its key beside it and its number inside, at double size.
-struct GridBox {
-  int left, top, right, bottom;
-};
-
-GridBox FloorBox(int floor) {
+// The boxes of a grid of five a row: each with its key beside it and its number inside, at
+// double size.
+ClickBox FloorBox(int floor) {
   const int e = floor - 1;
   const int left = (e % 5) * 96 + 93;
   const int top = 46 * (e / 5) + 89;
   return {left, top, left + 65, top + 37};
 }
 
-GridBox ValueBox(int value) {
+ClickBox ValueBox(int value) {
   const int left = (value % 5) * 96 + 93;
   const int top = 64 * (value / 5) + 153;
   return {left, top, left + 65, top + 55};
@@ -107,14 +107,14 @@ GridBox ValueBox(int value) {
 
 // The key beside a box: digits for 1-9 (0-9 of the values), letters from "A" on after them,
 // drawn 8 pixels further right.
-void DrawBoxWithKey(platform::Screen& screen, const GridBox& box, int number, int key_top, int number_top,
+void DrawBoxWithKey(platform::Screen& screen, const ClickBox& box, int number, int key_top, int number_top,
                     int first_letter_number) {
-  DrawFramedBox(screen, box.left, box.top, box.right, box.bottom);
+  DrawFramedBox(screen, box);
   const bool letter = number >= first_letter_number;
   const std::string key = letter ? std::string(1, static_cast<char>('A' + number - first_letter_number))
                                  : std::to_string(number);
-  screen.DrawText(box.left - 21 + (letter ? 8 : 0), key_top, 1, 1, kPixelTextColour, key);
-  screen.DrawText(box.left + 3 + (number < 10 ? 8 : 0), number_top, 2, 2, kPixelTextColour, JoinedNumberText(number));
+  screen.DrawText(box.x1 - 21 + (letter ? 8 : 0), key_top, 1, 1, kPixelTextColour, key);
+  screen.DrawText(box.x1 + 3 + (number < 10 ? 8 : 0), number_top, 2, 2, kPixelTextColour, JoinedNumberText(number));
 }
 
 void DrawPositionScreen(Game& game) {
@@ -135,20 +135,18 @@ void DrawPositionScreen(Game& game) {
   }
   screen.SetTextColour(kPromptColour);
   PrintAt(screen, 27, 3, "地下何階にしますか ?");
-  DrawFramedBox(screen, 93, 370, 253, 425);
+  DrawFramedBox(screen, kTownBox);
   screen.DrawText(80, 388, 1, 1, kPixelTextColour, "0");
   screen.DrawText(109, 380, 2, 2, kPixelTextColour, "街に戻す");
-  DrawFramedBox(screen, 381, 370, 541, 425);
+  DrawFramedBox(screen, kCancelBox);
   screen.DrawText(368, 388, 1, 1, kPixelTextColour, "Z");
   screen.DrawText(397, 380, 2, 2, kPixelTextColour, "変更中止");
   const int depth = FloorCount(game.state.tables.settings);
   for (int f = 1; f <= depth; ++f) {
-    const GridBox box = FloorBox(f);
-    DrawBoxWithKey(screen, box, f, box.top + 9, box.top + 1, 10);
+    const ClickBox box = FloorBox(f);
+    DrawBoxWithKey(screen, box, f, box.y1 + 9, box.y1 + 1, 10);
   }
 }
-
-bool InBox(Number x, Number y, const GridBox& box) { return Inside(x, y, box.left, box.top, box.right, box.bottom); }
 
 int ChooseFloor(Game& game) {
   const int depth = FloorCount(game.state.tables.settings);
@@ -157,11 +155,11 @@ int ChooseFloor(Game& game) {
     if (answer.click) {
       const Number x = game.control(ca::kClickX);
       const Number y = game.control(ca::kClickY);
-      if (Inside(x, y, 93, 370, 253, 425)) return kTown;
-      if (Inside(x, y, 381, 370, 541, 425)) return kCancel;
-      if (!Inside(x, y, 93, 89, 542, 356)) continue;
+      if (kTownBox.Contains(x, y)) return kTown;
+      if (kCancelBox.Contains(x, y)) return kCancel;
+      if (!ClickBox{93, 89, 542, 356}.Contains(x, y)) continue;
       for (int f = 1; f <= depth; ++f) {
-        if (InBox(x, y, FloorBox(f))) return f;
+        if (FloorBox(f).Contains(x, y)) return f;
       }
       continue;
     }
@@ -182,9 +180,9 @@ int ChooseCoordinate(Game& game) {
     if (answer.click) {
       const Number x = game.control(ca::kClickX);
       const Number y = game.control(ca::kClickY);
-      if (!Inside(x, y, 93, 153, 542, 400)) continue;
+      if (!ClickBox{93, 153, 542, 400}.Contains(x, y)) continue;
       for (int n = 0; n < kGridSize; ++n) {
-        if (InBox(x, y, ValueBox(n))) return n;
+        if (ValueBox(n).Contains(x, y)) return n;
       }
       continue;
     }
@@ -201,8 +199,8 @@ void ShowCoordinateBoxes(Game& game, int floor) {
   // The floor boxes and both buttons give way to the twenty values.
   screen.FillBox(63, 89, 553, 426, kBlack);
   for (int n = 0; n < kGridSize; ++n) {
-    const GridBox box = ValueBox(n);
-    DrawBoxWithKey(screen, box, n, box.top + 18, box.top + 10, 10);
+    const ClickBox box = ValueBox(n);
+    DrawBoxWithKey(screen, box, n, box.y1 + 18, box.y1 + 10, 10);
   }
   PrintBlanksAt(screen, 27, 3, 24);
   PrintBlanksAt(screen, 50, 1, 28);

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "common/click_box.hpp"
 #include "platform/input.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
@@ -117,7 +118,8 @@ void DrawSlotGrid(Game& game, bool playing) {
   screen.Print(std::string(playing ? "プレイ" : "変更") + "するシナリオは ?");
 }
 
-bool InBackBox(Number x, Number y) { return x >= 483 && x <= 602 && y >= 152 && y <= 191; }
+// The back box's click area starts one row below its outline.
+constexpr ClickBox kBackBox{483, 152, 602, 191};
 
 }  // namespace
 
@@ -168,7 +170,7 @@ Place ChooseScenarioSlot(Game& game) {
     if (answer.click) {
       const Number x = game.control(ca::kClickX);
       const Number y = game.control(ca::kClickY);
-      if (InBackBox(x, y)) return Place::kFirstMenu;
+      if (kBackBox.Contains(x, y)) return Place::kFirstMenu;
       chosen = SlotAtClick(ToInteger(x), ToInteger(y));
     } else {
       if (answer.key == "0") return Place::kFirstMenu;

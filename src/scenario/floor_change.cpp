@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/click_box.hpp"
 #include "scenario/character_file.hpp"
 #include "scenario/game.hpp"
 #include "scenario/program_end.hpp"
@@ -19,10 +20,8 @@ constexpr int kUsualNoticeRow = 11;
 constexpr int kTeleportNoticeRow = 18;
 constexpr int kNoticeColumn = 29;
 constexpr int kLastFloorKind = 3;  // effects of kinds 1 and 2 end at a floor change
-
-bool Inside(Number x, Number y, int x1, int y1, int x2, int y2) {
-  return x >= x1 && x <= x2 && y >= y1 && y <= y2;
-}
+// Both answer boxes and the gap between them; the gap answers nothing.
+constexpr ClickBox kAnswerBoxes{220, 340, 376, 368};
 
 void DrawAnswerBox(Game& game, int x1, int text_x, const char* text) {
   auto& screen = game.screen();
@@ -38,7 +37,7 @@ bool AskSave(Game& game) {
     if (answer.click) {
       const Number x = game.control(ca::kClickX);
       const Number y = game.control(ca::kClickY);
-      if (!Inside(x, y, 220, 340, 376, 368)) continue;
+      if (!kAnswerBoxes.Contains(x, y)) continue;
       if (x < 289) return true;
       if (x > 307) return false;
       continue;

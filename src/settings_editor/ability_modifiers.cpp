@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/click_box.hpp"
 #include "scenario/game.hpp"
 #include "common/waits.hpp"
 #include "settings_editor/ability_rules.hpp"
@@ -20,6 +21,8 @@ constexpr int kGrey = 1;
 constexpr int kBlankRow = 0;
 // The hit-point modifiers have cells for values 1-240 only.
 constexpr int kLastModifiedValue = 240;
+
+constexpr ClickBox kBackBox{290, 320, 344, 346};
 
 // The headings of the pages; the last five abilities have none.
 constexpr const char* kHeadings[] = {
@@ -71,7 +74,7 @@ void ChooseModifierValue(Game& game, int value) {
   }
   for (;;) {
     const Answer a = WaitClick(game);
-    if (!a.ClickIn(10, 222, 639, 300)) continue;
+    if (!a.ClickIn({10, 222, 639, 300})) continue;
     for (int n = 0; n <= 20; ++n) {
       if (a.x < 30 * n + 10 || a.x > 30 * n + 38) continue;
       // The lower row has no box for -0.
@@ -103,7 +106,7 @@ void EditHitPointModifiers(Game& game) {
     while (chosen == kBlankRow) {
       const Answer a = WaitClick(game);
       if (a.y > 409 && a.x >= 239 && a.x <= 292) return;
-      if (!a.ClickIn(136, 22, 180, 421)) continue;
+      if (!a.ClickIn({136, 22, 180, 421})) continue;
       for (int row = 0; row < kValueRows; ++row) {
         if (a.y >= RowTop(row) && a.y <= RowTop(row) + 18) chosen = ValueOfRow(ceiling, row);
       }
@@ -136,14 +139,14 @@ void ChooseModifierAbility(Game& game) {
       PrintText(game, 24, a + 3, kTextYellow, std::to_string(a + 1));
       PrintText(game, 28, a + 3, TextColourOf(AbilityInUse(settings, a)), AbilityLabel(game, a));
     }
-    DrawChoiceBox(game, 290, 320, 344, 346);
+    DrawChoiceBox(game, kBackBox);
     PrintText(game, 35, 18, kTextYellow, "0  戻る");
     int ability = -1;
     while (ability < 0) {
       const Answer a = WaitAnswer(game);
-      if (a.Is("0") || a.ClickIn(290, 320, 344, 346)) return;
+      if (a.Is("0") || a.ClickIn(kBackBox)) return;
       if (a.Digit() >= 1 && a.Digit() <= 8) ability = a.Digit() - 1;
-      if (a.ClickIn(216, 54, 294, 197)) ability = (a.y - 54) / 18;
+      if (a.ClickIn({216, 54, 294, 197})) ability = (a.y - 54) / 18;
     }
     if (ability == kHealth) {
       EditHitPointModifiers(game);

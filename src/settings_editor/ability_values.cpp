@@ -1,6 +1,7 @@
 // The abilities in use and their normal and special maxima (group 7 of the settings menu).
 #include <string>
 
+#include "common/click_box.hpp"
 #include "scenario/game.hpp"
 #include "settings_editor/ability_modifiers.hpp"
 #include "settings_editor/ability_rules.hpp"
@@ -13,6 +14,8 @@ namespace {
 constexpr int kRaceBasedCode = 50;  // a race-based maximum is 50 + its increment
 constexpr int kTypedRaceBased = 99;
 constexpr int kAbsoluteAbove = 40;
+constexpr ClickBox kChoicesArea{116, 302, 506, 398};
+constexpr ClickBox kRaceBasedBox{116, 374, 324, 398};
 
 enum AbilityItem { kItemBack = 0, kItemUse, kItemNormal, kItemSpecial, kItemModifiers };
 
@@ -62,8 +65,8 @@ int ChooseAbilityItem(Game& game, EditorState& state) {
       if (a.Digit() >= kItemBack && a.Digit() <= kItemModifiers) return a.Digit();
       continue;
     }
-    if (a.ClickIn(256, 354, 416, 384)) return kItemBack;
-    if (!a.ClickIn(88, 300, 552, 384)) continue;
+    if (a.ClickIn({256, 354, 416, 384})) return kItemBack;
+    if (!a.ClickIn({88, 300, 552, 384})) continue;
     if (a.x < 236) return a.y > 340 ? kItemModifiers : kItemUse;
     return a.x > 404 ? kItemSpecial : kItemNormal;
   }
@@ -90,7 +93,7 @@ void ToggleAbilityUse(Game& game) {
     const Answer a = WaitAnswer(game);
     int ability = -1;
     if (a.Digit() >= 1 && a.Digit() <= 8) ability = a.Digit() - 1;
-    if (a.ClickIn(216, 54, 294, 197)) ability = (a.y - 54) / 18;
+    if (a.ClickIn({216, 54, 294, 197})) ability = (a.y - 54) / 18;
     if (ability < 0) continue;
     const bool in_use = AbilityInUse(settings, ability);
     const int partner = ability ^ 1;
@@ -109,19 +112,19 @@ Answer ShowMaximumGrid(Game& game) {
     DrawChoiceBox(game, x, y, x + 30, y + 24);
     DrawLabel(game, x + 7, y + 4, kPixelYellow, std::to_string(n));
   }
-  DrawChoiceBox(game, 116, 374, 324, 398);
+  DrawChoiceBox(game, kRaceBasedBox);
   DrawLabel(game, 132, 378, kPixelYellow, "種族固有の能力値による");
   DrawLabel(game, 368, 400, kPixelYellow, "（キーボード入力はできません）");
   for (;;) {
     const Answer a = WaitClick(game);
-    if (a.ClickIn(116, 302, 506, 398)) return a;
+    if (a.ClickIn(kChoicesArea)) return a;
   }
 }
 
 // ChooseRaceIncrement: the increment 1-20 over the race's base value; clicks only.
 int ChooseRaceIncrement(Game& game) {
   PrintBlanks(game, 9, 18, 71);
-  Erase(game, 116, 302, 506, 398);
+  Erase(game, kChoicesArea.x1, kChoicesArea.y1, kChoicesArea.x2, kChoicesArea.y2);
   for (int k = 1; k <= 20; ++k) {
     const int x = 36 * ((k - 1) % 10) + 152;
     const int y = 36 * ((k - 1) / 10) + 302;
@@ -132,7 +135,7 @@ int ChooseRaceIncrement(Game& game) {
   PrintText(game, 19, 14, kTextWhite, "種族固有の能力値よりいくら多くまでにしますか ?");
   for (;;) {
     const Answer a = WaitClick(game);
-    if (!a.ClickIn(152, 302, 506, 372)) continue;
+    if (!a.ClickIn({152, 302, 506, 372})) continue;
     for (int c = 0; c < 10; ++c) {
       if (a.x >= 36 * c + 152 && a.x <= 36 * c + 182) return a.y <= 332 ? c + 1 : c + 11;
     }
@@ -148,7 +151,7 @@ int AskMaximum(Game& game, const EditorState& state, const char* question, int t
   PrintText(game, 19, 14, kTextWhite, question);
   if (state.chosen_by_key == 0) {
     const Answer a = ShowMaximumGrid(game);
-    if (RacesUsed(game) && a.ClickIn(116, 374, 324, 398)) return kRaceBased;
+    if (RacesUsed(game) && a.ClickIn(kRaceBasedBox)) return kRaceBased;
     if (a.y > 362) return kAskAgain;
     for (int c = 0; c <= 10; ++c) {
       if (a.x < 36 * c + 116 || a.x > 36 * c + 146) continue;

@@ -31,7 +31,7 @@ void AskMixedAlignments(Game& game) {
   for (;;) {
     const Answer a = WaitAnswer(game);
     YesNo answer = YesNoKey(a);
-    if (a.ClickIn(224, 210, 416, 240)) answer = a.x > 320 ? YesNo::kNo : YesNo::kYes;
+    if (a.ClickIn({224, 210, 416, 240})) answer = a.x > 320 ? YesNo::kNo : YesNo::kYes;
     if (answer == YesNo::kNeither) continue;
     settings.Set(setting::kMixedAlignments, answer == YesNo::kYes ? 1 : 0);
     return;

@@ -35,7 +35,7 @@ int ChooseSetting(Game& game, EditorState& state) {
   for (;;) {
     const Answer a = WaitAnswer(game);
     if (a.click) {
-      if (!a.ClickIn(190, 120, 424, 312)) continue;
+      if (!a.ClickIn({190, 120, 424, 312})) continue;
       if (a.y > 281) return kBack;
       for (int j = kIdentify; j <= kTriggerChance; ++j) {
         if (a.y >= 54 * j + 66 && a.y <= 54 * j + 94) {
@@ -134,7 +134,7 @@ void EditTriggerChance(Game& game) {
   PrintText(game, 33, 22, kTextYellow, chance == 0 ? "現在は　0　％" : "現在は " + WholeNumberText(chance) + " ％");
   const int digit = WaitForChoice(game, [](const Answer& a) {
     if (a.Digit() >= 0 && a.Digit() <= kHighestTriggerDigit) return a.Digit();
-    if (!a.ClickIn(310, 150, 378, 354)) return kNoChoice;
+    if (!a.ClickIn({310, 150, 378, 354})) return kNoChoice;
     for (int j = 0; j <= kHighestTriggerDigit; ++j) {
       if (a.y >= 30 * j + 150 && a.y <= 30 * j + 174) return j;
     }

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "common/click_box.hpp"
 #include "scenario/game.hpp"
 #include "settings_editor/settings_pages.hpp"
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int kBack = -1;
 
+constexpr ClickBox kBackBox{464, 334, 592, 403};
 constexpr std::array<const char*, kTrapKindCount> kEffects = {
     "罠の解除を試みた者が毒に侵される",
     "罠の解除を試みた者がダメージを受ける",
@@ -56,7 +58,7 @@ void DrawTrapList(Game& game, bool with_choice) {
     PrintText(game, 39, t + 2, kTextWhite, kEffects[static_cast<std::size_t>(t)]);
   }
   if (with_choice) {
-    DrawChoiceBox(game, 464, 334, 592, 403);
+    DrawChoiceBox(game, kBackBox);
     PrintText(game, 57, 20, kTextYellow, "0       戻る");
     PrintText(game, 9, 19, kTextWhite, "どの罠を変更しますか ?");
   }
@@ -66,10 +68,10 @@ int ChooseTrap(Game& game) {
   DrawTrapList(game, true);
   for (;;) {
     const Answer a = WaitAnswer(game);
-    if (a.Is("0") || a.IsLetter('O') || a.ClickIn(464, 334, 592, 403)) return kBack;
+    if (a.Is("0") || a.IsLetter('O') || a.ClickIn(kBackBox)) return kBack;
     if (a.Digit() >= 1) return a.Digit() - 1;
     if (const int letter = a.LetterFrom('A', 'F'); letter >= 0) return 9 + letter;
-    if (!a.ClickIn(12, 36, 164, 305)) continue;
+    if (!a.ClickIn({12, 36, 164, 305})) continue;
     for (int t = 0; t < kTrapKindCount; ++t) {
       if (a.y >= 36 + 18 * t && a.y <= 53 + 18 * t) return t;
     }
@@ -97,7 +99,7 @@ void EditTrapLevel(Game& game, int kind) {
     if (a.Digit() >= 1 && a.Digit() <= 5) level = a.Digit();
     if (a.click && a.y >= 401) {
       for (int v = 1; v <= 5; ++v) {
-        if (a.ClickIn(144 + 64 * (v - 1), 401, 192 + 64 * (v - 1), 431)) level = v;
+        if (a.ClickIn({144 + 64 * (v - 1), 401, 192 + 64 * (v - 1), 431})) level = v;
       }
     }
   }
@@ -120,7 +122,7 @@ int ChooseTrapItem(Game& game, int kind) {
     const Answer a = WaitAnswer(game);
     if (a.Digit() >= 0 && a.Digit() <= 3) return a.Digit();
     for (std::size_t i = 0; i < kLeft.size(); ++i) {
-      if (a.ClickIn(kLeft[i], 370, kLeft[i] + 100, 403)) return i == 3 ? kItemBack : static_cast<int>(i) + 1;
+      if (a.ClickIn({kLeft[i], 370, kLeft[i] + 100, 403})) return i == 3 ? kItemBack : static_cast<int>(i) + 1;
     }
   }
 }

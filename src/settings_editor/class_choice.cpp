@@ -2,6 +2,7 @@
 // parts of the class list that both pages draw.
 #include <string>
 
+#include "common/click_box.hpp"
 #include "scenario/game.hpp"
 #include "settings_editor/class_editor.hpp"
 #include "settings_editor/settings_pages.hpp"
@@ -13,6 +14,7 @@ namespace {
 constexpr int kBack = -1;
 constexpr int kSwitchPage = -2;
 constexpr int kNoClass = -3;
+constexpr ClickBox kBackBox{324, 390, 424, 420};
 
 // The four skills, one column each, written top to bottom; digit 4 - j of field 0 is skill j.
 void DrawClassSkills(Game& game) {
@@ -32,8 +34,8 @@ void DrawClassSkills(Game& game) {
 }
 
 int ClickedClass(const Answer& a) {
-  if (a.x > 183 && a.x < 285 && a.y > 389 && a.y < 421) return kSwitchPage;
-  if (a.x > 323 && a.x < 425 && a.y > 389 && a.y < 421) return kBack;
+  if (ClickBox{184, 390, 284, 420}.Contains(a.x, a.y)) return kSwitchPage;
+  if (kBackBox.Contains(a.x, a.y)) return kBack;
   if (a.x < 146 || a.x > 254 || a.y < 72 || a.y > 341) return kNoClass;
   // The strip that answers lies 16 pixels right of the drawn boxes (x 130-238).
   for (int c = 0; c < kClassCount; ++c) {
@@ -58,7 +60,7 @@ int ChooseClass(ClassEditor& editor) {
     editor.editing = false;
     DrawClassTable(editor);
     DrawChoiceBox(game, 184, 390, 288, 420);
-    DrawChoiceBox(game, 324, 390, 424, 420);
+    DrawChoiceBox(game, kBackBox);
     PrintText(game, 21, 22, kTextYellow,
               editor.state.class_page == 0 ? "G  クラス(2)へ    0     戻る"
                                            : "G  クラス(1)へ    0     戻る");

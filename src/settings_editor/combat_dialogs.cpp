@@ -53,7 +53,7 @@ int ChooseBox(Game& game, const BoxColumn& c, EditorState* hand) {
       if (a.y < c.least_y) continue;
       for (int k = 0; k < c.count; ++k) {
         const int top = c.first_top + c.pitch * k;
-        if (a.ClickIn(c.left, top, c.right, top + c.height)) chosen = k + 1;
+        if (a.ClickIn({c.left, top, c.right, top + c.height})) chosen = k + 1;
       }
     } else {
       if (a.Digit() >= 1) chosen = a.Digit();

@@ -74,7 +74,7 @@ void ChooseItemSlots(Game& game) {
     const int count = WaitForChoice(game, [](const Answer& a) {
       for (const SlotBox& box : kBoxes) {
         if (a.IsLetter(box.key)) return box.count;
-        if (a.ClickIn(box.left, 395, box.left + 60, 431)) return box.count;
+        if (a.ClickIn({box.left, 395, box.left + 60, 431})) return box.count;
       }
       return kNoChoice;
     });
@@ -111,7 +111,7 @@ YesNo AskYesNoBoxes(Game& game, int yes_left, int no_right, int split, int click
   DrawLabel(game, yes_left + 10, 405, kPixelYellow, "Yes    No");
   for (;;) {
     const Answer a = WaitAnswer(game);
-    if (a.ClickIn(yes_left, 397, click_right, platform::Screen::kHeight - 1)) {
+    if (a.ClickIn({yes_left, 397, click_right, platform::Screen::kHeight - 1})) {
       return a.x < split ? YesNo::kYes : YesNo::kNo;
     }
     if (const YesNo answer = YesNoKey(a); answer != YesNo::kNeither) return answer;
@@ -164,7 +164,7 @@ void ChooseUnidentifiedNames(Game& game) {
   DrawLabel(game, 459, 414, kPixelYellow, "2   アイテム");
   const int which = WaitForChoice(game, [](const Answer& a) {
     if (a.Is("1") || a.Is("2")) return a.Digit();
-    if (a.ClickIn(332, 413, 576, platform::Screen::kHeight - 1)) return a.x > 454 ? 2 : 1;
+    if (a.ClickIn({332, 413, 576, platform::Screen::kHeight - 1})) return a.x > 454 ? 2 : 1;
     return kNoChoice;
   });
   const SettingField field = which == 1 ? setting::kMonsterUnidentifiedOff : setting::kItemUnidentifiedOff;

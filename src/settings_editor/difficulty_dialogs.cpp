@@ -70,7 +70,7 @@ void EditEncounterRate(Game& game, const EditorState& state) {
   const int way = WaitForChoice(game, [](const Answer& a) {
     if (a.Digit() >= 1 && a.Digit() <= 3) return a.Digit();
     for (int k = 0; k < 3; ++k) {
-      if (a.ClickIn(190, 54 * k + 120, 524, 54 * k + 150)) return k + 1;
+      if (a.ClickIn({190, 54 * k + 120, 524, 54 * k + 150})) return k + 1;
     }
     return kNoChoice;
   });
@@ -101,7 +101,7 @@ void EditSurprise(Game& game, const EditorState& state) {
   s.Set(setting::kSurprisePartyShare, WaitForChoice(game, [](const Answer& a) {
           if (a.Digit() >= 0) return a.Digit();
           for (int k = 0; k <= 9; ++k) {
-            if (a.ClickIn(160, 30 * k + 100, 450, 30 * k + 126)) return k;
+            if (a.ClickIn({160, 30 * k + 100, 450, 30 * k + 126})) return k;
           }
           return kNoChoice;
         }));
@@ -147,7 +147,7 @@ void EditInitiativeWeight(Game& game) {
   PrintText(game, 16, 16, kTextYellow, "キーボード入力はできません　　　（１６はランダム）");
   for (;;) {
     const Answer a = WaitClick(game);
-    if (!a.ClickIn(16, 202, 622, 226)) continue;
+    if (!a.ClickIn({16, 202, 622, 226})) continue;
     for (int k = 0; k <= kRandomBox; ++k) {
       if (36 * k + 15 < a.x && a.x < 36 * k + 47) {
         SetInitiativeWeight(s, k == kRandomBox ? kRandomInitiativeWeight : k);
@@ -169,7 +169,7 @@ void EditFlight(Game& game, const EditorState& state) {
   PrintText(game, 22, 15, kTextYellow, "（壁を越えての移動はできません）");
   const int way = WaitForChoice(game, [](const Answer& a) {
     if (a.Is("1") || a.Is("2")) return a.Digit();
-    if (a.ClickIn(160, 153, 430, 263)) return a.y > 208 ? 2 : 1;
+    if (a.ClickIn({160, 153, 430, 263})) return a.y > 208 ? 2 : 1;
     return kNoChoice;
   });
   s.Set(setting::kEscapeToRandomSquare, way - 1);
@@ -244,7 +244,7 @@ YesNo AskYesNoBottomRow(Game& game, std::string_view question) {
   PrintText(game, 58, 23, kTextYellow, "Yes        No");
   for (;;) {
     const Answer a = WaitAnswer(game);
-    if (a.ClickIn(440, 414, 600, platform::Screen::kHeight - 1)) return a.x < 520 ? YesNo::kYes : YesNo::kNo;
+    if (a.ClickIn({440, 414, 600, platform::Screen::kHeight - 1})) return a.x < 520 ? YesNo::kYes : YesNo::kNo;
     if (const YesNo answer = YesNoKey(a); answer != YesNo::kNeither) return answer;
   }
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/click_box.hpp"
 #include "scenario/numbers.hpp"
 #include "scenario/settings.hpp"
 
@@ -61,10 +62,8 @@ struct Answer {
   // The place of a letter key from first to last (upper case given, either case taken),
   // -1 for anything else.
   int LetterFrom(char first, char last) const;
-  // A click inside (x1, y1)-(x2, y2), edges included.
-  bool ClickIn(int x1, int y1, int x2, int y2) const {
-    return click && x >= x1 && x <= x2 && y >= y1 && y <= y2;
-  }
+  // A click inside the box.
+  bool ClickIn(const ClickBox& box) const { return click && box.Contains(x, y); }
 };
 
 // The settings editor's wait: ControlArray element 33 cleared, the click event on, the
@@ -134,6 +133,7 @@ void PrintBlanks(Game& game, int column, int row, int count);
 void DrawLabel(Game& game, int x, int y, int colour, std::string_view text, int mx = 1,
                int my = 1);
 void DrawChoiceBox(Game& game, int x1, int y1, int x2, int y2);
+inline void DrawChoiceBox(Game& game, const ClickBox& box) { DrawChoiceBox(game, box.x1, box.y1, box.x2, box.y2); }
 void Erase(Game& game, int x1, int y1, int x2, int y2);
 
 // A line made of texts that start at the given cp932 byte columns, blanks between them.

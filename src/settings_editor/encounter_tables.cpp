@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "common/click_box.hpp"
 #include "common/list_pages.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
@@ -244,7 +245,7 @@ int PickMonsterCell(Game& game) {
     if (a.y > 359) continue;
     for (int c = 0; c < 6; ++c) {
       for (int r = 0; r < 20; ++r) {
-        if (106 * c + 25 < a.x && a.x < 106 * c + 110 && 18 * r - 1 < a.y && a.y < 18 * r + 18) {
+        if (ClickBox{106 * c + 26, 18 * r, 106 * c + 109, 18 * r + 17}.Contains(a.x, a.y)) {
           return kMonstersPerPage * ToInteger(game.control(ca::kListPage)) + 20 * c + r;
         }
       }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common/click_box.hpp"
 #include "scenario/game.hpp"
 #include "settings_editor/settings_pages.hpp"
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int kRooms = 5;
 constexpr std::array<const char*, kRooms> kRoomNames = {"ロビー", "大部屋", "二人部屋", "個室", "特別室"};
+constexpr ClickBox kBackBox{464, 372, 528, 402};
 constexpr std::array<SettingField, kRooms> kPrices = {setting::kLobbyPrice, setting::kLargeRoomPrice,
                                                       setting::kRoomForTwoPrice, setting::kSingleRoomPrice,
                                                       setting::kSuitePrice};
@@ -71,7 +73,7 @@ void DrawInnTable(Game& game) {
               LobbySummary(game.state.tables.settings.Get(setting::kLobbyTime)));
   }
   PrintText(game, 25, 19, kTextYellow, "ＭＰはどこに泊まっても１週で完全に回復します");
-  DrawChoiceBox(game, 464, 372, 528, 402);
+  DrawChoiceBox(game, kBackBox);
   PrintText(game, 56, 21, kTextYellow, "0   戻る");
   PrintText(game, 24, 21, kTextWhite, "どれを変更しますか ?");
 }
@@ -86,8 +88,8 @@ int ChooseInnItem(Game& game) {
       if (a.Digit() >= 1 && a.Digit() <= 8) return a.Digit();
       continue;
     }
-    if (a.x > 463 && a.x < 529 && a.y > 371 && a.y < 403) return kBack;
-    if (a.x > 231 && a.x < 409 && a.y > 299 && a.y < 330 && ages) return kLobbyTimeItem;
+    if (kBackBox.Contains(a.x, a.y)) return kBack;
+    if (ClickBox{232, 300, 408, 329}.Contains(a.x, a.y) && ages) return kLobbyTimeItem;
     if (a.x < 232 || a.x > 540 || a.y < 102 || a.y > 276) continue;
     for (int r = 0; r < kRooms; ++r) {
       if (36 * r + 101 < a.y && a.y < 36 * r + 133) {
@@ -114,7 +116,7 @@ void ChooseLobbyTime(Game& game) {
   while (answer == 0) {
     const Answer a = WaitAnswer(game);
     if (a.Digit() >= 1 && a.Digit() <= 4) answer = a.Digit();
-    if (!a.ClickIn(264, 138, 492, 276)) continue;
+    if (!a.ClickIn({264, 138, 492, 276})) continue;
     for (int v = 1; v <= 4; ++v) {
       if (36 * v + 101 < a.y && a.y < 36 * v + 133) answer = v;
     }
@@ -124,7 +126,7 @@ void ChooseLobbyTime(Game& game) {
 
 void ClearForQuestion(Game& game) {
   PrintBlanks(game, 24, 21, 56);
-  Erase(game, 464, 372, 528, 402);
+  Erase(game, kBackBox.x1, kBackBox.y1, kBackBox.x2, kBackBox.y2);
   Erase(game, 232, 300, 408, 330);
   for (int r = 0; r < kRooms; ++r) {
     Erase(game, 232, 36 * r + 102, 280, 36 * r + 132);

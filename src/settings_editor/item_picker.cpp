@@ -38,7 +38,7 @@ void ShowPage(Game& game) {
 int ClickedItem(const Game& game, const Answer& a) {
   for (int c = 0; c < kColumns; ++c) {
     for (int r = 0; r < kCellsPerColumn; ++r) {
-      if (a.ClickIn(106 * c + 26, 18 * r, 106 * c + 109, 18 * r + 17)) {
+      if (a.ClickIn({106 * c + 26, 18 * r, 106 * c + 109, 18 * r + 17})) {
         const int page = ToInteger(game.state.control[ca::kListPage]);
         return kItemsPerPage * page + kCellsPerColumn * c + r + 1;
       }

@@ -2,6 +2,7 @@
 // (group 8 of the settings menu).
 #include <string>
 
+#include "common/click_box.hpp"
 #include "scenario/game.hpp"
 #include "settings_editor/ability_rules.hpp"
 #include "settings_editor/settings_pages.hpp"
@@ -12,6 +13,7 @@ namespace tavro::settings_editor {
 namespace {
 
 constexpr int kBackToRaces = -1;
+constexpr ClickBox kAbilityBackBox{490, 371, 638, 397};
 
 struct RaceEditor {
   Game& game;
@@ -77,7 +79,7 @@ int ChooseRace(Game& game) {
     const Answer a = WaitAnswer(game);
     if (a.Is("0")) return kBackToRaces;
     if (a.Digit() >= 1 && a.Digit() <= kRaceCount) return a.Digit() - 1;
-    if (!a.ClickIn(48, 66, 160, 384)) continue;
+    if (!a.ClickIn({48, 66, 160, 384})) continue;
     for (int r = 0; r <= kRaceCount; ++r) {
       if (a.y >= 36 * r + 66 && a.y <= 36 * r + 96) return r == kRaceCount ? kBackToRaces : r;
     }
@@ -159,7 +161,7 @@ int ChooseBaseValueAbility(RaceEditor& editor) {
     DrawLabel(game, 80 * a + 2, 406, PixelColourOf(AbilityInUse(tables.settings, a)),
               std::to_string(a + 1) + " " + game.state.names.ability_names[static_cast<std::size_t>(a)]);
   }
-  DrawChoiceBox(game, 490, 371, 638, 397);
+  DrawChoiceBox(game, kAbilityBackBox);
   DrawLabel(game, 482, 376, kPixelYellow, "0   戻る");
   PrintText(game, 21, 21, kTextWhite, "どの能力値を変更しますか ?");
   for (;;) {
@@ -167,7 +169,7 @@ int ChooseBaseValueAbility(RaceEditor& editor) {
     int ability = -1;
     if (a.click) {
       editor.state.chosen_by_key = 0;
-      if (a.ClickIn(490, 371, 638, 397)) return kAbilityBack;
+      if (a.ClickIn(kAbilityBackBox)) return kAbilityBack;
       if (a.y < 399 || a.y > 429) continue;
       for (int b = 0; b < kAbilityCount; ++b) {
         if (a.x >= 80 * b + 10 && a.x <= 80 * b + 78) ability = b;
@@ -197,7 +199,7 @@ int ClickBaseValue(Game& game, int ceiling, const std::string& ability_name) {
   PrintText(game, 21, 21, kTextWhite, "種族固有の" + ability_name + "度はいくつにしますか ?");
   for (;;) {
     const Answer a = WaitClick(game);
-    if (!a.ClickIn(54, 396, 588, 431)) continue;
+    if (!a.ClickIn({54, 396, 588, 431})) continue;
     for (int c = 0; c < 15; ++c) {
       if (a.x < 36 * c + 54 || a.x > 36 * c + 84) continue;
       const int n = a.y > 413 ? c + 16 : c + 1;
@@ -261,7 +263,7 @@ void EditLifeSpan(RaceEditor& editor) {
     PrintText(game, 21, 21, kTextWhite, "寿命はいくつにしますか ?");
     while (years == 0) {
       const Answer a = WaitClick(game);
-      if (!a.ClickIn(18, 396, 624, 431)) continue;
+      if (!a.ClickIn({18, 396, 624, 431})) continue;
       for (int c = 0; c < 17; ++c) {
         if (a.x < 36 * c + 18 || a.x > 36 * c + 48) continue;
         const int chosen = a.y < 414 ? 5 * c + 30 : 5 * c + 115;
@@ -296,7 +298,7 @@ int ChooseSmallValue(Game& game, const char* question, int highest) {
   for (;;) {
     const Answer a = WaitAnswer(game);
     if (a.Digit() >= 0 && a.Digit() <= highest) return a.Digit();
-    if (!a.ClickIn(252, 399, 40 * highest + 284, 429)) continue;
+    if (!a.ClickIn({252, 399, 40 * highest + 284, 429})) continue;
     if (highest == 2) return a.x < 288 ? 0 : (a.x > 328 ? 2 : 1);
     for (int b = 0; b < highest; ++b) {
       if (a.x < 40 * b + 288) return b;

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "common/click_box.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "settings_editor/settings_pages.hpp"
@@ -12,6 +13,8 @@ namespace tavro {
 
 namespace settings_editor {
 namespace {
+
+constexpr ClickBox kLeaveBox{64, 374, 604, 411};
 
 // The choice numbers 0-17 of items 1-9 and A-I.
 enum Choice {
@@ -53,12 +56,12 @@ void DrawMenu(Game& game) {
                       {24, KeyName(middle)}, {27, kNames[i + kRows]},
                       {48, KeyName(right)}, {51, kNames[i + 2 * kRows]}}));
   }
-  DrawChoiceBox(game, 64, 374, 604, 411);
+  DrawChoiceBox(game, kLeaveBox);
   DrawLabel(game, 48, 384, kPixelYellow, LineOf({{0, "0"}, {34, "戻る"}}));
 }
 
 int ClickedChoice(int x, int y) {
-  if (x > 63 && x < 605 && y > 373 && y < 412) return kLeave;
+  if (kLeaveBox.Contains(x, y)) return kLeave;
   if (y < 134 || y > 371 || x < 64 || x > 604) return kNothing;
   for (int r = 0; r < kRows; ++r) {
     if (kRowPitch * r + 133 < y && y < kRowPitch * r + 172) {

@@ -1,4 +1,5 @@
 // Sexes and their ability modifiers (group A of the settings menu).
+#include "common/click_box.hpp"
 #include "scenario/game.hpp"
 #include "settings_editor/settings_pages.hpp"
 #include "settings_editor/yes_no_page.hpp"
@@ -9,6 +10,7 @@ namespace {
 
 constexpr int kMale = 0;
 constexpr int kFemale = 1;
+constexpr ClickBox kBackBox{480, 372, 544, 402};
 
 // A modifier printed with a blank in the sign place of those that are not negative.
 std::string ModifierText(int modifier) { return JoinedNumberText(modifier); }
@@ -50,7 +52,7 @@ void ChooseSexModifier(Game& game, int sex, int ability) {
     if (const int letter = a.LetterFrom('A', 'G'); letter >= 0) chosen = letter - 3;
     if (a.click && a.y >= 399) {
       for (int v = -3; v <= 3; ++v) {
-        if (a.ClickIn(242 + 76 * v, 399, 294 + 76 * v, 429)) chosen = v;
+        if (a.ClickIn({242 + 76 * v, 399, 294 + 76 * v, 429})) chosen = v;
       }
     }
     if (chosen == 99) continue;
@@ -62,16 +64,16 @@ void ChooseSexModifier(Game& game, int sex, int ability) {
 void EditSexModifiers(Game& game) {
   for (;;) {
     ShowSexModifiers(game, true);
-    DrawChoiceBox(game, 480, 372, 544, 402);
+    DrawChoiceBox(game, kBackBox);
     PrintText(game, 59, 21, kTextYellow, "0   戻る");
     PrintText(game, 19, 21, kTextWhite, "どの能力値修正を変更しますか ?");
     int sex = -1;
     int ability = -1;
     while (ability < 0) {
       const Answer a = WaitAnswer(game);
-      if (a.Is("0") || a.IsLetter('O') || a.ClickIn(480, 372, 544, 402)) return;
+      if (a.Is("0") || a.IsLetter('O') || a.ClickIn(kBackBox)) return;
       if (a.click) {
-        if (!a.ClickIn(270, 66, 450, 348) || (a.x > 330 && a.x < 390)) continue;
+        if (!a.ClickIn({270, 66, 450, 348}) || (a.x > 330 && a.x < 390)) continue;
         for (int b = 0; b < kAbilityCount; ++b) {
           if (a.y >= 66 + 36 * b && a.y <= 96 + 36 * b) ability = b;
         }

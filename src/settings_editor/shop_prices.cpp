@@ -46,7 +46,7 @@ void AskPercent(Game& game, const PercentQuestion& q) {
   PrintText(game, 19, q.question_row, kTextWhite, q.question);
   for (;;) {
     const Answer a = WaitAnswer(game);
-    if (a.click && !a.ClickIn(110, q.top, 562, q.lower + 50)) continue;
+    if (a.click && !a.ClickIn({110, q.top, 562, q.lower + 50})) continue;
     const int v = PercentChoice(a, q.split);
     if (v == kNoPercent) continue;
     game.state.tables.settings.Set(q.element, 10 * v);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common/click_box.hpp"
 #include "scenario/game.hpp"
 #include "settings_editor/percent_choice.hpp"
 #include "settings_editor/settings_pages.hpp"
@@ -12,6 +13,8 @@ namespace tavro::settings_editor {
 namespace {
 
 constexpr int kConditions = 5;
+constexpr ClickBox kUncurseBox{360, 282, 568, 312};
+constexpr ClickBox kBackBox{408, 354, 472, 384};
 constexpr std::array<const char*, kConditions> kConditionTexts = {
     "毒からの回復", "麻痺からの回復", "石化からの回復", "死亡からの復活", "霊魂からの復活"};
 // Each condition's element keeps its fee in digits 0-3 and its base chance, offset so that a
@@ -62,9 +65,9 @@ void DrawTempleTable(Game& game) {
     DrawChoiceBox(game, 360, 36 * k + 48, 424, 36 * k + 78);
     DrawChoiceBox(game, 510, 36 * k + 48, 574, 36 * k + 78);
   }
-  DrawChoiceBox(game, 360, 282, 568, 312);
+  DrawChoiceBox(game, kUncurseBox);
   PrintValues(game, true);
-  DrawChoiceBox(game, 408, 354, 472, 384);
+  DrawChoiceBox(game, kBackBox);
   PrintText(game, 49, 20, kTextYellow, "0   戻る");
   PrintText(game, 24, 20, kTextWhite, "どれを変更しますか ?");
 }
@@ -80,8 +83,8 @@ int ChooseTempleItem(Game& game) {
       if (a.IsLetter('B')) return 11;
       continue;
     }
-    if (a.x > 407 && a.x < 473 && a.y > 353 && a.y < 385) return kBack;
-    if (a.x > 359 && a.x < 569 && a.y > 281 && a.y < 313) return kUncurseItem;
+    if (kBackBox.Contains(a.x, a.y)) return kBack;
+    if (kUncurseBox.Contains(a.x, a.y)) return kUncurseItem;
     if (a.x < 360 || a.x > 574 || a.y < 84 || a.y > 258) continue;
     for (int k = 1; k <= kConditions; ++k) {
       // Anywhere on the row counts, between the boxes too.
@@ -97,7 +100,7 @@ void ClearForDialog(Game& game) {
     PrintBlanks(game, 42, ConditionRow(k), 3);
     PrintBlanks(game, 61, ConditionRow(k), 3);
   }
-  Erase(game, 360, 282, 568, 312);
+  Erase(game, kUncurseBox.x1, kUncurseBox.y1, kUncurseBox.x2, kUncurseBox.y2);
   Erase(game, 402, 354, 482, 384);
   PrintValues(game, false);
 }

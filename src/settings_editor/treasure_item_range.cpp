@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/click_box.hpp"
 #include "scenario/game.hpp"
 #include "settings_editor/editor_page.hpp"
 
@@ -20,6 +21,7 @@ constexpr int kLastItem = 360;
 constexpr int kWidestRange = 90;
 constexpr int kNextPage = -1;
 constexpr int kWhite = 15;
+constexpr ClickBox kNextPageBox{440, 384, 580, 425};
 
 struct Window {
   int first = 2;        // the lowest item that may be boxed
@@ -52,7 +54,7 @@ void DrawItemGrid(Game& game, int page, const Window& window) {
 int PickItemCell(Game& game, int page) {
   for (;;) {
     const Answer a = WaitClick(game);
-    if (a.ClickIn(440, 384, 580, 425)) return kNextPage;
+    if (a.ClickIn(kNextPageBox)) return kNextPage;
     if (a.y >= 360) continue;
     for (int c = 0; c < kColumns; ++c) {
       if (a.x < CellLeft(c) || a.x > CellLeft(c) + 83) continue;
@@ -67,7 +69,7 @@ void DrawBelowGrid(Game& game, bool next_page_box, const std::string& prompt, co
   Erase(game, 0, 360, 639, 431);
   for (int row = 20; row <= 23; ++row) PrintBlanks(game, 0, row, 80);
   if (next_page_box) {
-    DrawChoiceBox(game, 440, 384, 580, 425);
+    DrawChoiceBox(game, kNextPageBox);
     DrawLabel(game, 446, 396, kPixelYellow, "次のページを見る");
   }
   PrintText(game, 11, 21, kTextWhite, prompt);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common/click_box.hpp"
 #include "scenario/game.hpp"
 #include "settings_editor/settings_pages.hpp"
 #include "settings_editor/treasure_item_range.hpp"
@@ -17,6 +18,7 @@ constexpr int kSummaryColumn = 2;
 constexpr int kTrapNameColumn = 53;
 constexpr int kTrapAnswerColumn = 73;
 constexpr int kNoTrapRow = 17;
+constexpr ClickBox kBackBox{430, 26, 594, 99};
 
 bool HasChest(int row) { return row >= kFirstChestRow; }
 
@@ -36,7 +38,7 @@ int ChooseTreasureRank(Game& game, const EditorState& state) {
       if (InRange(rank, 1, 30)) return static_cast<int>(rank) - 1;
     }
   }
-  DrawChoiceBox(game, 430, 26, 594, 99);
+  DrawChoiceBox(game, kBackBox);
   DrawLabel(game, 480, 54, kPixelYellow, "戻る");
   for (int r = 0; r < kTreasureRankCount; ++r) {
     const int x = 144 + 64 * (r % 5);
@@ -48,11 +50,11 @@ int ChooseTreasureRank(Game& game, const EditorState& state) {
   PrintText(game, 11, 3, kTextYellow, "（キーボード入力はできません）");
   for (;;) {
     const Answer a = WaitClick(game);
-    if (a.ClickIn(430, 26, 594, 99)) return kBack;
+    if (a.ClickIn(kBackBox)) return kBack;
     for (int r = 0; r < kTreasureRankCount; ++r) {
       const int x = 144 + 64 * (r % 5);
       const int y = 120 + 36 * (r / 5);
-      if (a.ClickIn(x, y, x + 48, y + 30)) return r;
+      if (a.ClickIn({x, y, x + 48, y + 30})) return r;
     }
   }
 }
@@ -173,7 +175,7 @@ int ChooseOnRankPage(Game& game, EditorState& state, int row) {
       if (const int t = a.LetterFrom('A', 'F'); t >= 0) choice = 9 + t;
       if (a.IsLetter('G')) choice = kNoTrap;
     } else {
-      if (a.ClickIn(432, 350, 592, 432)) return kBack;
+      if (a.ClickIn({432, 350, 592, 432})) return kBack;
       if ((a.x >= 185 && a.x <= 417) || a.y < 36 || a.x > 568) continue;
       if (a.x <= 184) {
         for (std::size_t i = 0; i < kDialogBoxes.size(); ++i) {

@@ -17,7 +17,7 @@ YesNo AskYesNoPage(Game& game, const YesNoPage& page) {
   for (;;) {
     const Answer a = WaitAnswer(game);
     YesNo answer = YesNoKey(a);
-    if (a.ClickIn(180, 160, 460, 236)) answer = a.x >= page.first_no_x ? YesNo::kNo : YesNo::kYes;
+    if (a.ClickIn({180, 160, 460, 236})) answer = a.x >= page.first_no_x ? YesNo::kNo : YesNo::kYes;
     if (answer == YesNo::kNo && page.no_refused) continue;
     if (answer != YesNo::kNeither) return answer;
   }

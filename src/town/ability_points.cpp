@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/waits.hpp"
@@ -27,6 +28,7 @@ constexpr int kNoCapSetting = 40;
 constexpr int kMostNegativePoints = -4;
 constexpr int kEnd = -1;
 constexpr int kNone = -2;
+constexpr ClickBox kEndBox{160, 308, 208, 330};
 
 int AbilityMaximumSetting(const Game& game) {
   return game.state.tables.settings.Get(setting::kNormalAbilityMaximum);
@@ -83,7 +85,7 @@ void DrawPlaces(Game& game, const Judgement& j) {
 void DrawEndBoxAndPrompt(Game& game, int points) {
   auto& screen = game.screen();
   if (points > 0) {
-    DrawFramedBox(screen, 160, 308, 208, 330);
+    DrawFramedBox(screen, kEndBox);
     screen.DrawText(144, 310, 1, 1, kYellow, "0  終了");
   }
   screen.SetTextColour(kWhiteText);
@@ -101,8 +103,8 @@ int ReadPlaceChoice(Game& game, int points) {
     return value >= 1 && value <= kAbilityCount ? value - 1 : kNone;
   }
   const ClickAt click = LastClick(game);
-  if (!click.Within(160, 212, 378, 330)) return kNone;
-  if (click.Within(160, 308, 208, 330)) return points > 0 ? kEnd : kNone;
+  if (!click.Within({160, 212, 378, 330})) return kNone;
+  if (click.Within(kEndBox)) return points > 0 ? kEnd : kNone;
   for (int r = 0; r < 4; ++r) {
     if (click.y < 212 + 24 * r || click.y > 234 + 24 * r) continue;
     if (click.x <= 224) return r;
@@ -138,7 +140,7 @@ bool ConfirmEnd(Game& game) {
   PrintBlanksAt(screen, 20, 10, 40);
   screen.SetTextColour(kWhiteText);
   PrintAt(screen, 23, 21, "終ってよろしいですか ?  ");
-  const bool yes = AskYesNo(game, {220, 400, 288, 428, 308, 400, 376, 428, 405});
+  const bool yes = AskYesNo(game, {{220, 400, 288, 428}, {308, 400, 376, 428}, 405});
   ClearConfirmationBox(game);
   return yes;
 }

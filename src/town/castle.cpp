@@ -94,7 +94,7 @@ void OfferQuestItem(Game& game) {
   PrintAt(screen, 23, 19,
           game.state.tables.item_names.At(QuestItem(game.state.tables), 0) + " " +
               terms[term::kQuestOffer]);
-  if (AskYesNo(game, {220, 382, 288, 410, 308, 382, 376, 410, 387})) HandOverQuestItem(game);
+  if (AskYesNo(game, {{220, 382, 288, 410}, {308, 382, 376, 410}, 387})) HandOverQuestItem(game);
   screen.Clear();
 }
 

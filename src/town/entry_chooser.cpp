@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/member_buttons.hpp"
@@ -24,16 +25,12 @@ namespace {
 
 using namespace town_colour;
 
-constexpr ChoiceBox kBackBox = {414, 79, 482, 119};
-constexpr ChoiceBox kShareBox = {510, 79, 610, 119};
+constexpr ClickBox kBackBox = {414, 79, 482, 119};
+constexpr ClickBox kShareBox = {510, 79, 610, 119};
 constexpr int kMemberLeft = 86;
 constexpr int kMemberRight = 218;
 
 constexpr int kRetirementPromptRow = 16;
-
-bool Within(const ClickAt& click, const ChoiceBox& box) {
-  return click.Within(box.x1, box.y1, box.x2, box.y2);
-}
 
 // The party position whose button a click hits, or 0.
 int ClickedMember(const ClickAt& click, int party_size) {
@@ -51,8 +48,8 @@ std::optional<int> ChooseEnteringMember(Game& game) {
   screen.SetTextColour(kWhiteText);
   PrintAt(screen, 28, 5, "誰が入りますか ?");
   HYOJI5(game);
-  DrawFramedBox(screen, kBackBox.x1, kBackBox.y1, kBackBox.x2, kBackBox.y2);
-  DrawFramedBox(screen, kShareBox.x1, kShareBox.y1, kShareBox.x2, kShareBox.y2);
+  DrawFramedBox(screen, kBackBox);
+  DrawFramedBox(screen, kShareBox);
   screen.SetTextColour(kYellowText);
   PrintAt(screen, 50, 5, "0   戻る");
   PrintAt(screen, 62, 5, "9   " + game.state.terms[term::kMoney] + "を分配");
@@ -65,8 +62,8 @@ std::optional<int> ChooseEnteringMember(Game& game) {
     int position = 0;
     if (answer.click) {
       const ClickAt click = LastClick(game);
-      back = Within(click, kBackBox);
-      share = !back && Within(click, kShareBox);
+      back = click.Within(kBackBox);
+      share = !back && click.Within(kShareBox);
       if (!back && !share) position = ClickedMember(click, size);
     } else {
       back = answer.key == "0";

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/item_lists.hpp"
@@ -24,8 +25,8 @@ namespace {
 
 using namespace town_colour;
 
-constexpr ChoiceBox kShopBackBox = {90, 367, 166, 407};
-constexpr ChoiceBox kTempleBackBox = {456, 12, 504, 42};
+constexpr ClickBox kShopBackBox = {90, 367, 166, 407};
+constexpr ClickBox kTempleBackBox = {456, 12, 504, 42};
 constexpr int kHeadingY = 45;
 constexpr int kRefusalPause = 50;
 constexpr int kTenthItem = 10;
@@ -55,8 +56,8 @@ void ShowShopTitle(Game& game) {
   PrintCentred(game, 0, game.state.terms[term::kShop]);
 }
 
-void DrawBackBox(Game& game, const ChoiceBox& box, int column, int row, const std::string& label) {
-  DrawFramedBox(game.screen(), box.x1, box.y1, box.x2, box.y2);
+void DrawBackBox(Game& game, const ClickBox& box, int column, int row, const std::string& label) {
+  DrawFramedBox(game.screen(), box);
   game.screen().SetTextColour(kYellowText);
   PrintAt(game.screen(), column, row, label);
 }
@@ -76,14 +77,14 @@ void WritePrompt(Game& game, int column, int row, const std::string& first,
 
 // The item slot (1 to listed) chosen by a key or a click on its row's box, or nothing for the
 // back box or "0".
-std::optional<int> ChooseListedItem(Game& game, const ChoiceBox& back, int listed) {
+std::optional<int> ChooseListedItem(Game& game, const ClickBox& back, int listed) {
   for (;;) {
     const WaitOutcome answer = WaitKeyOrClick(game);
     if (answer.click) {
       const ClickAt click = LastClick(game);
-      if (click.Within(back.x1, back.y1, back.x2, back.y2)) return std::nullopt;
+      if (click.Within(back)) return std::nullopt;
       for (int k = 1; k <= listed; ++k) {
-        if (click.Within(216, 36 * k + 31, 374, 36 * k + 59)) return k;
+        if (click.Within({216, 36 * k + 31, 374, 36 * k + 59})) return k;
       }
       continue;
     }

@@ -86,7 +86,7 @@ void LearnNewSpells(Game& game, const Judgement& j) {
 bool AskForFurtherJudgement(Game& game, const Judgement& j) {
   game.screen().SetTextColour(kWhiteText);
   PrintAt(game.screen(), 23, 21, Name(game, j.record) + " は" + game.state.terms[term::kFurtherJudgement]);
-  return AskYesNo(game, {220, 400, 288, 428, 308, 400, 376, 428, 405, !j.level_short});
+  return AskYesNo(game, {{220, 400, 288, 428}, {308, 400, 376, 428}, 405, !j.level_short});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // member.
 #include <string>
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/party_upkeep.hpp"
@@ -21,6 +22,7 @@ using namespace town_colour;
 constexpr int kGood = 1;
 constexpr int kNeutral = 2;
 constexpr int kEvil = 3;
+constexpr ClickBox kBackBox{432, 390, 480, 420};
 
 void BlankRows(Game& game, int first, int last) {
   for (int row = first; row <= last; ++row) PrintBlanksAt(game.screen(), 0, row, 80);
@@ -50,9 +52,9 @@ int AddDialogChoice(Game& game, int joinable) {
     int k = 0;
     if (answer.click) {
       const ClickAt click = LastClick(game);
-      if (click.Within(432, 390, 480, 420)) return kBack;
+      if (click.Within(kBackBox)) return kBack;
       for (int n = 1; n <= joinable; ++n) {
-        if (click.Within(12, 18 * n, 116, 18 * n + 17)) k = n;
+        if (click.Within({12, 18 * n, 116, 18 * n + 17})) k = n;
       }
     } else {
       if (answer.key == "0") return kBack;
@@ -67,9 +69,9 @@ int RemoveDialogChoice(Game& game, int size) {
     const WaitOutcome answer = WaitKeyOrClick(game);
     if (answer.click) {
       const ClickAt click = LastClick(game);
-      if (click.Within(432, 390, 480, 420)) return kBack;
+      if (click.Within(kBackBox)) return kBack;
       for (int m = 1; m <= size; ++m) {
-        if (click.Within(372, 36 * m + 32, 476, 36 * m + 56)) return m;
+        if (click.Within({372, 36 * m + 32, 476, 36 * m + 56})) return m;
       }
       continue;
     }
@@ -147,13 +149,13 @@ DialogEnd RemovePartyMember(Game& game) {
   if (size > 1) {
     screen.SetTextColour(kWhiteText);
     PrintAt(screen, 18, 22, "誰を" + game.state.terms[term::kParty] + "からはずしますか ?");
-    DrawFramedBox(screen, 432, 390, 480, 420);
+    DrawFramedBox(screen, kBackBox);
     screen.SetTextColour(kYellowText);
     PrintAt(screen, 52, 22, "0  戻る");
     m = RemoveDialogChoice(game, size);
     if (m == kBack) {
       ErasePartyNameBoxes(game);
-      screen.FillBox(432, 390, 480, 420, kBlack);
+      screen.FillBox(kBackBox.x1, kBackBox.y1, kBackBox.x2, kBackBox.y2, kBlack);
       BlankRows(game, 22, 22);
       return DialogEnd::kCancelled;
     }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "common/click_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/party_gold.hpp"
 #include "scenario/control_array.hpp"
@@ -31,7 +32,7 @@ enum Choice { kLeave = 0, kBuy = 1, kSell = 2, kPool = 3, kIdentify = 4, kNone =
 struct MenuEntry {
   Choice choice;
   int label_x;
-  ChoiceBox box;
+  ClickBox box;
 };
 constexpr MenuEntry kEntries[] = {
     {kBuy, 8, {18, 407, 130, 431}},        {kSell, 136, {146, 407, 258, 431}},

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/party_upkeep.hpp"
@@ -24,6 +25,10 @@ constexpr int kLargeWeapon = 8;
 constexpr int kLargeShield = 9;
 constexpr int kUnlimitedShown = 1000;
 constexpr int kPromptRow = 21;
+constexpr ClickBox kPreviousBox{180, 400, 316, 428};
+constexpr ClickBox kNextBox{20, 400, 156, 428};
+constexpr ClickBox kFirstBox{340, 400, 476, 428};
+constexpr ClickBox kLeaveBox{500, 400, 636, 428};
 
 // The type word of each ItemType: Terms 6-13 for types 0-7, large weapons and shields with the
 // first six bytes of their small kind's word.
@@ -134,11 +139,11 @@ struct Pages {
 };
 
 void DrawBottomBoxes(Game& game, const Pages& p) {
-  DrawChoice(game, {20, 400, 156, 428}, 8, 405, "N  次ページを見る", !p.scan.list_ended);
+  DrawChoice(game, kNextBox, 8, 405, "N  次ページを見る", !p.scan.list_ended);
   const bool back = p.page > 1;
-  if (back) DrawFramedBox(game.screen(), 180, 400, 316, 428);
-  DrawChoice(game, {340, 400, 476, 428}, 168, 405, "R  前ページに戻る   U  最初に戻る", back);
-  DrawChoice(game, {500, 400, 636, 428}, 488, 405, "0  " + game.state.terms[term::kShopping] + "終了",
+  if (back) DrawFramedBox(game.screen(), kPreviousBox);
+  DrawChoice(game, kFirstBox, 168, 405, "R  前ページに戻る   U  最初に戻る", back);
+  DrawChoice(game, kLeaveBox, 488, 405, "0  " + game.state.terms[term::kShopping] + "終了",
              true);
 }
 
@@ -183,12 +188,12 @@ Answer ReadAnswer(Game& game) {
   const WaitOutcome answer = WaitKeyOrClick(game);
   if (answer.click) {
     const ClickAt click = LastClick(game);
-    if (click.Within(500, 400, 636, 428)) return {Input::kLeave};
-    if (click.Within(20, 400, 156, 428)) return {Input::kNext};
-    if (click.Within(180, 400, 316, 428)) return {Input::kPrevious};
-    if (click.Within(340, 400, 476, 428)) return {Input::kFirst};
+    if (click.Within(kLeaveBox)) return {Input::kLeave};
+    if (click.Within(kNextBox)) return {Input::kNext};
+    if (click.Within(kPreviousBox)) return {Input::kPrevious};
+    if (click.Within(kFirstBox)) return {Input::kFirst};
     for (int r = 1; r <= kStockPageRows; ++r) {
-      if (click.Within(8, 18 * r + 18, 155, 18 * r + 35)) return {Input::kRow, r};
+      if (click.Within({8, 18 * r + 18, 155, 18 * r + 35})) return {Input::kRow, r};
     }
     return {};
   }

@@ -7,6 +7,7 @@
 #include "camp/chara.hpp"
 #include "camp/settings_menu.hpp"
 #include "common/character_sheet.hpp"
+#include "common/click_box.hpp"
 #include "common/combat_values.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
@@ -104,7 +105,7 @@ enum Choice { kOut = 0, kAdd = 1, kRemove = 2, kCharacterMenu = 3, kSettings = 4
 
 struct MenuChoiceBox {
   Choice choice;
-  ChoiceBox box;
+  ClickBox box;
   int y_last;  // the click area's lowest y: the second row takes clicks to the window's edge
 };
 constexpr MenuChoiceBox kChoices[] = {
@@ -124,8 +125,8 @@ void DrawMenu(Game& game, int waiting) {
   DrawChoice(game, kChoices[2].box, 432, 385, "3  " + terms[term::kCharacter] + "を見る", size > 0);
   // Choices 4 and 5 are always there and share one label, spaced so that the "5" stands over
   // the "2".
-  for (const ChoiceBox& box : {kChoices[3].box, kChoices[4].box}) {
-    DrawFramedBox(game.screen(), box.x1, box.y1, box.x2, box.y2);
+  for (const ClickBox& box : {kChoices[3].box, kChoices[4].box}) {
+    DrawFramedBox(game.screen(), box);
   }
   game.screen().DrawText(16, 410, 1, 1, kYellow,
                          "4  設定を変更する　　    5  " + terms[term::kSpell] + "の効果を見る");
@@ -152,13 +153,13 @@ Request ReadRequest(Game& game, int waiting) {
     }
     const ClickAt click = LastClick(game);
     for (const MenuChoiceBox& c : kChoices) {
-      if (click.Within(c.box.x1, c.box.y1, c.box.x2, c.y_last)) return {c.choice};
+      if (click.Within({c.box.x1, c.box.y1, c.box.x2, c.y_last})) return {c.choice};
     }
     for (int m = 1; m <= size; ++m) {
-      if (click.Within(372, 36 * m + 31, 476, 36 * m + 59)) return {kNone, m};
+      if (click.Within({372, 36 * m + 31, 476, 36 * m + 59})) return {kNone, m};
     }
     for (int k = 1; k <= waiting; ++k) {
-      if (click.Within(12, 18 * k, 116, 18 * k + 17)) return {kNone, 0, k};
+      if (click.Within({12, 18 * k, 116, 18 * k + 17})) return {kNone, 0, k};
     }
   }
 }

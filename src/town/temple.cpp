@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/member_buttons.hpp"
@@ -40,6 +41,8 @@ constexpr int kRevivedFrom = 12000;
 constexpr int kHealthAbility = 1;
 // A twentieth patient would fall below the grid's last row: it waits for a row to free.
 constexpr int kMostListedPatients = 19;
+constexpr ClickBox kTreatBackBox{382, 43, 450, 83};
+constexpr ClickBox kUncurseBackBox{392, 84, 440, 114};
 
 bool Poisoned(int status) { return DigitField(status, 3, 1) == 1; }
 bool Paralysed(int status) { return DigitField(status, 2, 1) == 1; }
@@ -67,7 +70,7 @@ std::string ConditionWord(const Game& game, int status) {
 
 enum MenuChoice { kOut = 0, kTreat = 1, kUncurse = 2, kNone = -1 };
 
-constexpr ChoiceBox kMenuBoxes[] = {
+constexpr ClickBox kMenuBoxes[] = {
     {260, 296, 372, 334}, {260, 188, 372, 226}, {260, 242, 372, 280}};
 
 MenuChoice ShowTempleMenu(Game& game) {
@@ -77,7 +80,7 @@ MenuChoice ShowTempleMenu(Game& game) {
   DrawFacilityHall(game, kDarkRed, term::kTemple);
   screen.SetTextColour(kWhiteText);
   PrintAt(screen, 29, 7, "目的はどちらですか ?");
-  for (const ChoiceBox& box : kMenuBoxes) DrawFramedBox(screen, box.x1, box.y1, box.x2, box.y2);
+  for (const ClickBox& box : kMenuBoxes) DrawFramedBox(screen, box);
   screen.SetTextColour(kYellowText);
   PrintAt(screen, 31, 11, "1   " + terms[term::kRevival] + "･回復");
   PrintAt(screen, 31, 14, "2   " + terms[term::kUncurse]);
@@ -87,8 +90,7 @@ MenuChoice ShowTempleMenu(Game& game) {
     if (answer.click) {
       const ClickAt click = LastClick(game);
       for (int choice = kOut; choice <= kUncurse; ++choice) {
-        const ChoiceBox& b = kMenuBoxes[choice];
-        if (click.Within(b.x1, b.y1, b.x2, b.y2)) return static_cast<MenuChoice>(choice);
+        if (click.Within(kMenuBoxes[choice])) return static_cast<MenuChoice>(choice);
       }
       continue;
     }
@@ -120,7 +122,7 @@ std::optional<int> ChooseTemplePatient(Game& game) {
             ConditionWord(game, tables.characters.Get(record, character_field::kStatus)));
   }
   if (count == 0) return std::nullopt;
-  DrawFramedBox(screen, 382, 43, 450, 83);
+  DrawFramedBox(screen, kTreatBackBox);
   PrintAt(screen, 46, 3, "0   戻る");
   screen.SetTextColour(kWhiteText);
   PrintAt(screen, 20, 3, "だれを助けますか ?");
@@ -129,9 +131,9 @@ std::optional<int> ChooseTemplePatient(Game& game) {
     int n = 0;
     if (answer.click) {
       const ClickAt click = LastClick(game);
-      if (click.Within(382, 43, 450, 83)) return std::nullopt;
+      if (click.Within(kTreatBackBox)) return std::nullopt;
       for (int k = 1; k <= count; ++k) {
-        if (click.Within(96, 18 * k + 72, 240, 18 * k + 89)) n = k;
+        if (click.Within({96, 18 * k + 72, 240, 18 * k + 89})) n = k;
       }
     } else {
       if (answer.key == "0") return std::nullopt;
@@ -164,7 +166,7 @@ bool ChooseTemplePayer(Game& game, int patient, int fee) {
           "のための" + terms[term::kPrayer] + "料は " + WholeNumberText(fee) + " です");
   screen.SetTextColour(kWhiteText);
   PrintAt(screen, 10, 5, "だれが" + terms[term::kPrice] + "を支払いますか ?");
-  DrawFramedBox(screen, 392, 84, 440, 114);
+  DrawFramedBox(screen, kUncurseBackBox);
   screen.SetTextColour(kYellowText);
   PrintAt(screen, 47, 5, "0  戻る");
   for (;;) {
@@ -172,9 +174,9 @@ bool ChooseTemplePayer(Game& game, int patient, int fee) {
     int i = 0;
     if (answer.click) {
       const ClickAt click = LastClick(game);
-      if (click.Within(392, 84, 440, 114)) return false;
+      if (click.Within(kUncurseBackBox)) return false;
       for (int m = 1; m <= size; ++m) {
-        if (click.Within(86, 36 * m + 103, 218, 36 * m + 130)) i = m;
+        if (click.Within({86, 36 * m + 103, 218, 36 * m + 130})) i = m;
       }
     } else {
       if (answer.key == "0") return false;

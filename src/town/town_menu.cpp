@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/party_lines.hpp"
@@ -28,6 +29,7 @@ constexpr int kUnavailableColour = 2;
 constexpr int kHintColour = 13;
 constexpr int kEndBoxColour = 1;
 constexpr int kLevelColumn = 69;
+constexpr ClickBox kMakerBox{464, 33, 626, 57};
 
 // The three conditions the menu's drawing and acceptance rules are made of.
 struct TownConditions {
@@ -55,20 +57,20 @@ TownConditions ReadConditions(const Game& game) {
 struct MenuEntry {
   int column;
   int row;
-  int x1, y1, x2, y2;
+  ClickBox box;
 };
 
 // Entries 1-9 in key order; entry n is element n - 1.
 constexpr MenuEntry kEntries[] = {
-    {2, 4, 30, 64, 300, 98},     {2, 6, 30, 100, 300, 134},   {2, 8, 30, 136, 300, 170},
-    {2, 10, 30, 172, 300, 206},  {2, 12, 30, 208, 300, 242},  {39, 4, 326, 64, 626, 98},
-    {39, 6, 326, 100, 626, 134}, {39, 8, 326, 136, 626, 170}, {39, 10, 326, 172, 626, 206},
+    {2, 4, {30, 64, 300, 98}},     {2, 6, {30, 100, 300, 134}},   {2, 8, {30, 136, 300, 170}},
+    {2, 10, {30, 172, 300, 206}},  {2, 12, {30, 208, 300, 242}},  {39, 4, {326, 64, 626, 98}},
+    {39, 6, {326, 100, 626, 134}}, {39, 8, {326, 136, 626, 170}}, {39, 10, {326, 172, 626, 206}},
 };
 
 void DrawEntry(Game& game, int n, const std::string& text, bool available) {
   const MenuEntry& e = kEntries[n - 1];
   auto& screen = game.screen();
-  if (available) DrawFramedBox(screen, e.x1, e.y1, e.x2, e.y2);
+  if (available) DrawFramedBox(screen, e.box);
   screen.SetTextColour(available ? kAvailableColour : kUnavailableColour);
   PrintAt(screen, e.column, e.row, text);
 }
@@ -93,7 +95,7 @@ void DrawMenu(Game& game, const TownConditions& c) {
   screen.DrawText(312, 216, 1, 1, kEndBoxColour, "#   ＳＡＶＥしないで終了する");
   screen.Box(330, 211, 622, 239, kEndBoxColour);
   if (game.control(ca::kTestPlay) > 0) {
-    DrawFramedBox(screen, 464, 33, 626, 57);
+    DrawFramedBox(screen, kMakerBox);
     screen.SetTextColour(kAvailableColour);
     PrintAt(screen, 56, 2, "B  シナリオ編集に戻る");
   }
@@ -183,7 +185,7 @@ Place ShowTownMenu(Game& game) {
     if (got.click) {
       const int x = ToInteger(game.control(ca::kClickX));
       const int y = ToInteger(game.control(ca::kClickY));
-      if (test_play && x > 463 && x < 627 && y > 32 && y < 58) return Place::kEnterScenarioEditor;
+      if (test_play && kMakerBox.Contains(x, y)) return Place::kEnterScenarioEditor;
       if (x < 20 && y < 20) return Place::kEndProgram;
       n = ClickedEntry(x, y);
     } else {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "platform/cp932.hpp"
@@ -35,10 +36,10 @@ void DrawFacilityHall(Game& game, int border_colour, int name_term) {
   PrintCentred(game, kHallTitleRow, game.state.terms[static_cast<std::size_t>(name_term)]);
 }
 
-void DrawChoice(Game& game, const ChoiceBox& box, int label_x, int label_y,
+void DrawChoice(Game& game, const ClickBox& box, int label_x, int label_y,
                 const std::string& label, bool available) {
   auto& screen = game.screen();
-  if (available) DrawFramedBox(screen, box.x1, box.y1, box.x2, box.y2);
+  if (available) DrawFramedBox(screen, box);
   screen.DrawText(label_x, label_y, 1, 1, available ? town_colour::kYellow : town_colour::kRed,
                   label);
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/click_box.hpp"
+
 namespace tavro {
 
 struct Game;
@@ -45,10 +47,8 @@ void DrawFacilityHall(Game& game, int border_colour, int name_term);
 
 // Draws a choice's label as pixel text at (x, y): with its framed box in yellow when it is
 // available, in red and without a box otherwise.
-struct ChoiceBox {
-  int x1, y1, x2, y2;
-};
-void DrawChoice(Game& game, const ChoiceBox& box, int label_x, int label_y,
+void DrawChoice(Game& game, const ClickBox& box,
+ int label_x, int label_y,
                 const std::string& label, bool available);
 
 }  // namespace tavro

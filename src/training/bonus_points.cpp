@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "scenario/game.hpp"
@@ -21,6 +22,7 @@ using namespace guild_colour;
 constexpr int kNoAbility = -1;
 constexpr int kLowestRollBase = 4;  // 4 + three draws of 0-4
 constexpr int kHighestRollBase = 16;
+constexpr ClickBox kAbandonBox{500, 390, 620, 420};
 
 int Modifier(const Creation& c, int k) { return c.modifier[static_cast<std::size_t>(k)]; }
 int Value(const Game& game, const Creation& c, int k) { return StoredAbility(game.state.tables.characters, c.record, k); }
@@ -89,7 +91,7 @@ void DrawDistributionScreen(Game& game, const Creation& c) {
   PrintAt(screen, 9, 5, game.state.tables.race_names.At(c.race));
   screen.SetTextColour(kRedText);
   PrintAt(screen, 40, 22, "9  " + terms[term::kAbilityValues] + "変更終了");
-  DrawFramedBox(screen, 500, 390, 620, 420);
+  DrawFramedBox(screen, kAbandonBox);
   screen.SetTextColour(kYellowText);
   PrintAt(screen, 61, 22, "0  登録取り止め");
   ShowAbilities(game, c);
@@ -140,9 +142,9 @@ Answer ReadDistributionAnswer(Game& game) {
   const WaitOutcome answer = WaitKeyOrClick(game);
   if (answer.click) {
     const ClickAt click = LastClick(game);
-    if (click.Within(500, 390, 620, 420)) return {Move::kAbandon};
-    if (click.Within(332, 390, 466, 420)) return {Move::kFinish};
-    if (!click.Within(152, 102, 288, 420)) return {};
+    if (click.Within(kAbandonBox)) return {Move::kAbandon};
+    if (click.Within({332, 390, 466, 420})) return {Move::kFinish};
+    if (!click.Within({152, 102, 288, 420})) return {};
     for (int b = 1; b <= kAbilityCount; ++b) {
       if (click.y < 36 * b + 102 || click.y > 36 * b + 132) continue;
       if (click.x < 200) return {Move::kUp, b - 1};
@@ -290,7 +292,7 @@ bool AskRegistration(Game& game) {
   EraseArea(game, 200, 218, 328, 376);
   screen.SetTextColour(kWhiteText);
   PrintAt(screen, 21, 21, "この" + game.state.terms[term::kCharacter] + "を登録しますか ?");
-  const bool yes = AskYesNo(game, {220, 400, 288, 428, 308, 400, 376, 428, 405});
+  const bool yes = AskYesNo(game, {{220, 400, 288, 428}, {308, 400, 376, 428}, 405});
   if (yes) {
     BlankRow(game, 21, 21, 40);
     EraseArea(game, 220, 400, 376, 428);

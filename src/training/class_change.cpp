@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "magic/ability_pairs.hpp"
@@ -25,7 +26,7 @@ namespace {
 using namespace guild_colour;
 
 constexpr int kRefusalTime = 50;
-constexpr int kBackX1 = 414, kBackY1 = 385, kBackX2 = 498, kBackY2 = 425;
+constexpr ClickBox kBackBox{414, 385, 498, 425};
 constexpr int kBackOut = kClassCount;
 constexpr int kSpellsForgotten = 0;
 constexpr int kSpellsKeptRecounted = 1;
@@ -57,7 +58,7 @@ bool DrawClassList(Game& game, int record) {
     PrintAt(screen, 9, v + 9, key + t.class_names.At(v));
   }
   if (!any) return false;
-  DrawFramedBox(screen, kBackX1, kBackY1, kBackX2, kBackY2);
+  DrawFramedBox(screen, kBackBox);
   screen.SetTextColour(kYellowText);
   PrintAt(screen, 50, 22, "0    戻る");
   screen.SetTextColour(kWhiteText);
@@ -71,7 +72,7 @@ int PickClass(Game& game, int record) {
     int slot = -1;
     if (answer.click) {
       const ClickAt click = LastClick(game);
-      if (click.Within(kBackX1, kBackY1, kBackX2, kBackY2)) return kBackOut;
+      if (click.Within(kBackBox)) return kBackOut;
       if (click.x < 96 || click.x > 224) continue;
       for (int v = 0; v < kClassCount; ++v) {
         if (click.y > BoxTop(v) - 1 && click.y < BoxTop(v) + 18) slot = v;

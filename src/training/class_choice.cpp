@@ -1,6 +1,7 @@
 // Character creation's class: the list of slots, and the values drawn once a class is taken.
 #include <string>
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "magic/ability_pairs.hpp"
@@ -18,7 +19,7 @@ namespace {
 
 using namespace guild_colour;
 
-constexpr int kBackX1 = 408, kBackY1 = 390, kBackX2 = 472, kBackY2 = 420;
+constexpr ClickBox kBackBox{408, 390, 472, 420};
 constexpr int kDaysPerYear = 365;
 
 int BandTop(int slot) { return 18 * slot + 36; }
@@ -39,7 +40,7 @@ void DrawClassList(Game& game, const Creation& c) {
   }
   EraseArea(game, 152, 138, 288, 420);
   EraseArea(game, 332, 390, 620, 420);
-  DrawFramedBox(screen, kBackX1, kBackY1, kBackX2, kBackY2);
+  DrawFramedBox(screen, kBackBox);
   screen.SetTextColour(kYellowText);
   PrintAt(screen, 49, 22, "0   戻る");
   screen.SetTextColour(kWhiteText);
@@ -55,15 +56,15 @@ int ChooseClass(Game& game, const Creation& c) {
     int slot = -1;
     if (answer.click) {
       const ClickAt click = LastClick(game);
-      if (click.Within(kBackX1, kBackY1, kBackX2, kBackY2)) slot = kClassCount;
-      for (int s = 0; s < kClassCount && click.Within(328, 36, 440, 305); ++s) {
+      if (click.Within(kBackBox)) slot = kClassCount;
+      for (int s = 0; s < kClassCount && click.Within({328, 36, 440, 305}); ++s) {
         if (click.y >= BandTop(s) && click.y <= BandTop(s) + 17) slot = s;
       }
     } else {
       slot = answer.key == "0" ? kClassCount : ClassSlotOfKey(answer.key);
     }
     if (slot == kClassCount) {
-      EraseArea(game, kBackX1, kBackY1, kBackX2, kBackY2);
+      EraseArea(game, kBackBox.x1, kBackBox.y1, kBackBox.x2, kBackBox.y2);
       for (int row = 2; row <= 16; ++row) BlankRow(game, 39, row, 1);
       return -1;
     }

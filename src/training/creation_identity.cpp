@@ -68,7 +68,7 @@ int AskByBands(Game& game, int x1, int x2, const std::vector<AnswerBand>& bands)
     const ClickAt click = LastClick(game);
     for (int b = 0; b < count; ++b) {
       const AnswerBand& band = bands[static_cast<std::size_t>(b)];
-      if (click.Within(x1, band.y1, x2, band.y2)) return b + 1;
+      if (click.Within({x1, band.y1, x2, band.y2})) return b + 1;
     }
   }
 }

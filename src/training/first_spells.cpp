@@ -80,7 +80,7 @@ void DrawLineageButtons(Game& game, int code) {
 }
 
 int ClickedButton(const ClickAt& click) {
-  if (!click.Within(148, kButtonY1, 500, kButtonY2)) return 0;
+  if (!click.Within({148, kButtonY1, 500, kButtonY2})) return 0;
   if (click.x > 435) return kCommonButton;
   if (click.x < 213) return 1;
   for (int b = 2; b <= 3; ++b) {

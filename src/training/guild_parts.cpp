@@ -57,8 +57,8 @@ void EraseArea(Game& game, int x1, int y1, int x2, int y2) {
 
 bool AskYesNo(Game& game, const YesNoBoxes& b) {
   auto& screen = game.screen();
-  if (b.yes_offered) DrawFramedBox(screen, b.yes_x1, b.yes_y1, b.yes_x2, b.yes_y2);
-  DrawFramedBox(screen, b.no_x1, b.no_y1, b.no_x2, b.no_y2);
+  if (b.yes_offered) DrawFramedBox(screen, b.yes);
+  DrawFramedBox(screen, b.no);
   screen.DrawText(230, b.label_y, 1, 1, b.yes_offered ? guild_colour::kYellow : guild_colour::kRed,
                   "ＹＥＳ");
   screen.DrawText(326, b.label_y, 1, 1, guild_colour::kYellow, "ＮＯ");
@@ -71,9 +71,9 @@ bool AskYesNo(Game& game, const YesNoBoxes& b) {
       continue;
     }
     const ClickAt click = LastClick(game);
-    if (!click.Within(b.yes_x1, std::min(b.yes_y1, b.no_y1), b.no_x2, std::max(b.yes_y2, b.no_y2))) continue;
-    if (click.x >= b.no_x1) return false;
-    if (b.yes_offered && click.Within(b.yes_x1, b.yes_y1, b.yes_x2, b.yes_y2)) return true;
+    if (!click.Within({b.yes.x1, std::min(b.yes.y1, b.no.y1), b.no.x2, std::max(b.yes.y2, b.no.y2)})) continue;
+    if (click.x >= b.no.x1) return false;
+    if (b.yes_offered && click.Within(b.yes)) return true;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/click_box.hpp"
 #include "scenario/numbers.hpp"
 
 namespace tavro {
@@ -30,7 +31,7 @@ inline constexpr int kWhiteText = 7;
 struct ClickAt {
   Number x = 0;
   Number y = 0;
-  bool Within(int x1, int y1, int x2, int y2) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+  bool Within(const ClickBox& box) const { return box.Contains(x, y); }
 };
 ClickAt LastClick(const Game& game);
 
@@ -43,8 +44,7 @@ void EraseArea(Game& game, int x1, int y1, int x2, int y2);
 
 // A yes/no question's two boxes side by side, labelled "ＹＥＳ" and "ＮＯ" at x 230 and 326.
 struct YesNoBoxes {
-  int yes_x1, yes_y1, yes_x2, yes_y2;
-  int no_x1, no_y1, no_x2, no_y2;
+  ClickBox yes, no;
   int label_y;
   // A question may withhold its yes: the label is then red without a box and refused.
   bool yes_offered = true;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/character_sheet.hpp"
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/party_lines.hpp"
@@ -24,8 +25,9 @@ namespace {
 using namespace guild_colour;
 
 constexpr int kNone = -1;
-constexpr int kRosterBackX1 = 414, kRosterBackY1 = 385, kRosterBackX2 = 498, kRosterBackY2 = 425;
+constexpr ClickBox kRosterBackBox{414, 385, 498, 425};
 constexpr int kInLabyrinthWord = 9;
+constexpr ClickBox kReorderBackBox{450, 375, 522, 415};
 
 const std::string& Term(const Game& game, int element) { return game.state.terms[static_cast<std::size_t>(element)]; }
 
@@ -83,7 +85,7 @@ void ShowRosterPrompt(Game& game) {
   auto& screen = game.screen();
   BlankRow(game, 19, 22, 55);
   BlankRow(game, 19, 23, 55);
-  DrawFramedBox(screen, kRosterBackX1, kRosterBackY1, kRosterBackX2, kRosterBackY2);
+  DrawFramedBox(screen, kRosterBackBox);
   screen.SetTextColour(kYellowText);
   PrintAt(screen, 50, 22, "0    戻る");
   screen.SetTextColour(kWhiteText);
@@ -105,7 +107,7 @@ int PickRecord(Game& game) {
     int record = kNone;
     if (answer.click) {
       const ClickAt click = LastClick(game);
-      if (click.Within(kRosterBackX1, kRosterBackY1, kRosterBackX2, kRosterBackY2)) return kNone;
+      if (click.Within(kRosterBackBox)) return kNone;
       if (click.x < 8 || click.x > 120) continue;
       for (int r = 0; r < listed; ++r) {
         if (click.y > 18 * r + 17 && click.y < 18 * r + 36) record = r;
@@ -207,7 +209,7 @@ Reorder ReorderCharacter(Game& game, int chosen) {
     PrintAt(screen, 20, r + 3, t.character_names.At(r));
     PrintAt(screen, 38, r + 3, t.class_names.At(t.characters.Get(r, character_field::kClass)));
   }
-  DrawFramedBox(screen, 450, 375, 522, 415);
+  DrawFramedBox(screen, kReorderBackBox);
   screen.DrawText(434, 386, 1, 1, kYellow, "0   戻る");
   screen.SetTextColour(kWhiteText);
   PrintAt(screen, 33, 1, "誰と変更しますか ?");
@@ -217,7 +219,7 @@ Reorder ReorderCharacter(Game& game, int chosen) {
     int picked = kNone;
     if (answer.click) {
       const ClickAt click = LastClick(game);
-      if (click.Within(450, 375, 522, 415)) return Reorder::kBack;
+      if (click.Within(kReorderBackBox)) return Reorder::kBack;
       if (click.x < 152 || click.x > 264) continue;
       for (int r = 0; r < first_free; ++r) {
         if (click.y > 18 * r + 53 && click.y < 18 * r + 72) picked = r;
@@ -240,7 +242,7 @@ Reorder ReorderCharacter(Game& game, int chosen) {
 bool AskDeletion(Game& game) {
   game.screen().SetTextColour(kWhiteText);
   PrintAt(game.screen(), 19, 21, "本当に削除してもいいですか ?");
-  return AskYesNo(game, {220, 401, 288, 427, 298, 397, 386, 431, 405});
+  return AskYesNo(game, {{220, 401, 288, 427}, {298, 397, 386, 431}, 405});
 }
 
 // True when the character was deleted.

@@ -19,7 +19,7 @@ bool Confirm(Game& game, const std::string& question) {
   screen.Clear();
   screen.SetTextColour(kWhiteText);
   PrintAt(screen, 19, 11, question);
-  return AskYesNo(game, {220, 270, 288, 298, 298, 260, 386, 308, 275});
+  return AskYesNo(game, {{220, 270, 288, 298}, {298, 260, 386, 308}, 275});
 }
 
 // Every record emptied, the floor flags of the record slots kept, and no party.

@@ -99,7 +99,7 @@ void DrawMenu(Game& game) {
 }
 
 Choice ClickedChoice(const Game& game, const ClickAt& click) {
-  if (click.Within(kProvisionalX1, kProvisionalClickY1, kProvisionalX2, kProvisionalClickY2)) {
+  if (click.Within({kProvisionalX1, kProvisionalClickY1, kProvisionalX2, kProvisionalClickY2})) {
     return kCreateProvisional;
   }
   if (click.x < kBoxLeft || click.x > kBoxRight) return kNone;

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "maker/cell_info_line.hpp"
@@ -18,6 +19,9 @@ namespace {
 
 constexpr int kPaletteRows = 24;
 constexpr int kLastTextRow = 22;
+
+constexpr ClickBox kLowerSlotBox{347, 216, 370, 393};
+constexpr ClickBox kUpperSlotBox{347, 35, 370, 212};
 
 // Each row's text: its map letter, its label and its key; row 17 reads "key" as it always has.
 constexpr std::array<std::string_view, kPaletteRows> kPaletteTexts = {
@@ -120,9 +124,9 @@ void DrawSlotSwitch(Game& game) {
   screen.FillBox(347, 35, 370, 393, 0);
   const bool first = game.state.maker.edit_slot == 0;
   if (first) {
-    DrawFramedBox(screen, 347, 216, 370, 393);
+    DrawFramedBox(screen, kLowerSlotBox);
   } else {
-    DrawFramedBox(screen, 347, 35, 370, 212);
+    DrawFramedBox(screen, kUpperSlotBox);
   }
   const auto column = [&screen](int top, const std::array<std::string_view, 7>& chars) {
     for (int i = 0; i < 7; ++i) PrintAt(screen, 44, top + i, chars[static_cast<std::size_t>(i)]);
@@ -209,11 +213,11 @@ std::optional<MakerPlace> ReadFeatureInput(Game& game) {
     return MakerPlace::kShowFloorEditMenu;
   }
   maker.feature_by_key = 0;
-  if (x > 346 && x < 371 && y > 34 && y < 213 && maker.edit_slot == 1) {
+  if (kUpperSlotBox.Contains(x, y) && maker.edit_slot == 1) {
     SwitchSlot(game, 0);
     return std::nullopt;
   }
-  if (x > 346 && x < 371 && y > 215 && y < 394 && maker.edit_slot == 0) {
+  if (kLowerSlotBox.Contains(x, y) && maker.edit_slot == 0) {
     SwitchSlot(game, 1);
     return std::nullopt;
   }

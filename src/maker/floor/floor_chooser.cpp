@@ -1,6 +1,7 @@
 // The floor chooser, the build of every floor, the floor loading and the edit-mode menu.
 #include "maker/floor/floor_chooser.hpp"
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "generator/mapm.hpp"
@@ -17,8 +18,16 @@ namespace tavro {
 namespace {
 
 constexpr int kLabelColour = 13;
+constexpr ClickBox kBackBox{381, 71, 542, 126};
 
 int FloorCount(Game& game) { return tavro::FloorCount(game.state.tables.settings); }
+
+// Floor n's box, five a row.
+ClickBox FloorBoxOf(int n) {
+  const int m = (n - 1) % 5;
+  const int r = (n - 1) / 5;
+  return {96 * m + 93, 42 * r + 135, 96 * m + 158, 42 * r + 170};
+}
 
 void DrawChooser(Game& game) {
   auto& screen = game.screen();
@@ -28,7 +37,7 @@ void DrawChooser(Game& game) {
   for (int n = 1; n <= FloorCount(game); ++n) {
     const int m = (n - 1) % 5;
     const int r = (n - 1) / 5;
-    DrawFramedBox(screen, 96 * m + 93, 42 * r + 135, 96 * m + 158, 42 * r + 170);
+    DrawFramedBox(screen, FloorBoxOf(n));
     const char key = n <= 9 ? static_cast<char>('0' + n) : static_cast<char>(55 + n);
     screen.DrawText(96 * m + 72, 42 * r + 144, 1, 1, kLabelColour, std::string(" ") + key);
     screen.DrawText(96 * m + 96 + (n <= 9 ? 8 : 0), 42 * r + 135, 2, 2, kLabelColour, JoinedNumberText(n));
@@ -37,7 +46,7 @@ void DrawChooser(Game& game) {
   screen.DrawText(80, 408, 1, 1, kLabelColour, "$");
   PrintAt(screen, 27, 22, "全ＭＡＰを自動作成する");
   PrintAt(screen, 17, 23, "(従来の ＭＡＰ ＤＡＴＡ はすべて削除されます)");
-  DrawFramedBox(screen, 381, 71, 542, 126);
+  DrawFramedBox(screen, kBackBox);
   PrintAt(screen, 46, 5, "0    ＭＥＮＵに戻る");
   screen.SetTextColour(7);
   PrintAt(screen, 17, 5, "地下何階を変更しますか ?");
@@ -56,7 +65,7 @@ ChooserInput ReadChooserInput(Game& game, const WaitOutcome& input) {
     const int x = ToInteger(game.control(ca::kClickX));
     const int y = ToInteger(game.control(ca::kClickY));
     if (x > 92 && x < 543 && y > 392) return {ChooserAnswer::kBuildAll};
-    if (x > 380 && x < 543 && y > 70 && y < 127) return {ChooserAnswer::kBack};
+    if (kBackBox.Contains(x, y)) return {ChooserAnswer::kBack};
     if (const std::optional<int> floor = FloorOfChooserClick(x, y, floors)) return {ChooserAnswer::kFloor, *floor};
     return {};
   }
@@ -81,9 +90,7 @@ std::optional<int> FloorOfChooserKey(const std::string& key) {
 std::optional<int> FloorOfChooserClick(int x, int y, int floors) {
   if (x < 93 || x > 542 || y < 135 || y > 380) return std::nullopt;
   for (int d = 0; d < floors; ++d) {
-    const int m = d % 5;
-    const int r = d / 5;
-    if (x > 96 * m + 92 && x < 96 * m + 159 && y > 42 * r + 134 && y < 42 * r + 171) return d + 1;
+    if (FloorBoxOf(d + 1).Contains(x, y)) return d + 1;
   }
   return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/list_pages.hpp"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kListEntries = 120;
 constexpr int kPages = 3;
+constexpr ClickBox kNextPageBox{440, 384, 580, 425};
 
 }  // namespace
 
@@ -25,7 +27,7 @@ void ShowItemPage(Game& game) {
   IHYOJI(game);
   screen.FillBox(0, 360, 639, 431, 0);
   for (int row = 20; row <= 23; ++row) PrintBlanksAt(screen, 0, row, 79);
-  DrawFramedBox(screen, 440, 384, 580, 425);
+  DrawFramedBox(screen, kNextPageBox);
   screen.SetTextColour(6);
   PrintAt(screen, 56, 22, "次のページを見る");
 }
@@ -46,7 +48,7 @@ std::optional<int> PickItem(Game& game, bool offer_none) {
     const int x = ToInteger(game.control(ca::kClickX));
     const int y = ToInteger(game.control(ca::kClickY));
     if (offer_none && x < 86 && y > 385 && y < 426) return 0;
-    if (x > 439 && x < 581 && y > 383 && y < 426) {
+    if (kNextPageBox.Contains(x, y)) {
       maker.item_picker_page = (maker.item_picker_page + 1) % kPages;
       return std::nullopt;
     }
@@ -54,7 +56,7 @@ std::optional<int> PickItem(Game& game, bool offer_none) {
     for (int i = 0; i < kListEntries; ++i) {
       const int c = i / 20;
       const int r = i % 20;
-      if (x > 106 * c + 25 && x < 106 * c + 110 && y > 18 * r - 1 && y < 18 * r + 18) {
+      if (ClickBox{106 * c + 26, 18 * r, 106 * c + 109, 18 * r + 17}.Contains(x, y)) {
         return kListEntries * maker.item_picker_page + i + 1;
       }
     }

@@ -1,6 +1,7 @@
 // The map cursor and the map's overlays.
 #include "maker/floor/map_cursor.hpp"
 
+#include "common/click_box.hpp"
 #include "common/grid_text.hpp"
 #include "maker/cell_info_line.hpp"
 #include "maker/floor/side_panel.hpp"
@@ -106,7 +107,7 @@ WaitOutcome MoveMapCursor(Game& game) {
   if (input.click) {
     const int px = ToInteger(game.control(ca::kClickX));
     const int py = ToInteger(game.control(ca::kClickY));
-    if (px > 18 && px < 339 && py > 36 && py < 396) MoveCursorTo(game, (px - 19) / 16, 19 - (py - 36) / 18);
+    if (ClickBox{19, 37, 338, 395}.Contains(px, py)) MoveCursorTo(game, (px - 19) / 16, 19 - (py - 36) / 18);
     return input;
   }
   const auto is = [&input](char digit, char code) { return IsDigitOrCursorKey(input.key, digit, code); };

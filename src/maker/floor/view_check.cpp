@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "maker/floor/map_cursor.hpp"
@@ -29,6 +30,7 @@ constexpr int kMoveBoxLeft = 368;
 constexpr int kMoveBoxRight = 464;
 constexpr int kMoveBoxTop = 324;
 constexpr int kMoveBoxBottom = 395;
+constexpr ClickBox kDarknessBox{392, 70, 582, 90};
 constexpr std::array<std::string_view, 4> kMoveLabels = {
     "前に進む    ↑ Key  or  ８ Key",
     "右を向く    → Key  or  ６ Key",
@@ -116,7 +118,7 @@ void StartViewCheck(Game& game) {
 
 void ShowDarknessToggle(Game& game) {
   auto& screen = game.screen();
-  DrawFramedBox(screen, 392, 70, 582, 90);
+  DrawFramedBox(screen, kDarknessBox);
   screen.SetTextColour(kLabelColour);
   PrintAt(screen, 51, 4,
           game.control(ca::kMapMode) == kDarknessShown ? "暗闇を表示しない      (M Key)"
@@ -150,7 +152,7 @@ ViewCheckResult ViewCheckInput(Game& game) {
       const int y = ToInteger(game.control(ca::kClickY));
       if (x > 391 && x < 583 && y > 413) return {ViewCheckExit::kCheckOff, input};
       if (x > 203 && x < 325 && y > 413) return {ViewCheckExit::kBackToMenu, input};
-      if (x > 391 && x < 583 && y > 69 && y < 91) return {ViewCheckExit::kDarkness, input};
+      if (kDarknessBox.Contains(x, y)) return {ViewCheckExit::kDarkness, input};
       if (x < 125 && y > 413) return {ViewCheckExit::kFinishFloor, input};
       if (x < kMoveBoxLeft || x > kMoveBoxRight || y < kMoveBoxTop || y > kMoveBoxBottom) continue;
       input.key = y < 342 ? "8" : y < 360 ? "6" : y < 378 ? "4" : "2";

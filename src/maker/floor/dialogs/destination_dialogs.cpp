@@ -1,6 +1,7 @@
 // The stairs, warp and chute dialogs with the floor grid and the square choosers they share.
 #include "maker/floor/dialogs/destination_dialogs.hpp"
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "maker/floor/dialogs/dialog_parts.hpp"
@@ -23,12 +24,28 @@ constexpr int kFloorBoxLeft = 363;
 constexpr int kFloorBoxTop = 120;
 constexpr int kFloorPitchX = 58;
 constexpr int kFloorPitchY = 52;
+// The town's hit area runs on past its box to the window's right edge.
+constexpr ClickBox kTownHitArea{363, 68, 639, 118};
+
+// Floor f's box (1..30).
+ClickBox FloorBoxOf(int f) {
+  const int left = kFloorBoxLeft + kFloorPitchX * ((f - 1) % 5);
+  const int top = kFloorBoxTop + kFloorPitchY * ((f - 1) / 5);
+  return {left, top, left + 40, top + 50};
+}
 
 // The square boxes, four a row.
 constexpr int kSquareBoxLeft = 384;
 constexpr int kSquareBoxTop = 125;
 constexpr int kSquarePitchX = 66;
 constexpr int kSquarePitchY = 60;
+
+// Square box i (0..19).
+ClickBox SquareBoxOf(int i) {
+  const int left = kSquareBoxLeft + kSquarePitchX * (i % 4);
+  const int top = kSquareBoxTop + kSquarePitchY * (i / 4);
+  return {left, top, left + 50, top + 55};
+}
 
 // The key of a floor or a square: its digit, or from 10 on the letter "A", "B", ...
 std::string KeyLabel(int n) { return std::string(1, static_cast<char>(n < 10 ? '0' + n : n + 55)); }
@@ -37,13 +54,10 @@ void DrawFloorGrid(Game& game) {
   auto& screen = game.screen();
   const int floors = FloorCount(game.state.tables.settings);
   for (int f = 1; f <= floors; ++f) {
-    const int c = (f - 1) % 5;
-    const int r = (f - 1) / 5;
-    const int left = kFloorBoxLeft + kFloorPitchX * c;
-    const int top = kFloorBoxTop + kFloorPitchY * r;
-    DrawFramedBox(screen, left, top, left + 40, top + 50);
-    screen.DrawText(f < 10 ? left + 13 : left + 5, top + 9, 2, 2, kYellow, std::to_string(f));
-    screen.DrawText(left - 9, top + 19, 1, 1, kYellow, KeyLabel(f));
+    const ClickBox box = FloorBoxOf(f);
+    DrawFramedBox(screen, box);
+    screen.DrawText(f < 10 ? box.x1 + 13 : box.x1 + 5, box.y1 + 9, 2, 2, kYellow, std::to_string(f));
+    screen.DrawText(box.x1 - 9, box.y1 + 19, 1, 1, kYellow, KeyLabel(f));
   }
   DrawFramedBox(screen, 363, 68, 635, 118);
   screen.DrawText(354, 87, 1, 1, kYellow, "0");
@@ -58,13 +72,10 @@ int ChooseFloorOrTown(Game& game) {
     if (input.click) {
       const int x = ToInteger(game.control(ca::kClickX));
       const int y = ToInteger(game.control(ca::kClickY));
-      // The town's hit area runs on past its box to the window's right edge.
-      if (x >= 363 && x <= 639 && y >= 68 && y <= 118) return kTown;
+      if (kTownHitArea.Contains(x, y)) return kTown;
       if (x < kFloorBoxLeft || y < kFloorBoxTop) continue;
       for (int f = 1; f <= floors; ++f) {
-        const int left = kFloorBoxLeft + kFloorPitchX * ((f - 1) % 5);
-        const int top = kFloorBoxTop + kFloorPitchY * ((f - 1) / 5);
-        if (x >= left && x <= left + 40 && y >= top && y <= top + 50) return f;
+        if (FloorBoxOf(f).Contains(x, y)) return f;
       }
       continue;
     }
@@ -127,19 +138,13 @@ MakerPlace SetTransfer(Game& game, int code, const char* first_line, const char*
 }  // namespace
 
 void DrawTwentyBoxes(Game& game) {
-  for (int i = 0; i < 20; ++i) {
-    const int left = kSquareBoxLeft + kSquarePitchX * (i % 4);
-    const int top = kSquareBoxTop + kSquarePitchY * (i / 4);
-    DrawFramedBox(game.screen(), left, top, left + 50, top + 55);
-  }
+  for (int i = 0; i < 20; ++i) DrawFramedBox(game.screen(), SquareBoxOf(i));
 }
 
 std::optional<int> TwentyBoxAt(int x, int y) {
   if (x < kSquareBoxLeft || y < kSquareBoxTop || y > 420) return std::nullopt;
   for (int i = 0; i < 20; ++i) {
-    const int left = kSquareBoxLeft + kSquarePitchX * (i % 4);
-    const int top = kSquareBoxTop + kSquarePitchY * (i / 4);
-    if (x >= left && x <= left + 50 && y >= top && y <= top + 55) return i;
+    if (SquareBoxOf(i).Contains(x, y)) return i;
   }
   return std::nullopt;
 }

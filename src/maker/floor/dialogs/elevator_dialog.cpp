@@ -1,4 +1,5 @@
 // The elevator dialog: the floors an elevator serves.
+#include "common/click_box.hpp"
 #include "maker/floor/dialogs/feature_dialogs.hpp"
 
 #include <algorithm>
@@ -17,13 +18,20 @@ namespace {
 
 constexpr int kLabelColour = 13;
 
-// The boxes of floors first..last at their fixed places in a grid of five a row.
+// Floor f's box at its fixed place in a grid of five a row.
+ClickBox FloorBoxOf(int f) {
+  const int c = (f - 1) % 5;
+  const int r = (f - 1) / 5;
+  return {363 + 58 * c, 75 + 60 * r, 403 + 58 * c, 130 + 60 * r};
+}
+
+// The boxes of floors first..last.
 void DrawFloorBoxes(Game& game, int first, int last) {
   auto& screen = game.screen();
   for (int f = first; f <= last; ++f) {
     const int c = (f - 1) % 5;
     const int r = (f - 1) / 5;
-    DrawFramedBox(screen, 363 + 58 * c, 75 + 60 * r, 403 + 58 * c, 130 + 60 * r);
+    DrawFramedBox(screen, FloorBoxOf(f));
     if (f <= 9) {
       screen.DrawText(346 + 58 * c, 96 + 60 * r, 1, 1, kLabelColour, JoinedNumberText(f));
       screen.DrawText(360 + 58 * c, 87 + 60 * r, 2, 2, kLabelColour, JoinedNumberText(f));
@@ -45,9 +53,7 @@ int ChooseFloor(Game& game, int first, int last, int last_letter_floor) {
       const int y = ToInteger(game.control(ca::kClickY));
       if (x < 363 || y < 75) continue;
       for (int f = first; f <= last && floor == 0; ++f) {
-        const int c = (f - 1) % 5;
-        const int r = (f - 1) / 5;
-        if (x > 362 + 58 * c && x < 404 + 58 * c && y > 74 + 60 * r && y < 131 + 60 * r) floor = f;
+        if (FloorBoxOf(f).Contains(x, y)) floor = f;
       }
     } else if (input.key.size() == 1) {
       const char k = input.key[0];

@@ -2,6 +2,7 @@
 #include <array>
 #include <string_view>
 
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "maker/floor/dialogs/dialog_parts.hpp"
@@ -141,16 +142,22 @@ int ChooseDirection(Game& game) {
   return ChooseStackedBox(game, 3, 552, 204);
 }
 
+// Amount box j (0-9), three a row.
+ClickBox AmountBoxOf(int j) {
+  const int c = j % 3;
+  const int r = j / 3;
+  return {393 + 80 * c, 125 + 60 * r, 448 + 80 * c, 180 + 60 * r};
+}
+
 int ChooseAmount(Game& game) {
   auto& screen = game.screen();
   ClearSidePanel(game);
   PrintAt(screen, 47, 3, "いくつ変化しますか ?");
   for (int j = 0; j <= 9; ++j) {
-    const int c = j % 3;
-    const int r = j / 3;
-    DrawFramedBox(screen, 393 + 80 * c, 125 + 60 * r, 448 + 80 * c, 180 + 60 * r);
+    const ClickBox box = AmountBoxOf(j);
+    DrawFramedBox(screen, box);
     if (j <= 8) {
-      screen.DrawText(399 + 80 * c, 137 + 60 * r, 2, 2, 13, JoinedNumberText(j + 1));
+      screen.DrawText(box.x1 + 6, box.y1 + 12, 2, 2, 13, JoinedNumberText(j + 1));
     } else {
       screen.DrawText(391, 317, 2, 2, 13, JoinedNumberText(j + 1));
     }
@@ -160,12 +167,7 @@ int ChooseAmount(Game& game) {
     if (input.click) {
       if (input.at.x < 393 || input.at.x > 608 || input.at.y < 125 || input.at.y > 360) continue;
       for (int j = 0; j <= 9; ++j) {
-        const int c = j % 3;
-        const int r = j / 3;
-        if (input.at.x > 392 + 80 * c && input.at.x < 449 + 80 * c && input.at.y > 124 + 60 * r &&
-            input.at.y < 181 + 60 * r) {
-          return j + 1;
-        }
+        if (AmountBoxOf(j).Contains(input.at.x, input.at.y)) return j + 1;
       }
       continue;
     }

@@ -1,4 +1,5 @@
 // The monster square dialog: the monster, the items won and the item a rule depends on.
+#include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/list_pages.hpp"
@@ -15,6 +16,7 @@ namespace {
 constexpr int kListEntries = 120;
 constexpr int kPages = 3;
 constexpr int kOneSecond = 100;
+constexpr ClickBox kNextPageBox{440, 384, 580, 425};
 
 bool DependsOnItem(int code) { return code == feature::kMonsterWithoutItem || code == feature::kMonsterWithItem; }
 
@@ -87,7 +89,7 @@ void ShowMonsterPage(Game& game, int page) {
   MHYOJI(game);
   screen.FillBox(0, 360, 639, 431, 0);
   for (int row = 20; row <= 23; ++row) PrintBlanksAt(screen, 0, row, 79);
-  DrawFramedBox(screen, 440, 384, 580, 425);
+  DrawFramedBox(screen, kNextPageBox);
   screen.SetTextColour(6);
   PrintAt(screen, 56, 22, "次のページを見る");
   PrintAt(screen, 19, 23, "（キーボード入力はできません）");
@@ -105,7 +107,7 @@ int ChooseSquareMonster(Game& game) {
     WaitKeyOrClick(game, WaitFor::kClickOnly);
     const int x = ToInteger(game.control(ca::kClickX));
     const int y = ToInteger(game.control(ca::kClickY));
-    if (x > 439 && x < 581 && y > 383 && y < 426) {
+    if (kNextPageBox.Contains(x, y)) {
       page = (page + 1) % kPages;
       ShowMonsterPage(game, page);
       continue;
@@ -114,7 +116,7 @@ int ChooseSquareMonster(Game& game) {
     for (int k = 0; k < kListEntries; ++k) {
       const int c = k / 20;
       const int r = k % 20;
-      if (x > 106 * c + 25 && x < 104 * c + 110 && y > 18 * r - 1 && y < 18 * r + 18) {
+      if (ClickBox{106 * c + 26, 18 * r, 104 * c + 109, 18 * r + 17}.Contains(x, y)) {
         return kListEntries * page + k + 1;
       }
     }
