@@ -125,12 +125,14 @@ void Screen::DrawText(int x, int y, int mx, int my, int colour, std::string_view
         const int low_bit = glyph.width - 1 - (box_right - origin);
         const int high_bit = glyph.width - 1 - (box_left - origin);
         const unsigned visible = ((2u << high_bit) - 1) & ~((1u << low_bit) - 1);
-        for (int py = box_top; py <= box_bottom; ++py) {
-          std::uint32_t* row = &plane_[static_cast<std::size_t>(py * kWidth)];
-          for (unsigned bits = glyph.rows[static_cast<std::size_t>(py - y)] & visible; bits != 0;) {
-            const int bit = std::bit_width(bits) - 1;
-            row[origin + glyph.width - 1 - bit] = rgb;
-            bits &= ~(1u << bit);
+        // Held in locals: a store into the plane could otherwise change the glyph, for all
+        // the compiler knows, and each stroke would read it again.
+        const int bit_zero = origin + glyph.width - 1;  // where bit 0 stands
+        const std::uint16_t* rows = glyph.rows.data();
+        std::uint32_t* row = plane_.data() + box_top * kWidth;
+        for (int py = box_top; py <= box_bottom; ++py, row += kWidth) {
+          for (unsigned bits = rows[py - y] & visible; bits != 0; bits &= bits - 1) {
+            row[bit_zero - std::countr_zero(bits)] = rgb;
           }
         }
       }
@@ -169,10 +171,13 @@ void Screen::Line(int x1, int y1, int x2, int y2, int colour, LineStyle style) {
 }
 
 void Screen::Box(int x1, int y1, int x2, int y2, int colour) {
-  Line(x1, y1, x2, y1, colour);
-  Line(x2, y1, x2, y2, colour);
-  Line(x2, y2, x1, y2, colour);
-  Line(x1, y2, x1, y1, colour);
+  const std::uint32_t rgb = DrawingColour(colour);
+  const int left = std::min(x1, x2), right = std::max(x1, x2);
+  const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+  FillRect(left, top, right, top, rgb);
+  FillRect(right, top, right, bottom, rgb);
+  FillRect(left, bottom, right, bottom, rgb);
+  FillRect(left, top, left, bottom, rgb);
 }
 
 void Screen::FillBox(int x1, int y1, int x2, int y2, int colour) {
