@@ -10,8 +10,9 @@
 namespace tavro::platform {
 namespace {
 
+// Any colour number counts modulo 16, negative ones too.
 std::uint32_t DrawingColour(int colour) {
-  return Screen::kDrawingColours[static_cast<std::size_t>(((colour % 16) + 16) % 16)];
+  return Screen::kDrawingColours[static_cast<std::size_t>(colour & 15)];
 }
 
 // A dashed line shows 4 pixels, then leaves 4 out, counted from its first end.
@@ -42,18 +43,23 @@ void WalkLine(int x1, int y1, int x2, int y2, Visit visit) {
 
 }  // namespace
 
+std::uint64_t Screen::TileColumns(int x1, int x2) {
+  const int first = x1 / kTileSize;
+  const int last = x2 / kTileSize;
+  return ((std::uint64_t{2} << last) - 1) & ~((std::uint64_t{1} << first) - 1);
+}
+
 void Screen::MarkDrawn(int x1, int y1, int x2, int y2) {
+  const std::uint64_t columns = TileColumns(x1, x2);
   for (int row = y1 / kTileSize; row <= y2 / kTileSize; ++row) {
-    for (int column = x1 / kTileSize; column <= x2 / kTileSize; ++column) {
-      drawn_tiles_[static_cast<std::size_t>(row * kTileColumns + column)] = true;
-    }
+    drawn_tiles_[static_cast<std::size_t>(row)] |= columns;
   }
 }
 
 void Screen::Plot(int x, int y, std::uint32_t rgb) {
   if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;
   plane_[static_cast<std::size_t>(y * kWidth + x)] = rgb;
-  drawn_tiles_[static_cast<std::size_t>((y / kTileSize) * kTileColumns + x / kTileSize)] = true;
+  MarkDrawn(x, y, x, y);
 }
 
 void Screen::FillRect(int x1, int y1, int x2, int y2, std::uint32_t rgb) {
@@ -68,12 +74,10 @@ void Screen::FillRect(int x1, int y1, int x2, int y2, std::uint32_t rgb) {
       MarkDrawn(x1, y1, x2, y2);
       const int width = x2 - x1 + 1;
       std::uint32_t* row = plane_.data() + y1 * kWidth + x1;
-      for (int y = y1; y <= y2; ++y, row += kWidth) {
-        if (width == 1) {
-          *row = rgb;  // a column of a box or a map edge
-        } else {
-          std::fill_n(row, width, rgb);
-        }
+      if (width == 1) {  // a column of a box or a map edge
+        for (int y = y1; y <= y2; ++y, row += kWidth) *row = rgb;
+      } else {
+        for (int y = y1; y <= y2; ++y, row += kWidth) std::fill_n(row, width, rgb);
       }
     }
   }
@@ -81,21 +85,18 @@ void Screen::FillRect(int x1, int y1, int x2, int y2, std::uint32_t rgb) {
 }
 
 void Screen::BlackenDrawnTiles(int x1, int y1, int x2, int y2) {
+  const std::uint64_t columns = TileColumns(x1, x2);
   for (int tile_row = y1 / kTileSize; tile_row <= y2 / kTileSize; ++tile_row) {
-    const bool* drawn = &drawn_tiles_[static_cast<std::size_t>(tile_row * kTileColumns)];
     const int top = std::max(y1, tile_row * kTileSize);
     const int bottom = std::min(y2, tile_row * kTileSize + kTileSize - 1);
-    for (int first = x1 / kTileSize; first <= x2 / kTileSize;) {
-      if (!drawn[first]) {
-        ++first;
-        continue;
-      }
-      int last = first;
-      while (last + 1 <= x2 / kTileSize && drawn[last + 1]) ++last;
+    // Each run of drawn tiles side by side is blackened row by row in one go.
+    for (std::uint64_t drawn = drawn_tiles_[static_cast<std::size_t>(tile_row)] & columns; drawn != 0;) {
+      const int first = std::countr_zero(drawn);
+      const int last = first + std::countr_one(drawn >> first) - 1;
+      drawn &= ~TileColumns(first * kTileSize, last * kTileSize);
       const int left = std::max(x1, first * kTileSize);
       const int right = std::min(x2, last * kTileSize + kTileSize - 1);
       for (int y = top; y <= bottom; ++y) std::fill_n(plane_.begin() + y * kWidth + left, right - left + 1, 0u);
-      first = last + 1;
     }
   }
 }
@@ -106,9 +107,7 @@ void Screen::DrawText(int x, int y, int mx, int my, int colour, std::string_view
   std::uint32_t rgb = DrawingColour(colour);
   int left = x;
   for (std::size_t i = 0; i < text.size();) {
-    std::uint32_t cp = NextCodePoint(text, i);
-    int columns = Cp932Width(cp) * kCellWidth;
-    const Strokes strokes = StrokesOf(cp);
+    const Strokes strokes = StrokesOf(NextCodePoint(text, i));
     const Font::Glyph& glyph = *strokes.glyph;
     // The columns where the glyph's own pixels stand inside the character's.
     const int first = std::max(strokes.shift, 0);
@@ -126,12 +125,14 @@ void Screen::DrawText(int x, int y, int mx, int my, int colour, std::string_view
         const int low_bit = glyph.width - 1 - (box_right - origin);
         const int high_bit = glyph.width - 1 - (box_left - origin);
         const unsigned visible = ((2u << high_bit) - 1) & ~((1u << low_bit) - 1);
-        for (int py = box_top; py <= box_bottom; ++py) {
-          std::uint32_t* row = &plane_[static_cast<std::size_t>(py * kWidth)];
-          for (unsigned bits = glyph.rows[static_cast<std::size_t>(py - y)] & visible; bits != 0;) {
-            const int bit = std::bit_width(bits) - 1;
-            row[origin + glyph.width - 1 - bit] = rgb;
-            bits &= ~(1u << bit);
+        // Held in locals: a store into the plane could otherwise change the glyph, for all
+        // the compiler knows, and each stroke would read it again.
+        const int bit_zero = origin + glyph.width - 1;  // where bit 0 stands
+        const std::uint16_t* rows = glyph.rows.data();
+        std::uint32_t* row = plane_.data() + box_top * kWidth;
+        for (int py = box_top; py <= box_bottom; ++py, row += kWidth) {
+          for (unsigned bits = rows[py - y] & visible; bits != 0; bits &= bits - 1) {
+            row[bit_zero - std::countr_zero(bits)] = rgb;
           }
         }
       }
@@ -145,7 +146,7 @@ void Screen::DrawText(int x, int y, int mx, int my, int colour, std::string_view
         }
       }
     }
-    left += columns * mx;
+    left += strokes.width * mx;
   }
   dirty_ = true;
   plane_texts_.push_back(PlaneText{x, y, mx, my, colour, std::string(text)});
@@ -170,10 +171,13 @@ void Screen::Line(int x1, int y1, int x2, int y2, int colour, LineStyle style) {
 }
 
 void Screen::Box(int x1, int y1, int x2, int y2, int colour) {
-  Line(x1, y1, x2, y1, colour);
-  Line(x2, y1, x2, y2, colour);
-  Line(x2, y2, x1, y2, colour);
-  Line(x1, y2, x1, y1, colour);
+  const std::uint32_t rgb = DrawingColour(colour);
+  const int left = std::min(x1, x2), right = std::max(x1, x2);
+  const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+  FillRect(left, top, right, top, rgb);
+  FillRect(right, top, right, bottom, rgb);
+  FillRect(left, bottom, right, bottom, rgb);
+  FillRect(left, top, left, bottom, rgb);
 }
 
 void Screen::FillBox(int x1, int y1, int x2, int y2, int colour) {

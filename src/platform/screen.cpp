@@ -25,7 +25,7 @@ Screen::Screen(const Font& font) : font_(font), plane_(kWidth * kHeight, 0) {}
 
 void Screen::Clear() {
   BlackenDrawnTiles(0, 0, kWidth - 1, kHeight - 1);
-  drawn_tiles_.fill(false);
+  drawn_tiles_.fill(0);
   grid_.fill(Cell{});
   plane_texts_.clear();
   cursor_column_ = 0;
@@ -102,10 +102,14 @@ bool Screen::GridStroke(int x, int y, std::uint32_t& colour) const {
 }
 
 Screen::Strokes Screen::StrokesOf(std::uint32_t cp) const {
+  const bool ascii = cp < ascii_strokes_.size();
+  if (ascii && ascii_strokes_[cp].glyph != nullptr) return ascii_strokes_[cp];
   const Font::Glyph& glyph = font_.GlyphFor(cp);
   const int columns = Cp932Width(cp) * kCellWidth;
-  if (glyph.width < columns) return Strokes{&glyph, columns, (columns - glyph.width) / 2};
-  return Strokes{&glyph, std::min(glyph.width, columns), 0};
+  const Strokes strokes = glyph.width < columns ? Strokes{&glyph, columns, (columns - glyph.width) / 2}
+                                                : Strokes{&glyph, columns, 0};
+  if (ascii) ascii_strokes_[cp] = strokes;
+  return strokes;
 }
 
 std::uint32_t Screen::PlanePixel(int x, int y) const {

@@ -109,7 +109,7 @@ class Screen {
   // character (arrows, the minus sign) stands in the middle of its two columns.
   struct Strokes {
     const Font::Glyph* glyph;
-    int width;  // pixels of the character's columns that the glyph may paint
+    int width;  // pixels of the character's columns, which the glyph may paint
     int shift;  // where the glyph's first column stands in them
     bool At(int gx, int gy) const {
       const int fx = gx - shift;
@@ -127,14 +127,21 @@ class Screen {
   void BlackenDrawnTiles(int x1, int y1, int x2, int y2);
 
   // The plane's 16 x 16 tiles drawn on since the last Clear: a Clear blanks only those, as
-  // the rest is still black (the labyrinth clears the window twice for each command).
+  // the rest is still black (the labyrinth clears the window twice for each command). Bit c
+  // of a tile row stands for tile column c, so marking a drawing is one OR a tile row.
   static constexpr int kTileSize = 16;
   static constexpr int kTileColumns = kWidth / kTileSize;
   static constexpr int kTileRows = kHeight / kTileSize;
+  static_assert(kTileColumns <= 64);
+  // The bits of the tile columns that pixel columns x1-x2 (inside the plane) lie in.
+  static std::uint64_t TileColumns(int x1, int x2);
 
   const Font& font_;
+  // The strokes of the one-byte characters, worked out when first drawn: the floor map
+  // draws hundreds of letters a picture.
+  mutable std::array<Strokes, 128> ascii_strokes_{};
   std::vector<std::uint32_t> plane_;
-  std::array<bool, kTileColumns * kTileRows> drawn_tiles_{};
+  std::array<std::uint64_t, kTileRows> drawn_tiles_{};
   std::array<Cell, kColumns * kRows> grid_{};
   std::vector<PlaneText> plane_texts_;
   int cursor_column_ = 0;

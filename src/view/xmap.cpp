@@ -2,6 +2,7 @@
 // their visited marks, edges and letters, then the legend, the position texts, the position
 // marker and the effect indicator row.
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -30,6 +31,32 @@ constexpr int kNoLocating = 2;
 
 struct TextAnchor {
   int column, row;
+};
+
+// The wall codes of a floor's edges as the sweep reads them. Each edge borders two squares
+// and a packed read costs two divisions, so an edge read for one square is kept for the
+// square across it; an edge is still first read where the sweep first needs it.
+class EdgeCodes {
+ public:
+  explicit EdgeCodes(const MapCells& map) : map_(map) {}
+
+  int At(int x, int y, int direction) {
+    std::optional<int>& code = codes_[Index(x, y, direction)];
+    if (!code) {
+      code = EdgeWall(map_, x, y, direction);
+      const Square across = Neighbour({x, y}, direction);
+      codes_[Index(across.x, across.y, TurnAbout(direction))] = code;
+    }
+    return *code;
+  }
+
+ private:
+  static std::size_t Index(int x, int y, int direction) {
+    return static_cast<std::size_t>((y * kGridSize + x) * 4 + direction);
+  }
+
+  const MapCells& map_;
+  std::array<std::optional<int>, kGridSize * kGridSize * 4> codes_{};
 };
 
 // One drawing of the map, with the values its set-up works out.
@@ -76,8 +103,9 @@ class FloorMap {
       screen_.Clear();
     }
     if (!ContinuousMap() || TestPlay()) PrintGridNumbers();
+    EdgeCodes edges(tables_.map_cells);
     for (int y = 0; y < kGridSize; ++y) {
-      for (int x = 0; x < kGridSize; ++x) DrawCell(x, y);
+      for (int x = 0; x < kGridSize; ++x) DrawCell(x, y, edges);
     }
     PrintLegend();
     PrintPositionTexts({54, game_.control(ca::kMapMode) == 0 ? 8 : 17});
@@ -115,19 +143,15 @@ class FloorMap {
     }
   }
 
-  bool DarkCell(int x, int y) {
-    return FeatureCodeAt(tables_.map_cells, x, y, 0) == feature::kDark ||
-           FeatureCodeAt(tables_.map_cells, x, y, 1) == feature::kDark;
-  }
-
   // Darkness is hidden under the map spell and in the map view mode, unless a light that
   // lights darkness burns; the map key and test play always show it.
-  bool HiddenByDarkness(int x, int y) {
-    return DarkCell(x, y) && !MapKey() && (light_kind_ <= 1 || light_kind_ == 3) &&
+  bool HiddenByDarkness(const std::array<int, 2>& features) {
+    return (features[0] == feature::kDark || features[1] == feature::kDark) && !MapKey() &&
+           (light_kind_ <= 1 || light_kind_ == 3) &&
            tables_.party.Get(party_field::kTimedLight) < 15001 && !TestPlay();
   }
 
-  void DrawCell(int x, int y) {
+  void DrawCell(int x, int y, EdgeCodes& edges) {
     const int base_x = 16 * x;
     const int base_y = 18 * (21 - y);
     const bool visited = Visited(tables_.visited, floor_, x, y);
@@ -141,22 +165,23 @@ class FloorMap {
       screen_.SetPoint(base_x + 28, base_y + 9, kWhite);
       screen_.SetPoint(base_x + 28, base_y + 10, kWhite);
     }
-    if (HiddenByDarkness(x, y)) return;
+    const std::array<int, 2> features = {FeatureCodeAt(tables_.map_cells, x, y, 0),
+                                         FeatureCodeAt(tables_.map_cells, x, y, 1)};
+    if (HiddenByDarkness(features)) return;
 
     const bool true_view = light_kind_ > 2;
     for (const auto& [side, direction] :
          {std::pair{view::kWestSide, kWest}, std::pair{view::kEastSide, kEast},
           std::pair{view::kSouthSide, kSouth}, std::pair{view::kNorthSide, kNorth}}) {
-      view::DrawMapSide(screen_, base_x, base_y, side,
-                        EdgeWall(tables_.map_cells, x, y, direction), true_view);
+      view::DrawMapSide(screen_, base_x, base_y, side, edges.At(x, y, direction), true_view);
     }
-    DrawLetters(x, y, base_x, base_y, visited);
+    DrawLetters(features, base_x, base_y, visited);
   }
 
-  void DrawLetters(int x, int y, int base_x, int base_y, bool visited) {
+  void DrawLetters(const std::array<int, 2>& features, int base_x, int base_y, bool visited) {
     if (!TestPlay() && MapKey() && detail_ < 4 && !visited) return;
     for (int slot = 0; slot < 2; ++slot) {
-      const int code = FeatureCodeAt(tables_.map_cells, x, y, slot);
+      const int code = features[static_cast<std::size_t>(slot)];
       view::LetterSet set = view::LetterSet::kCore;
       if (TestPlay()) {
         set = MapKey() ? view::LetterSet::kReduced : view::LetterSet::kFull;

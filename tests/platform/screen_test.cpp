@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "platform/cp932.hpp"
 #include "platform/headless.hpp"
 
 namespace tavro::platform {
@@ -292,6 +295,61 @@ TEST_F(ScreenTest, DrawTextMagnifiesGlyphsAndAdvancesByWidth) {
   EXPECT_GT(StrokesIn(screen_, 124, 50, 171, 81), 0) << "magnified, it starts after 24";
   EXPECT_EQ(StrokesIn(screen_, 172, 50, 250, 90), 0);
   EXPECT_EQ(screen_.GridRow(3), "") << "plane text stays off the grid";
+}
+
+// Unmagnified texts and boxes that cross each edge and corner of the plane give exactly the
+// pixels a plain pixel-by-pixel drawing gives, in any colour number, and a clear removes them.
+TEST_F(ScreenTest, EdgeCrossingTextsAndBoxesMatchAPlainDrawing) {
+  const auto rgb_of = [](int colour) { return Screen::kDrawingColours[static_cast<std::size_t>(((colour % 16) + 16) % 16)]; };
+  // The plane as it should be: black, with the pixels the figure paints in its colour.
+  const auto expect_plane = [&](const std::function<bool(int, int)>& painted, std::uint32_t rgb, const std::string& what) {
+    for (int y = 0; y < Screen::kHeight; ++y) {
+      for (int x = 0; x < Screen::kWidth; ++x) {
+        ASSERT_EQ(screen_.PlanePixel(x, y), painted(x, y) ? rgb : kBlack) << what << " at " << x << "," << y;
+      }
+    }
+  };
+  const std::string text = "W←あg";
+  const int colours[] = {13, -3, 29};
+  int n = 0;
+  for (const int x : {-20, -5, 0, 3, 612, 627, 633, 639, 640}) {
+    for (const int y : {-16, -9, 0, 200, 416, 424, 431, 432}) {
+      const int colour = colours[n++ % 3];
+      const std::string where = std::to_string(x) + "," + std::to_string(y);
+      screen_.DrawText(x, y, 1, 1, colour, text);
+      expect_plane(
+          [&](int px, int py) {
+            int left = x;
+            for (std::size_t i = 0; i < text.size();) {
+              const std::uint32_t cp = NextCodePoint(text, i);
+              const Font::Glyph& glyph = font_.GlyphFor(cp);
+              const int columns = Cp932Width(cp) * 8;
+              const int shift = glyph.width < columns ? (columns - glyph.width) / 2 : 0;
+              const int gx = px - left - shift, gy = py - y;
+              if (px >= left && px < left + columns && gx >= 0 && gx < glyph.width && gy >= 0 && gy < 16 &&
+                  Stroke(cp, gx, gy)) {
+                return true;
+              }
+              left += columns;
+            }
+            return false;
+          },
+          rgb_of(colour), "text at " + where);
+      screen_.Clear();
+
+      const int x1 = x + 9, y1 = y - 4, x2 = x - 3, y2 = y + 11;
+      screen_.Box(x1, y1, x2, y2, colour);
+      expect_plane(
+          [&](int px, int py) {
+            const bool across = px >= x2 && px <= x1 && (py == y1 || py == y2);
+            const bool down = py >= y1 && py <= y2 && (px == x1 || px == x2);
+            return across || down;
+          },
+          rgb_of(colour), "box at " + where);
+      screen_.Clear();
+      expect_plane([](int, int) { return false; }, kBlack, "cleared at " + where);
+    }
+  }
 }
 
 TEST_F(ScreenTest, ClearEmptiesBothLayersAndTheTextList) {
