@@ -145,9 +145,8 @@ class FloorMap {
 
   // Darkness is hidden under the map spell and in the map view mode, unless a light that
   // lights darkness burns; the map key and test play always show it.
-  bool HiddenByDarkness(const std::array<int, 2>& features) {
-    return (features[0] == feature::kDark || features[1] == feature::kDark) && !MapKey() &&
-           (light_kind_ <= 1 || light_kind_ == 3) &&
+  bool DarknessHidden() {
+    return !MapKey() && (light_kind_ <= 1 || light_kind_ == 3) &&
            tables_.party.Get(party_field::kTimedLight) < 15001 && !TestPlay();
   }
 
@@ -165,9 +164,11 @@ class FloorMap {
       screen_.SetPoint(base_x + 28, base_y + 9, kWhite);
       screen_.SetPoint(base_x + 28, base_y + 10, kWhite);
     }
-    const std::array<int, 2> features = {FeatureCodeAt(tables_.map_cells, x, y, 0),
-                                         FeatureCodeAt(tables_.map_cells, x, y, 1)};
-    if (HiddenByDarkness(features)) return;
+    // A square hidden by darkness in its first slot has its second slot left unread.
+    const int first = FeatureCodeAt(tables_.map_cells, x, y, 0);
+    if (first == feature::kDark && DarknessHidden()) return;
+    const std::array<int, 2> features = {first, FeatureCodeAt(tables_.map_cells, x, y, 1)};
+    if (features[1] == feature::kDark && DarknessHidden()) return;
 
     const bool true_view = light_kind_ > 2;
     for (const auto& [side, direction] :
