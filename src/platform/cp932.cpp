@@ -68,10 +68,17 @@ Converter& ToCp932Converter() {
 // Where the first byte of 0x80 or above stands, from `from` on; the text's size when none.
 std::size_t NonAsciiFrom(std::string_view text, std::size_t from) {
   constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  constexpr std::size_t kWord = sizeof(std::uint64_t);
+  constexpr std::size_t kBlock = 4 * kWord;  // one test for four words keeps the loop short
   std::size_t i = from;
-  for (; i + 8 <= text.size(); i += 8) {
+  for (; i + kBlock <= text.size(); i += kBlock) {
+    std::uint64_t words[4];
+    std::memcpy(words, text.data() + i, kBlock);
+    if ((words[0] | words[1] | words[2] | words[3]) & kHighBits) break;
+  }
+  for (; i + kWord <= text.size(); i += kWord) {
     std::uint64_t word;
-    std::memcpy(&word, text.data() + i, sizeof word);
+    std::memcpy(&word, text.data() + i, kWord);
     if (word & kHighBits) break;
   }
   while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
@@ -89,21 +96,23 @@ std::string Convert(std::string_view text, Converter& converter, SkipBad skip_ba
   std::string out;
   out.reserve(text.size() + text.size() / 2);
   std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t stretch = NonAsciiFrom(text, at);
+  std::size_t stretch = NonAsciiFrom(text, 0);
+  for (;;) {
     out.append(text.substr(at, stretch - at));
     if (stretch == text.size()) break;
     std::size_t end = stretch;
+    std::size_t next = 0;
     for (;;) {
       const std::size_t line_end = text.find('\n', end);
       end = line_end == std::string_view::npos ? text.size() : line_end + 1;
-      const std::size_t next = NonAsciiFrom(text, end);
+      next = NonAsciiFrom(text, end);
       if (next == text.size() || next - end >= kShortAsciiGap) break;
       end = next;
     }
     std::string_view part = text.substr(stretch, end - stretch);
     while (!converter.Convert(part, out)) skip_bad(part, out);
     at = end;
+    stretch = next;
   }
   return out;
 }

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+#include <string>
+#include <string_view>
+
 namespace tavro::platform {
 namespace {
 
@@ -67,6 +72,45 @@ TEST(Cp932Test, NextCodePointDecodesAndRejects) {
     std::size_t i = 0;
     EXPECT_EQ(NextCodePoint(c.text, i), c.code_point) << c.text;
     EXPECT_EQ(i, c.advance) << c.text;
+  }
+}
+
+// Long texts of many lines where a few Japanese characters, and one cp932 lacks, fall at
+// every distance from each other and from the line ends, so ASCII runs of every length
+// between them are copied and each converted stretch starts and ends where it should.
+TEST(Cp932Test, ScatteredCharactersConvertInLongTexts) {
+  const std::string_view pieces[] = {"あ", "ｶ", "日本", "😀"};
+  const std::string_view piece_bytes[] = {"\x82\xa0", "\xb6", "\x93\xfa\x96\x7b", "?"};
+  std::mt19937 draw(11);
+  for (int round = 0; round < 200; ++round) {
+    std::string text;
+    std::string expected;
+    const int lines = 1 + static_cast<int>(draw() % 40);
+    for (int line = 0; line < lines; ++line) {
+      // Mostly short runs, sometimes ones longer than any block the copy takes at once.
+      const int parts = static_cast<int>(draw() % 4);
+      for (int part = 0; part <= parts; ++part) {
+        const std::size_t run = draw() % 3 == 0 ? draw() % 700 : draw() % 40;
+        for (std::size_t i = 0; i < run; ++i) {
+          const char c = static_cast<char>(' ' + draw() % 95);
+          text += c;
+          expected += c;
+        }
+        if (part < parts && draw() % 3 == 0) {
+          const std::size_t which = draw() % std::size(pieces);
+          text += pieces[which];
+          expected += piece_bytes[which];
+        }
+      }
+      if (line + 1 < lines || draw() % 2 == 0) {
+        text += "\r\n";
+        expected += "\r\n";
+      }
+    }
+    ASSERT_EQ(ToCp932(text), expected) << "round " << round;
+    std::string back = text;
+    for (std::size_t at = back.find("😀"); at != std::string::npos; at = back.find("😀")) back.replace(at, 4, "?");
+    ASSERT_EQ(FromCp932(expected), back) << "round " << round;
   }
 }
 
