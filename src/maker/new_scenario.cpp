@@ -8,6 +8,7 @@
 #include "maker/blank_scenario.hpp"
 #include "maker/maker_screen.hpp"
 #include "maker/pin.hpp"
+#include "platform/cp932.hpp"
 #include "scenario/scramble.hpp"
 #include "scenario/slots.hpp"
 #include "scenario/wait.hpp"
@@ -22,18 +23,35 @@ constexpr int kBuilderModeOffset = 5;  // kind 2 builds in mode 7, kind 3 in mod
 
 enum PlayOrModify { kPlayBuilt = 1, kModifyBuilt = 2 };
 
+struct KindScreenText {
+  int column, row, colour;
+  const char* text;
+};
+// The question and the three kinds' labels; the floor count blanks them again.
+constexpr KindScreenText kKindScreenTexts[] = {
+    {25, 10, 7, "どのタイプのシナリオを作成しますか ?"},
+    {17, 14, 6, "1  シナリオのすべての要素を自分で設定する"},
+    {17, 17, 6, "2  ６人パーティでプレイするシナリオを自動作成する"},
+    {17, 20, 6, "3  １人の冒険者でプレイするシナリオを自動作成する"},
+};
+
 void DrawKindScreen(Game& game) {
   DrawMakerScreen(game);
   auto& screen = game.screen();
-  screen.SetTextColour(7);
-  PrintAt(screen, 25, 10, "どのタイプのシナリオを作成しますか ?");
   DrawFramedBox(screen, kKindBoxLeft, 237, kKindBoxRight, 285);
   DrawFramedBox(screen, kKindBoxLeft, 291, kKindBoxRight, 339);
   DrawFramedBox(screen, kKindBoxLeft, 345, kKindBoxRight, 393);
-  screen.SetTextColour(6);
-  PrintAt(screen, 17, 14, "1  シナリオのすべての要素を自分で設定する");
-  PrintAt(screen, 17, 17, "2  ６人パーティでプレイするシナリオを自動作成する");
-  PrintAt(screen, 17, 20, "3  １人の冒険者でプレイするシナリオを自動作成する");
+  for (const KindScreenText& t : kKindScreenTexts) PrintAt(screen, t.column, t.row, t.colour, t.text);
+}
+
+// Takes the kind screen off the plane and the grid, the title banner staying. Rows 10-17 up
+// to column 59 are not enough: the question ends on column 60, the second label on column 65,
+// and the third label lies on row 20, where the floor grid's last keys would land among its
+// pieces.
+void RemoveKindScreen(platform::Screen& screen) {
+  screen.FillBox(kKindBoxLeft, 237, kKindBoxRight, 393, kMakerBackground);
+  BlankRows(screen, 10, 17, 0, 60);
+  for (const KindScreenText& t : kKindScreenTexts) PrintBlanksAt(screen, t.column, t.row, platform::Cp932Length(t.text));
 }
 
 int AskPlayOrModify(Game& game) {
@@ -108,10 +126,7 @@ MakerPlace SetUpNewScenario(Game& game) {
   GameState& state = game.state;
   auto& screen = game.screen();
   // The floor grid takes the place of the kind boxes under the same question row.
-  screen.FillBox(150, 237, 536, 393, kMakerBackground);
-  for (int row = 10; row <= 17; ++row) {
-    PrintBlanksAt(screen, 0, row, 60);
-  }
+  RemoveKindScreen(screen);
   state.maker.new_floor_count = AskFloorCount(game, kMakerFloorGrid);
 
   for (int row = 8; row <= 22; ++row) {

@@ -6,6 +6,7 @@
 
 #include "generator/floor_grid.hpp"
 #include "maker/divavev.hpp"
+#include "maker/maker_screen.hpp"
 #include "maker/new_scenario.hpp"
 #include "maker/pin.hpp"
 #include "maker_fixture.hpp"
@@ -34,6 +35,54 @@ TEST(ScenarioKind, OnlyTheMiddleBandOfEachBoxTakesAClick) {
   EXPECT_EQ(FloorCountAtClick(kMakerFloorGrid, 18, 200), std::nullopt);
   EXPECT_EQ(FloorCountAtClick(kMakerFloorGrid, 78, 227), 1);
   EXPECT_EQ(FloorCountAtClick(kMakerFloorGrid, 78, 228), std::nullopt);
+}
+
+// From the first menu into a new scenario, up to the question of its floors: the maker's own
+// for one made by hand, the builder's for the other two kinds. The kind screen's question,
+// boxes and labels are gone; from the question down nothing but the floor grid stands.
+TEST(NewScenario, TheFloorCountScreenShowsNothingOfTheKindScreen) {
+  const struct {
+    const char* kind;
+    FloorGridPlace place;
+    int background;
+  } cases[] = {{"1", kMakerFloorGrid, kMakerBackground}, {"2", kBuilderFloorGrid, 0}, {"3", kBuilderFloorGrid, 0}};
+  using platform::Screen;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    test::MakerRun run(std::string("25") + c.kind);
+    EXPECT_THROW(RunProgram(run.headless.platform()), platform::HeadlessScriptEnd);
+    ASSERT_TRUE(run.Wrote(25, c.place.prompt_row, "迷宮は地下何階までですか ?", 7));
+    const Screen& screen = run.screen();
+    // The key of a cell, or 0: "1"-"9" then "A"-"U", one left of each box.
+    const auto key_at = [&c](int column, int row) -> char {
+      const int r = row - c.place.key_row;
+      if (r < 0 || r % 3 != 0 || column % 10 != 1) return 0;
+      const int f = r / 3 * 8 + column / 10;
+      if (f >= 30) return 0;
+      return static_cast<char>(f < 9 ? '1' + f : 'A' + f - 9);
+    };
+
+    for (int row = c.place.prompt_row; row < Screen::kRows; ++row) {
+      std::string expected = row == c.place.prompt_row ? tavro::testing::At(25, "迷宮は地下何階までですか ?") : "";
+      for (int column = 0; column < Screen::kColumns; ++column) {
+        if (const char key = key_at(column, row)) {
+          expected.resize(static_cast<std::size_t>(column), ' ');
+          expected += key;
+        }
+      }
+      EXPECT_EQ(screen.GridRow(row), expected) << "row " << row;
+    }
+
+    // Every pixel off the boxes and off the keys' cells is the plane's background.
+    int stray = 0;
+    for (int y = (c.place.prompt_row + 1) * Screen::kCellHeight; y < Screen::kHeight; ++y) {
+      for (int x = 0; x < Screen::kWidth; ++x) {
+        if (FloorCountAtClick(c.place, x, y) || key_at(x / Screen::kCellWidth, y / Screen::kCellHeight)) continue;
+        if (screen.DrawingColourAt(x, y) != c.background && stray++ < 5) ADD_FAILURE() << "pixel " << x << "," << y;
+      }
+    }
+    EXPECT_EQ(stray, 0);
+  }
 }
 
 TEST(PinReply, TheFirstEightBytesAsAWholeNumberOfAtMostEightDigits) {
