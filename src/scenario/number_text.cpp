@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "platform/error.hpp"
 #include "scenario/numbers.hpp"
@@ -68,7 +69,7 @@ void ReadScientific(std::string_view printed, RoundedDecimal& d, char* all_digit
 RoundedDecimal RoundDecimal(double magnitude, int places, int exact_digits) {
   RoundedDecimal d;
   if (magnitude < 18446744073709551616.0 && magnitude == std::floor(magnitude)) {
-    char whole[24];
+    char whole[24] = {};  // cleared only for the compiler, which cannot see count > places
     const auto end = std::to_chars(whole, whole + sizeof whole, static_cast<std::uint64_t>(magnitude)).ptr;
     const int count = static_cast<int>(end - whole);
     std::memcpy(d.digits, whole, static_cast<std::size_t>(count));
@@ -171,6 +172,43 @@ std::string PlainNumberText(double value, Precision precision) {
 }
 
 std::string NumberText(Number value) { return PlainNumberText(value, Precision::kSingle); }
+
+namespace {
+
+// Whether the digits of a number text (after its sign position) read back as `magnitude`, as
+// the data files' reader takes a number: to the nearest single-precision value.
+bool ReadsBack(std::string_view text, float magnitude) {
+  const std::string_view digits = text.substr(1, text.find(' ', 1) - 1);
+  float back = 0;
+  const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), back);
+  return result.ec == std::errc() && back == magnitude;
+}
+
+}  // namespace
+
+std::string ItemNumberText(Number value) {
+  std::string text = NumberText(value);
+  const float magnitude = std::fabs(value);
+  if (ReadsBack(text, magnitude)) return text;
+  text.resize(1);  // the sign position
+  if (magnitude == std::floor(magnitude)) {
+    // Every digit of a whole float: at most 39 of them.
+    char digits[48];
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, static_cast<double>(magnitude),
+                                       std::chars_format::fixed, 0)
+                            .ptr);
+    return text.append(1, ' ');
+  }
+  // Nine significant digits always read back as the float they were rounded from.
+  constexpr int kMostPlaces = 9;
+  const std::size_t sign = text.size();
+  for (int places = 7;; ++places) {
+    AppendDigits(text, RoundDecimal(magnitude, places, kExactSingleDigits), places);
+    if (places == kMostPlaces || ReadsBack(text, magnitude)) break;
+    text.resize(sign);
+  }
+  return text.append(1, ' ');
+}
 
 char* PutShortNumberText(char* out, Number value) {
   const float magnitude = std::fabs(value);

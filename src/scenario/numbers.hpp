@@ -67,10 +67,16 @@ std::string PlainNumberText(double value, Precision precision = Precision::kSing
 // pixel position (" 5", "-3").
 std::string JoinedNumberText(double value, Precision precision = Precision::kSingle);
 
-// A number item of the data files and a number on the text grid: the plain text of a
-// single-precision value: 5 -> " 5 ", 0.5 -> " .5 ", 1234567 -> " 1.23457E+06 ".
+// A number on the text grid: the plain text of a single-precision value: 5 -> " 5 ",
+// 0.5 -> " .5 ", 1234567 -> " 1.23457E+06 ".
 std::string NumberText(Number value);
-// NumberText of a whole number below 1,000,000 in magnitude (" 5 ", "-120 "), as most items
+// A number item of the data files: NumberText wherever that reads back as the value (to the
+// nearest single-precision value, as the files' reader takes it). A value whose six digits
+// would not read back is written with as many as it needs: a whole value with all its digits
+// (1234567 -> " 1234567 "), any other with the fewest of seven to nine significant digits
+// that read back, laid out as NumberText lays out its six (32782.25 -> " 32782.25 ").
+std::string ItemNumberText(Number value);
+// The item of a whole number below 1,000,000 in magnitude (" 5 ", "-120 "), as most items
 // of a data file are, written at `out`, which has room for kShortNumberTextRoom bytes: the
 // end of what was written, or nullptr (nothing written) for any other value.
 inline constexpr std::size_t kShortNumberTextRoom = 9;

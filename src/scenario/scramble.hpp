@@ -55,9 +55,13 @@ Number DrawScenarioIdentity(platform::Random& random);
 
 // The offset of element (i, j, k) under a key: a multiple of ten from 32,770 to 75,000.
 // It lies above the lowest plain value of any table (an age of -32000, a monster's experience
-// of -30000), so that no plain value is ever written as 0; it is small enough that the table
-// values, which stay below 900,000, keep six significant digits when raised; and a value of
-// seven digits that ends in 0 still does. A key beyond the 32-bit range raises error 6.
+// of -30000), so that no plain value is ever written as 0. Raised values can pass a million
+// (a temple cure with a base chance of 0 % is stored as 1,000,000 and its fee): the number
+// items of the files take every digit such a value needs. Raising and lowering are single
+// precision, so a whole value comes back exactly while its raised value stays within 2^24,
+// that is every whole value up to 16,702,216 under any key; a fraction keeps what single
+// precision holds at the raised value's size, exactly when it is a multiple of 1/128.
+// A key beyond the 32-bit range raises error 6.
 std::int32_t ScrambleOffset(Scrambled what, Number key, int i = 0, int j = 0, int k = 0);
 
 // Raises a value by its offset, and lowers it again. Lowering "unless 0" leaves a stored 0 at 0.

@@ -162,7 +162,7 @@ void ItemWriter::Number(tavro::Number value) {
     used_ += static_cast<std::size_t>(end - at) + kLineEnd.size();
     return;
   }
-  Put(NumberText(value));
+  Put(ItemNumberText(value));
   EndLine();
 }
 

@@ -24,7 +24,7 @@ class ItemWriter {
   // inside double quotes so that it reads back whole, blanks included; such a text cannot
   // hold a double quote of its own, so each of its double quotes is written as "”".
   void Text(std::string_view text);
-  // A number item: NumberText (" 5 ", " 1.23457E+06 ").
+  // A number item: ItemNumberText (" 5 ", " 1E+06 ", " 1234567 ").
   void Number(tavro::Number value);
   // A 32-bit whole-number item with all its digits: WholeNumberText.
   void Whole(std::int32_t value);

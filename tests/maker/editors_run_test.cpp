@@ -11,6 +11,7 @@
 #include "../scenario/load_fixture.hpp"
 #include "maker_fixture.hpp"
 #include "program.hpp"
+#include "program_run.hpp"
 #include "scenario/items.hpp"
 #include "scenario/settings.hpp"
 #include "scenario/terms.hpp"
@@ -133,6 +134,22 @@ TEST(EditorsRun, EachEditorsValuesComeBackFromAPlayLoadAfterSaveAndEnd) {
     EXPECT_EQ(run.Lines("E-C2.DAT").size(), 3953u);
     EXPECT_EQ(Differences(*expected, *PlayLoad(run.folder)), "");
   }
+}
+
+// The temple's poison cure at a base of 0 % and a fee of 7 is stored as 1,000,007, seven
+// digits before its offset: opened again after save-and-end, the temple page shows both.
+TEST(EditorsRun, ATempleFeeReadsAsTypedWhenTheScenarioIsOpenedAgain) {
+  test::ProgramRun run("3e" "1" "H" "1{Line 7}" "7{Line 0}" "0" "0" "7" "1"  // edit, save and end
+                       "3e" "1" "H" "{Shot temple}");                       // open it again
+  run.Scenario("E", 2, "");
+  run.Play();
+  EXPECT_EQ(run.ShotText("temple", 5, 23, "毒からの回復"), "毒からの回復");
+  EXPECT_EQ(run.ShotText("temple", 5, 47, "   7"), "   7");
+  EXPECT_EQ(run.ShotText("temple", 5, 67, "  0"), "  0");
+  // The element's line holds every digit of its raised value.
+  const std::string line = run.headless.files().ReadLines("E-S2.DAT")[1021];
+  EXPECT_EQ(line.size(), 9u) << line;
+  EXPECT_EQ(line.find_first_not_of(" 0123456789"), std::string::npos) << line;
 }
 
 TEST(EditorsRun, ARenamedTavernShowsInTheTestPlayAfterSaveAndEnd) {

@@ -13,6 +13,7 @@
 #include "maker/divavev.hpp"
 #include "maker_fixture.hpp"
 #include "scenario/character_file.hpp"
+#include "scenario/maker_floor_file.hpp"
 #include "scenario/maker_save.hpp"
 #include "scenario/scenario_file.hpp"
 #include "scenario/slots.hpp"
@@ -137,6 +138,36 @@ TEST(MakerLoad, ForeignOrUnreadableFilesAreADataMismatch) {
     EXPECT_TRUE(run.Wrote(30, 9, "作成するシナリオは ?", 7));
     EXPECT_EQ(run.control(ca::kMenuChoice), ca::kMakerBackToFirstMenu);
     EXPECT_TRUE(run.Folder() == before);
+  }
+}
+
+// Values whose raised form has seven digits and more, written with all of them: the temple's
+// poison cure at base 0 % and fee 7, an old character's age, a shop stock above 2^23 and a
+// floor cell whose parameter is 10000. The maker reads them whole from either layout, and so
+// does its floor reader.
+TEST(MakerLoad, NumbersOfMoreThanSixDigitsComeBackWholeInBothLayouts) {
+  for (const int layout : {slot::kCurrentLayout, slot::kPreviousLayout}) {
+    SCOPED_TRACE(layout);
+    LoadRun run;
+    run.Write("L", "SystemSettings 20 1000007\nCharacterRecords 1 6 950001\nShopStock 7 8388609\n"
+                   "DungeonStore 1 2 3 0 1000001\n");
+    if (layout == slot::kPreviousLayout) {
+      run.Cut("L-S2.DAT", "L-S.DAT", ScenarioLines(29));
+      std::filesystem::remove(run.folder / "L-S2.DAT");
+      run.Cut("L-C2.DAT", "L-C.DAT", CharacterLines(7));
+      std::filesystem::remove(run.folder / "L-C2.DAT");
+      run.Cut("L-1F2.DAT", "L-1F.DAT", 1747);
+      std::filesystem::remove(run.folder / "L-1F2.DAT");
+    }
+    run.Modify("L", layout);
+    EXPECT_FALSE(run.Wrote(29, 15, "  ＤＡＴＡが違います  "));
+    EXPECT_EQ(run.tables().settings.Get(setting::kPoisonCureFee), 7);
+    EXPECT_EQ(run.tables().settings.Get(setting::kPoisonCureChance), 0);
+    EXPECT_EQ(run.tables().characters.Cell(1, 6), 950001);
+    EXPECT_EQ(run.tables().shop_stock.At(7), 8388609);
+    run.game->state.maker.edit_floor = 1;
+    ASSERT_TRUE(ReadFloorFile(*run.game));
+    EXPECT_EQ(run.tables().map_cells.Cell(2, 3, 0), 1000001);
   }
 }
 

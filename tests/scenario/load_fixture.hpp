@@ -9,10 +9,17 @@
 #include "platform/headless.hpp"
 #include "program.hpp"
 #include "scenario/builtin_names.hpp"
+#include "scenario/character_file.hpp"
 #include "scenario/control_array.hpp"
+#include "scenario/floor_file.hpp"
 #include "scenario/game.hpp"
+#include "scenario/load_checks.hpp"
 #include "scenario/place.hpp"
+#include "scenario/scenario_file.hpp"
+#include "scenario/scramble.hpp"
 #include "scenario/slots.hpp"
+#include "scenario/table_reset.hpp"
+#include "scenario/value_line.hpp"
 #include "test_scenario.hpp"
 
 namespace tavro::testing {
@@ -46,6 +53,37 @@ inline Place LoadForPlay(Game& game, const std::string& prefix, int layout = slo
 inline Place LoadForPlay(HeadlessGame& run, const std::string& prefix,
                          int layout = slot::kCurrentLayout) {
   return LoadForPlay(*run.game, prefix, layout);
+}
+
+// Reads the scenario and character files of the game's prefix and lowers them as the play
+// load does: whether their check words agree.
+inline bool ReadAndUnscramble(Game& game) {
+  GameState& s = game.state;
+  ClearScenarioFileTables(s);
+  ItemReader scenario(game.files().ReadLines(ScenarioFileName(s.scenario_prefix, true)));
+  for (int item = 1; item <= kScenarioFileItems; ++item) ReadScenarioItem(s, scenario, item);
+  ClearCharacterFileTables(s);
+  ItemReader characters(game.files().ReadLines(CharacterFileName(s.scenario_prefix, true)));
+  for (int item = 1; item <= kCharacterFileItems; ++item) {
+    ReadCharacterItem(s, characters, item, s.load.character_file);
+  }
+  return UnscrambleAndCheckLoadedFiles(s);
+}
+
+// A floor file read and lowered as FLREAD lowers it, with its three header words as stored.
+struct FloorReadBack {
+  test::TestFloor floor;
+  std::array<Number, 3> words{};
+};
+inline FloorReadBack ReadFloorAsPlay(Game& game, const std::string& prefix, int floor) {
+  FloorReadBack back;
+  test::TestFloor& f = back.floor;
+  ItemReader file(game.files().ReadLines(FloorFileName(prefix, floor, true)));
+  for (int item = 1; item <= kFloorFileItems; ++item) {
+    ReadFloorItem({f.cells, f.settings.data(), f.messages, back.words}, file, item);
+  }
+  ScrambleFloor({f.cells, f.settings.data(), f.messages}, back.words[0], ScrambleStep::kLowerByRule);
+  return back;
 }
 
 // How a load ended.

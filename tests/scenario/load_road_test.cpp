@@ -9,6 +9,7 @@
 
 #include "load_fixture.hpp"
 #include "scenario/floor_cells.hpp"
+#include "scenario/floor_change.hpp"
 #include "scenario/terms.hpp"
 
 namespace tavro::testing {
@@ -244,6 +245,37 @@ TEST(LoadForPlay, TitlePictureStandsInsteadOfTheName) {
   broken.temp.Write("B-TITLE.BMP", "not a picture");
   ASSERT_EQ(LoadForPlay(broken, "B"), Place::kEnterTown);
   EXPECT_EQ(broken.screen().GridRow(17), At(27, "シナリオ名   テストの迷宮"));
+}
+
+// Values whose raised form has seven digits and more, written with all of them: the temple's
+// poison cure at base 0 % and fee 7, an old character's age, a visited square with every
+// digit set, a shop stock above 2^23 and a floor cell whose parameter is 10000. The play load
+// reads them whole from the files of either layout.
+TEST(LoadForPlay, NumbersOfMoreThanSixDigitsComeBackWholeInBothLayouts) {
+  for (const int layout : {slot::kCurrentLayout, slot::kPreviousLayout}) {
+    SCOPED_TRACE(layout);
+    HeadlessGame run("x");
+    WriteScenario(run, "B", 1,
+                  "SystemSettings 20 1000007\nCharacterRecords 1 6 950001\nVisitedMap 3 4 0 999999\n"
+                  "ShopStock 7 8388609\nDungeonStore 1 2 3 0 1000001\n");
+    const std::string temple_line = run.headless.files().ReadLines("B-S2.DAT")[1021];
+    EXPECT_EQ(temple_line.size(), 9u) << temple_line;
+    if (layout == slot::kPreviousLayout) {
+      Cut(run, "B-S2.DAT", "B-S.DAT", 8625);
+      Cut(run, "B-C2.DAT", "B-C.DAT", 2283);
+      Cut(run, "B-1F2.DAT", "B-1F.DAT", 1747);
+    }
+    ASSERT_EQ(LoadForPlay(run, "B", layout), Place::kEnterTown);
+    ScenarioTables& t = run.state().tables;
+    EXPECT_EQ(t.settings.Get(setting::kPoisonCureFee), 7);
+    EXPECT_EQ(t.settings.Get(setting::kPoisonCureChance), 0);
+    EXPECT_EQ(t.characters.Cell(1, 6), 950001);
+    EXPECT_EQ(t.visited.Cell(3, 4, 0), 999999);
+    EXPECT_EQ(t.shop_stock.At(7), 8388609);
+    t.party.Cell(party_field::kFloorFacing.cell) = 100;
+    FLREAD(*run.game);
+    EXPECT_EQ(t.map_cells.Cell(2, 3, 0), 1000001);
+  }
 }
 
 TEST(LoadForPlay, NothingOfAnEarlierLoadStays) {

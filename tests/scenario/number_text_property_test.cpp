@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -84,6 +85,29 @@ std::string ReferenceJoined(double value, int places) {
   return (value < 0 ? "-" : " ") + ReferenceDigits(ReferenceRound(std::fabs(value), places), places);
 }
 
+// The data item of a single-precision value: the six-digit form where it reads back as the
+// value, else a whole value with all its digits and any other with the fewest of seven to
+// nine significant digits that read back.
+std::string ReferenceItem(float value) {
+  const std::string six = ReferenceJoined(value, 6);
+  const double magnitude = std::fabs(value);
+  const auto reads_back = [magnitude](const std::string& digits) {
+    return static_cast<double>(std::strtof(digits.c_str(), nullptr)) == magnitude;
+  };
+  if (reads_back(six.substr(1))) return six;
+  const std::string sign = six.substr(0, 1);
+  if (magnitude == std::floor(magnitude)) {
+    char whole[64];
+    std::snprintf(whole, sizeof whole, "%.0f", magnitude);
+    return sign + whole;
+  }
+  for (int places = 7; places < 9; ++places) {
+    const std::string longer = ReferenceDigits(ReferenceRound(magnitude, places), places);
+    if (reads_back(longer)) return sign + longer;
+  }
+  return sign + ReferenceDigits(ReferenceRound(magnitude, 9), 9);
+}
+
 // The field of a value whose rounded whole number has the joined text `joined`.
 std::string ReferenceField(const std::string& joined, int width) {
   const std::string shown = joined[0] == ' ' ? joined.substr(1) : joined;
@@ -94,14 +118,17 @@ std::string ReferenceField(const std::string& joined, int width) {
 
 // ---- The comparisons. ----
 
-// Every form a single-precision value takes: the data item, the plain text and the fields.
+// Every form a single-precision value takes: the plain text, the joined text and the data
+// item, which the files' reader takes back as the value itself.
 void ExpectSingleForms(float value) {
   const std::string joined = ReferenceJoined(value, 6);
   ASSERT_EQ(NumberText(value), joined + " ") << "value " << std::hexfloat << value;
   ASSERT_EQ(JoinedNumberText(value), joined) << "value " << std::hexfloat << value;
   ItemWriter item;
   item.Number(value);
-  ASSERT_EQ(item.FileText(), joined + " \r\n") << "value " << std::hexfloat << value;
+  ASSERT_EQ(item.FileText(), ReferenceItem(value) + " \r\n") << "value " << std::hexfloat << value;
+  ASSERT_EQ(ItemReader::FromText(std::string(item.FileText())).Number(), value)
+      << "value " << std::hexfloat << value;
 }
 
 void ExpectDisplayForms(double value) {

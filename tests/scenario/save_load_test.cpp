@@ -16,8 +16,8 @@
 namespace tavro::testing {
 namespace {
 
-// Plain values as the tables hold them: whole numbers from the lowest age (-32000) to the
-// largest value any table keeps.
+// Plain values as the tables hold them: whole numbers from the lowest age (-32000) up to
+// 899,999. Each element's own range, up to its edges, is the element ranges' test.
 struct Filler {
   std::mt19937 generator{20261212};
   Number Value() {
@@ -172,20 +172,6 @@ std::string CompareScenario(const GameState& e, const GameState& a) {
   return d.out.str();
 }
 
-// Reads the scenario and character files and lowers them as the play loader does.
-bool ReadAndUnscramble(Game& game) {
-  GameState& s = game.state;
-  ClearScenarioFileTables(s);
-  ItemReader scenario(game.files().ReadLines(ScenarioFileName(s.scenario_prefix, true)));
-  for (int item = 1; item <= kScenarioFileItems; ++item) ReadScenarioItem(s, scenario, item);
-  ClearCharacterFileTables(s);
-  ItemReader characters(game.files().ReadLines(CharacterFileName(s.scenario_prefix, true)));
-  for (int item = 1; item <= kCharacterFileItems; ++item) {
-    ReadCharacterItem(s, characters, item, s.load.character_file);
-  }
-  return UnscrambleAndCheckLoadedFiles(s);
-}
-
 TEST(SaveAndLoad, EveryTableComesBackExactly) {
   HeadlessGame run("");
   auto& writer = *run.game;
@@ -207,17 +193,12 @@ TEST(SaveAndLoad, EveryTableComesBackExactly) {
 
   // Every floor, read into the store and lowered as FLREAD lowers it.
   for (int f = 1; f <= 30; ++f) {
-    MapCells cells;
-    FloorSettings settings{};
-    FloorMessageCodes messages;
-    std::array<Number, 3> words{};
-    ItemReader file(run.headless.files().ReadLines(FloorFileName("Q", f, true)));
-    for (int item = 1; item <= kFloorFileItems; ++item) ReadFloorItem({cells, settings.data(), messages, words}, file, item);
-    ScrambleFloor({cells, settings.data(), messages}, words[0], ScrambleStep::kLowerByRule);
+    const FloorReadBack back = ReadFloorAsPlay(*reader, "Q", f);
+    const std::array<Number, 3>& words = back.words;
     const test::TestFloor& expected = scenario.floors[static_cast<std::size_t>(f - 1)];
-    EXPECT_TRUE(cells.cells == expected.cells.cells) << "floor " << f;
-    EXPECT_EQ(settings, expected.settings) << "floor " << f;
-    EXPECT_TRUE(messages.codes == expected.messages.codes) << "floor " << f;
+    EXPECT_TRUE(back.floor.cells.cells == expected.cells.cells) << "floor " << f;
+    EXPECT_EQ(back.floor.settings, expected.settings) << "floor " << f;
+    EXPECT_TRUE(back.floor.messages.codes == expected.messages.codes) << "floor " << f;
     EXPECT_EQ(Lower(words[1], ScrambleOffset(Scrambled::kFloorIdentityWord, words[0]), ZeroRule::kLowerAlways),
               writer.state.tables.check_words[0]);
     EXPECT_EQ(Lower(words[2], ScrambleOffset(Scrambled::kFloorNumberWord, words[0]), ZeroRule::kLowerAlways), f);

@@ -54,10 +54,15 @@ TEST(ValueLine, EveryItemWrittenReadsBackInItsPlace) {
       NumberItem{1234570, 1234570},
       NumberItem{3.40282e38f, 3.40282e38f},
       NumberItem{FLT_TRUE_MIN, FLT_TRUE_MIN},
-      // Beyond six digits a single-precision value keeps its first six.
-      NumberItem{1234567, 1234570},
-      NumberItem{999999.5f, 1000000},
-      NumberItem{-2500001, -2500000},
+      // A value whose six digits would not read back is written with the digits it needs.
+      NumberItem{1234567, 1234567},
+      NumberItem{999999.5f, 999999.5f},
+      NumberItem{-2500001, -2500001},
+      NumberItem{16777216, 16777216},
+      NumberItem{32782.25f, 32782.25f},
+      NumberItem{0.1234567f, 0.1234567f},
+      NumberItem{FLT_MAX, FLT_MAX},
+      NumberItem{std::nextafter(FLT_TRUE_MIN, 1.0f), std::nextafter(FLT_TRUE_MIN, 1.0f)},
       WholeItem{0},
       WholeItem{1234567},
       WholeItem{INT32_MAX},
@@ -109,6 +114,11 @@ TEST(ValueLine, WriterLinesAreTheItemForms) {
   writer.Number(0);
   writer.Number(-7);
   writer.Number(1234567);
+  writer.Number(1234570);
+  writer.Number(-1042927);
+  writer.Number(32782.25f);
+  writer.Number(0.1234567f);
+  writer.Number(1.2345678e-5f);
   writer.Whole(1234567);
   writer.Text("  two blanks before, one after ");
   writer.Text("plain name ");
@@ -116,7 +126,12 @@ TEST(ValueLine, WriterLinesAreTheItemForms) {
   writer.Text("\"");
   const Lines expected = {" 0 ",
                           "-7 ",
+                          " 1234567 ",
                           " 1.23457E+06 ",
+                          "-1042927 ",
+                          " 32782.25 ",
+                          " .1234567 ",
+                          " 1.2345678E-05 ",
                           " 1234567 ",
                           "\"  two blanks before, one after \"",
                           "plain name ",

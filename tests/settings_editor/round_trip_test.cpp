@@ -146,8 +146,7 @@ TEST(SettingsRoundTrip, EveryPagesValueComesBackThroughTheFilesAndPlayReadsIt) {
   EXPECT_EQ(s.Get(setting::kParalysisCureChance), 100);
   EXPECT_EQ(s.Get(setting::kUncursePercent), 50);
   // Death at 74 % stores 100 in digits 4 and up: with its fee 200 the element has seven digits,
-  // more than the file's six significant ones. A fee ending in 0 comes back whole; another
-  // fee would lose its last digit.
+  // and raised by its offset it is written with all of them.
   EXPECT_EQ(s.Cell(23), 1000200);
   EXPECT_EQ(s.Get(setting::kRaiseChance), 74);
   EXPECT_EQ(s.Get(setting::kRaiseFee), 200);
