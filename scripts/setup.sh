@@ -29,7 +29,14 @@ target=()
 echo "Building ${TAVRO_TARGET:-everything} in $build_dir (some minutes the first time)"
 mkdir -p "$build_dir"
 log="$build_dir/build.log"
-if ! { cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" &&
+configure=(cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@")
+# A folder configured before, given no CMake arguments, is left to `cmake --build`: it
+# configures again by itself when a CMake file has changed, and otherwise starts at once.
+if [ $# -eq 0 ] && [ -f "$build_dir/CMakeCache.txt" ] &&
+   { [ -f "$build_dir/Makefile" ] || [ -f "$build_dir/build.ninja" ]; }; then
+  configure=(true)
+fi
+if ! { "${configure[@]}" &&
        cmake --build "$build_dir" -j"$(nproc)" "${target[@]}"; } >"$log" 2>&1; then
   cat "$log"
   echo "The build failed; its output is above and in $log" >&2
