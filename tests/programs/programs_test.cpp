@@ -42,16 +42,46 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// No display named, or one named that does not answer: one line each, which names what to
+// set or the display it could not open.
 TEST(TavroProgram, WithoutADisplayItSaysSoInOneLineAndEnds) {
+  struct Case {
+    std::string environment;
+    std::vector<std::string> named;
+    std::string not_said;
+  };
+  const Case cases[] = {
+      {"-u DISPLAY -u WAYLAND_DISPLAY", {"set DISPLAY", "WAYLAND_DISPLAY"}, "cannot open"},
+      {"-u WAYLAND_DISPLAY DISPLAY=:12345", {"cannot open the display :12345 named by DISPLAY"}, "set DISPLAY"},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    const Outcome outcome = RunCommand(folder, "env -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR " + c.environment + " '" +
+                                                   TAVRO_PROGRAM + "'");
+    EXPECT_EQ(outcome.exit_code, 1) << c.environment;
+    EXPECT_EQ(outcome.out, "") << c.environment;
+    const auto lines = Lines(outcome.err);
+    ASSERT_EQ(lines.size(), 1u) << outcome.err;
+    for (const std::string& text : c.named) EXPECT_NE(lines[0].find(text), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find(c.not_said), std::string::npos) << lines[0];
+  }
+}
+
+// A straight-on walk east along a row with no wall or event, where every draw meets no
+// monster, never waits for a key: the "Z" typed while it goes on still reaches its key poll,
+// and the camp opens. Without the transcript a run that walked on would only be cut by the
+// timeout.
+TEST(HeadlessRunner, AKeyTypedDuringAStraightOnWalkStopsIt) {
   TempFolder folder;
-  const Outcome outcome = RunCommand(folder, std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR '") +
-                                          TAVRO_PROGRAM + "'");
-  EXPECT_EQ(outcome.exit_code, 1);
-  EXPECT_EQ(outcome.out, "");
-  const auto lines = Lines(outcome.err);
-  ASSERT_EQ(lines.size(), 1u) << outcome.err;
-  EXPECT_NE(lines[0].find("DISPLAY"), std::string::npos) << lines[0];
-  EXPECT_NE(lines[0].find("WAYLAND_DISPLAY"), std::string::npos) << lines[0];
+  ASSERT_EQ(RunCommand(folder, std::string("'") + MAKE_TEST_SCENARIO_PROGRAM + "' . B 3").exit_code, 0);
+  const Outcome outcome = RunCommand(
+      folder, std::string("'") + TAVRO_HEADLESS_PROGRAM +
+                  "' --keys-text '1Bx8{Wait 20}0{Wait 20}0{Wait 20}n{Wait 20}8{Wait 20}6{Wait 20}{Draws 0.5*}"
+                  "7{Wait 20}Z{Wait 20}{Shot camp}' --out shots");
+  ASSERT_EQ(outcome.exit_code, 0) << outcome.err;
+  const std::string camp = folder.Read("shots/camp.txt");
+  EXPECT_NE(camp.find("パーティは休息しています"), std::string::npos) << camp;
+  EXPECT_EQ(folder.Read("shots/end.txt"), camp) << "the camp waits for the next key";
 }
 
 // Into the labyrinth from the town and straight back up its stairs: each scene's music is
