@@ -11,8 +11,11 @@ packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libpng-dev uni
 read -r -a extra <<<"${TAVRO_EXTRA_PACKAGES:-}"
 packages+=("${extra[@]}")
 missing=()
+# One query for all of them: each dpkg-query reads the whole package database.
+installed="$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null |
+             awk '$2 == "install" && $3 == "ok" && $4 == "installed" {print $1}' || true)"
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  grep -qxF "$p" <<<"$installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing ${missing[*]}"
