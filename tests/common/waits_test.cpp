@@ -214,6 +214,7 @@ TEST(WaitsThatSleepToTheNextPrompt, ShowThePromptsAtTheSameHundredths) {
                                 run.headless.clock(), run.headless.media(),
                                 run.headless.files(), run.headless.random()};
     auto game = std::make_unique<Game>(platform);
+    FillBuiltInTables(*game);  // the prompt terms
     game->control(ca::kMessageWait) = kMessageWaitForInput;
     auto writes = RecordWrites(run);
     if (page_wait) {

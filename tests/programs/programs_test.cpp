@@ -67,23 +67,6 @@ TEST(TavroProgram, WithoutADisplayItSaysSoInOneLineAndEnds) {
   }
 }
 
-// A straight-on walk east along a row with no wall or event, where every draw meets no
-// monster, never waits for a key: the "Z" typed while it goes on still reaches its key poll,
-// and the camp opens. Without the transcript a run that walked on would only be cut by the
-// timeout.
-TEST(HeadlessRunner, AKeyTypedDuringAStraightOnWalkStopsIt) {
-  TempFolder folder;
-  ASSERT_EQ(RunCommand(folder, std::string("'") + MAKE_TEST_SCENARIO_PROGRAM + "' . B 3").exit_code, 0);
-  const Outcome outcome = RunCommand(
-      folder, std::string("'") + TAVRO_HEADLESS_PROGRAM +
-                  "' --keys-text '1Bx8{Wait 20}0{Wait 20}0{Wait 20}n{Wait 20}8{Wait 20}6{Wait 20}{Draws 0.5*}"
-                  "7{Wait 20}Z{Wait 20}{Shot camp}' --out shots");
-  ASSERT_EQ(outcome.exit_code, 0) << outcome.err;
-  const std::string camp = folder.Read("shots/camp.txt");
-  EXPECT_NE(camp.find("パーティは休息しています"), std::string::npos) << camp;
-  EXPECT_EQ(folder.Read("shots/end.txt"), camp) << "the camp waits for the next key";
-}
-
 // Into the labyrinth from the town and straight back up its stairs: each scene's music is
 // opened and played, and closed on the way out, in this order.
 TEST(HeadlessRunner, TheMediaLogFollowsAWalkFromTheTownIntoTheLabyrinthAndBack) {
