@@ -16,7 +16,7 @@ class NoInput : public platform::Input {
   void SetClickHandler(ClickHandler) override {}
   void EnableClick(bool) override {}
   bool ClickEnabled() const override { return false; }
-  void IdleWhileWaiting() override {}
+  int IdleWhileWaiting(int /*hundredths*/) override { return 1; }
   void PumpEvents() override {}
 
  private:

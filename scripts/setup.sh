@@ -11,8 +11,11 @@ packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libpng-dev uni
 read -r -a extra <<<"${TAVRO_EXTRA_PACKAGES:-}"
 packages+=("${extra[@]}")
 missing=()
+# One query for all of them: each dpkg-query reads the whole package database.
+installed="$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null |
+             awk '$2 == "install" && $3 == "ok" && $4 == "installed" {print $1}' || true)"
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  grep -qxF "$p" <<<"$installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing ${missing[*]}"
@@ -29,7 +32,14 @@ target=()
 echo "Building ${TAVRO_TARGET:-everything} in $build_dir (some minutes the first time)"
 mkdir -p "$build_dir"
 log="$build_dir/build.log"
-if ! { cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" &&
+configure=(cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@")
+# A folder configured before, given no CMake arguments, is left to `cmake --build`: it
+# configures again by itself when a CMake file has changed, and otherwise starts at once.
+if [ $# -eq 0 ] && [ -f "$build_dir/CMakeCache.txt" ] &&
+   { [ -f "$build_dir/Makefile" ] || [ -f "$build_dir/build.ninja" ]; }; then
+  configure=(true)
+fi
+if ! { "${configure[@]}" &&
        cmake --build "$build_dir" -j"$(nproc)" "${target[@]}"; } >"$log" 2>&1; then
   cat "$log"
   echo "The build failed; its output is above and in $log" >&2

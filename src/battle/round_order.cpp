@@ -52,8 +52,7 @@ void SwampPenalty(Battle& battle) {
 }
 
 void DrainKeyboard(Game& game) {
-  while (!game.input().PollKey().empty()) {
-  }
+  game.input().DropTypedKeys();
 }
 
 ActionEnd MemberTurn(Battle& battle, int i, int counter) {

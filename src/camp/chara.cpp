@@ -187,8 +187,7 @@ MenuEnd RunMenu(CharaVisit& visit) {
   Game& game = visit.game;
   auto& screen = game.screen();
   for (;;) {
-    while (!game.input().PollKey().empty()) {
-    }
+    game.input().DropTypedKeys();
     BlankRows(screen, 21, 23, 0, 79);
     const Availability a = WorkOutAvailability(visit);
     DrawMenu(visit, a);

@@ -36,8 +36,7 @@ Place LeaveWhereFallen(Game& game, const Ending& ending) {
   TMWAIT(game);
   game.clock().Sleep(kOneSecond);
   // A key pressed during the notice must not end the wait that follows.
-  while (!game.input().PollKey().empty()) {
-  }
+  game.input().DropTypedKeys();
   WaitAtPromptRow(game, kPromptRow, 4);
 
   auto& tables = game.state.tables;

@@ -18,8 +18,7 @@ void ShowRefusal(Game& game) {
   const int column = map_shown ? 57 : 34;
   const int row = map_shown ? 3 : 12;
   PrintAt(screen, column, row, game.state.terms[term::kBlockedByWall]);
-  while (!game.input().PollKey().empty()) {
-  }
+  game.input().DropTypedKeys();
   game.state.main.key_string.clear();
   TMWAIT(game);
   PrintBlanksAt(screen, column, row, 14);

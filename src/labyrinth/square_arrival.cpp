@@ -179,8 +179,7 @@ LabyrinthNext DispatchFeature(Game& game) {
 }  // namespace
 
 LabyrinthNext ProcessSquareArrival(Game& game) {
-  while (!game.input().PollKey().empty()) {
-  }
+  game.input().DropTypedKeys();
   return ProcessFeatureSlot(game);
 }
 

@@ -17,7 +17,7 @@ void ShowDiskMessage(Game& game, const char* message) { PrintAt(game.screen(), 2
 // "Hit Any Key", then only a key ends the wait; the failed place runs again after it.
 MakerPlace WaitForKeyAndRetry(Game& game, MakerPlace failed) {
   PrintAt(game.screen(), 24, 15, "Hit Any Key");
-  while (game.input().PollKey().empty()) game.input().IdleWhileWaiting();
+  while (game.input().PollKey().empty()) game.input().IdleWhileWaiting(platform::kNoTimeLimit);
   PrintBlanksAt(game.screen(), 24, 11, 40);
   PrintBlanksAt(game.screen(), 24, 15, 30);
   return failed;

@@ -115,14 +115,23 @@ HeadlessInput::HeadlessInput(Screen& screen, HeadlessClock& clock, Random& rando
       script_(script.begin(), script.end()) {}
 
 std::string HeadlessInput::PollKey() {
-  if (keys_.empty()) return {};
+  if (keys_.empty()) {
+    if (++polls_without_wait_ > kPollsBeforeRunningOn) HandOverNextItems();
+    if (keys_.empty()) return {};
+  }
   std::string next = std::move(keys_.front());
   keys_.pop_front();
   return text_input_ ? next : SingleKey(std::move(next));
 }
 
-void HeadlessInput::IdleWhileWaiting() {
+int HeadlessInput::IdleWhileWaiting(int /*hundredths*/) {
+  polls_without_wait_ = 0;
   clock_.Advance(1);
+  HandOverNextItems();
+  return 1;
+}
+
+void HeadlessInput::HandOverNextItems() {
   for (;;) {
     if (waiting_ > 0) {
       --waiting_;

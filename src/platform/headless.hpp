@@ -81,22 +81,32 @@ class HeadlessMedia : public Media {
   Listener listener_;
 };
 
-// Hands over the script one item per untimed-wait pass. A {Wait N} lets N passes go by
-// without input; shots are taken at the pass they are reached at; a key is queued for
+// Hands over the script one item per pass of a wait for input. A {Wait N} lets N passes go
+// by without input; shots are taken at the pass they are reached at; a key is queued for
 // PollKey; a click goes to the handler when the click event is enabled, and is dropped
 // (as a real click would be) when it is not; a typed line queues all its keys and Enter at
 // once; draws are handed to the generator at the pass they are reached at. Keys still queued
-// hold back the next item.
+// hold back the next item. A program that polls for keys on and on without waiting, as a
+// straight-on walk does, meets the script at its polls, as a person's keys reach the
+// window's poll while it runs: once it has polled kPollsBeforeRunningOn times with no wait
+// between, each further poll is a pass as well, though the clock stands still. Keys dropped
+// as typed ahead are only those already queued.
 class HeadlessInput : public Input {
  public:
+  // Far more polls than a run that ends in a wait by itself makes: a walk stops within one
+  // round of a floor's row, and every other road polls a few times at most.
+  static constexpr int kPollsBeforeRunningOn = 100;
+
   HeadlessInput(Screen& screen, HeadlessClock& clock, Random& random, std::filesystem::path shot_folder,
                 std::vector<ScriptItem> script);
 
   std::string PollKey() override;
+  void DropTypedKeys() override { keys_.clear(); }
   void SetClickHandler(ClickHandler handler) override { handler_ = std::move(handler); }
   void EnableClick(bool enabled) override { click_enabled_ = enabled; }
   bool ClickEnabled() const override { return click_enabled_; }
-  void IdleWhileWaiting() override;
+  // One pass, one hundredth of the virtual clock, whatever the limit.
+  int IdleWhileWaiting(int hundredths) override;
   void PumpEvents() override {}
   void StartTextInput() override { text_input_ = true; }
   void StopTextInput() override { text_input_ = false; }
@@ -111,6 +121,10 @@ class HeadlessInput : public Input {
   bool ScriptUsedUp() const { return script_.empty() && keys_.empty(); }
 
  private:
+  // One pass of the script: a {Wait} counts down, or the items up to the next key, line or
+  // click are taken; when the script is used up, the end shot is written and the run ends.
+  void HandOverNextItems();
+
   Screen& screen_;
   HeadlessClock& clock_;
   Random& random_;
@@ -118,6 +132,7 @@ class HeadlessInput : public Input {
   std::deque<ScriptItem> script_;
   std::deque<std::string> keys_;
   int waiting_ = 0;
+  int polls_without_wait_ = 0;
   ClickHandler handler_;
   bool click_enabled_ = false;
   bool text_input_ = false;

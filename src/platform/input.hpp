@@ -1,4 +1,4 @@
-// Keyboard and mouse: a key poll, the left-click event and the untimed-wait primitive.
+// Keyboard and mouse: a key poll, the left-click event and the wait for input.
 #pragma once
 
 #include <functional>
@@ -21,6 +21,9 @@ inline constexpr char kDown = 31;
 // left on may still commit, is its ASCII key; every other key is itself.
 std::string SingleKey(std::string key);
 
+// The limit of a wait that only input ends.
+inline constexpr int kNoTimeLimit = -1;
+
 class Input {
  public:
   using ClickHandler = std::function<void(int x, int y)>;
@@ -32,6 +35,12 @@ class Input {
   // Outside a typed line a full-width digit or letter comes as its ASCII key (SingleKey).
   // Delivers pending events first, so a click is seen by a loop that only polls.
   virtual std::string PollKey() = 0;
+
+  // Drops the keys typed ahead, so that none of them answers the next question.
+  virtual void DropTypedKeys() {
+    while (!PollKey().empty()) {
+    }
+  }
 
   // Text input is on only while a typed line is read: an input method composes there and
   // nowhere else, so single keys reach the menus as they are pressed. A backend without an
@@ -50,10 +59,14 @@ class Input {
   virtual void EnableClick(bool enabled) = 0;
   virtual bool ClickEnabled() const = 0;
 
-  // One 10 ms unit of a wait that has no time limit. Every loop that waits for a key, a
-  // click or a typed line calls this once per pass; the headless backend hands over its
-  // next scripted input here.
-  virtual void IdleWhileWaiting() = 0;
+  // One pass of a loop that waits for a key, a click or a typed line: sleeps until input
+  // comes (a key, a click, the input method's composition, a change to the window, its
+  // close) or `hundredths` have gone by (kNoTimeLimit: only input ends it), and returns the
+  // whole hundredths that went by, 0 when the input was there at once. A loop that shows
+  // something at given passes asks for no more than the passes to the next one. The
+  // headless backend counts each call as one hundredth, whatever the limit, and hands over
+  // its next scripted input here.
+  virtual int IdleWhileWaiting(int hundredths) = 0;
 
   // Delivers pending events (a click, a window close) without waiting.
   virtual void PumpEvents() = 0;

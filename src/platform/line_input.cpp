@@ -95,7 +95,7 @@ std::string ReadTypedLine(Screen& screen, Input& input, int last_column) {
     std::string k = input.PollKey();
     if (k.empty()) {
       echo.Compose(input.Composition());
-      input.IdleWhileWaiting();
+      input.IdleWhileWaiting(kNoTimeLimit);
       continue;
     }
     echo.Compose("");

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fluidsynth.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <ctime>
 #include <deque>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <stdexcept>
 
@@ -26,7 +28,7 @@ namespace {
 // The patch set SDL2_mixer's MIDI player reads; the Debian package freepats puts it here.
 constexpr const char* kMidiPatches = "/etc/timidity/freepats.cfg";
 // At most one repaint per frame of a 60 Hz display.
-constexpr Uint32 kFrameMilliseconds = 16;
+constexpr Uint64 kFrameMilliseconds = 16;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -64,9 +66,24 @@ bool WindowlessDriverUnasked() {
   return name == "offscreen" || name == "dummy" || name == "evdev";
 }
 
+// The displays the environment names, as "NAME named by VARIABLE", or "" when it names none.
+std::string NamedDisplays() {
+  std::string named;
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = SDL_getenv(variable);
+    if (value == nullptr || *value == '\0') continue;
+    if (!named.empty()) named += " nor ";
+    named += std::string(value) + " named by " + variable;
+  }
+  return named;
+}
+
 [[noreturn]] void NoDisplay(const std::string& detail) {
-  throw NoDisplayError("needs a display to open its window: set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland)" +
-                       (detail.empty() ? std::string() : " (" + detail + ")"));
+  const std::string named = NamedDisplays();
+  const std::string what = named.empty()
+                               ? "needs a display to open its window: set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland)"
+                               : "cannot open the display " + named;
+  throw NoDisplayError(what + (detail.empty() ? std::string() : " (" + detail + ")"));
 }
 
 // The window, its event queue and the repaint of the screen into it.
@@ -101,6 +118,8 @@ class Window : public Input {
     if (!texture_) Fail("SDL cannot make the screen texture");
     // SDL starts with text input on; it belongs to typed lines alone.
     SDL_StopTextInput();
+    // Nothing follows the pointer: its moves need not wake a wait.
+    SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
     Present();
   }
 
@@ -147,9 +166,27 @@ class Window : public Input {
   void EnableClick(bool enabled) override { click_enabled_ = enabled; }
   bool ClickEnabled() const override { return click_enabled_; }
 
-  void IdleWhileWaiting() override {
-    SDL_Delay(10);
+  int IdleWhileWaiting(int hundredths) override {
+    const Uint64 start = SDL_GetTicks64();
+    AwaitEvent(hundredths == kNoTimeLimit ? -1 : static_cast<Sint64>(std::max(hundredths, 0)) * 10);
     PumpEvents();
+    // What is left of a hundredth counts in the next pass, so a wait woken often still counts
+    // its time.
+    const Uint64 spent = SDL_GetTicks64() - start + spent_remainder_;
+    spent_remainder_ = spent % 10;
+    return static_cast<int>(std::min<Uint64>(spent / 10, std::numeric_limits<int>::max()));
+  }
+
+  // Sleeps until an event is queued or `milliseconds` have gone by (negative: no limit),
+  // waking in time for the repaint of a screen drawn on since the last one.
+  void AwaitEvent(Sint64 milliseconds) {
+    if (screen_.TakeDirty()) repaint_ = true;
+    if (repaint_) {
+      const Sint64 frame_due = static_cast<Sint64>(last_present_ + kFrameMilliseconds) - static_cast<Sint64>(SDL_GetTicks64());
+      milliseconds = milliseconds < 0 ? std::max<Sint64>(frame_due, 0) : std::clamp<Sint64>(frame_due, 0, milliseconds);
+    }
+    if (milliseconds == 0) return;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<Sint64>(milliseconds, std::numeric_limits<int>::max())));
   }
 
   void PumpEvents() override {
@@ -183,8 +220,9 @@ class Window : public Input {
           break;
       }
     }
-    Uint32 now = SDL_GetTicks();
-    if (now - last_present_ >= kFrameMilliseconds && (screen_.TakeDirty() || repaint_)) {
+    if (screen_.TakeDirty()) repaint_ = true;
+    const Uint64 now = SDL_GetTicks64();
+    if (repaint_ && now - last_present_ >= kFrameMilliseconds) {
       Present();
       last_present_ = now;
     }
@@ -260,7 +298,8 @@ class Window : public Input {
   std::string composition_;
   SDL_Rect caret_{0, 0, Screen::kCellWidth, Screen::kCellHeight};
   bool repaint_ = true;
-  Uint32 last_present_ = 0;
+  Uint64 last_present_ = 0;
+  Uint64 spent_remainder_ = 0;
 };
 
 class SdlClock : public Clock {
@@ -268,12 +307,12 @@ class SdlClock : public Clock {
   explicit SdlClock(Window& window) : window_(window) {}
 
   void Sleep(int hundredths) override {
-    Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(std::max(hundredths, 0)) * 10;
+    const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(std::max(hundredths, 0)) * 10;
     for (;;) {
       window_.PumpEvents();
-      Uint64 now = SDL_GetTicks64();
+      const Uint64 now = SDL_GetTicks64();
       if (now >= end) return;
-      SDL_Delay(static_cast<Uint32>(std::min<Uint64>(end - now, 10)));
+      window_.AwaitEvent(static_cast<Sint64>(end - now));
     }
   }
 
@@ -293,6 +332,12 @@ class SdlClock : public Clock {
 class SdlMedia : public Media {
  public:
   explicit SdlMedia(const Files& files) : files_(files) {
+    // The MIDI synthesiser would write its complaints about a damaged file on the terminal,
+    // from the sound thread as it plays; music that cannot be played is silent, as every
+    // failed media command is.
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
+      fluid_set_log_function(level, nullptr, nullptr);
+    }
     {
       QuietStandardError quiet;
       working_ = OpenSoundDevice();
@@ -317,6 +362,9 @@ class SdlMedia : public Media {
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0) return true;
     Mix_Quit();
+    // The sound subsystem would go on looking for a device to appear, waking the program
+    // ten times a second.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
 
@@ -339,7 +387,13 @@ class SdlMedia : public Media {
       std::fclose(stream);
       return;
     }
-    if (Mix_Music* music = Mix_LoadMUS_RW(source, 1)) open_[alias] = music;
+    // A decoder may complain about a damaged file as it opens it.
+    Mix_Music* music = nullptr;
+    {
+      QuietStandardError quiet;
+      music = Mix_LoadMUS_RW(source, 1);
+    }
+    if (music != nullptr) open_[alias] = music;
   }
 
   void Play(const std::string& alias) override {

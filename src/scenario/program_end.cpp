@@ -83,7 +83,7 @@ void ShowUnrecoverableError(Game& game, int error_number, int step) {
     screen.Print(numbers);
     // Keys and clicks do nothing here: a key is read only to be dropped.
     game.input().PollKey();
-    game.input().IdleWhileWaiting();
+    game.input().IdleWhileWaiting(platform::kNoTimeLimit);
   }
 }
 

@@ -19,6 +19,26 @@ constexpr int kBlinkPeriod = 100;
 
 bool ClickArrived(Game& game) { return game.control(ca::kClickFlag) == ca::kClickArrived; }
 
+enum class BlinkPrompt { kNone, kFirst, kSecond };
+
+// One hundredth of the blink: the counter runs to the period and starts again from 0; the
+// first term comes up at 1, the second half a period later.
+BlinkPrompt CountBlinkPass(Number& counter) {
+  counter += 1;
+  if (counter > kBlinkPeriod) counter = 0;
+  if (counter == 1) return BlinkPrompt::kFirst;
+  if (counter == kBlinkPeriod / 2 + 1) return BlinkPrompt::kSecond;
+  return BlinkPrompt::kNone;
+}
+
+// The wait sleeps no longer than the passes until the prompt changes: at most a period and
+// the pass that starts it again.
+int PassesToNextPrompt(Number counter) {
+  int passes = 1;
+  while (CountBlinkPass(counter) == BlinkPrompt::kNone && passes <= kBlinkPeriod) ++passes;
+  return passes;
+}
+
 // Only columns 24-53 are blanked: a prompt term longer than 30 bytes leaves its outer
 // characters behind when the other one replaces it, as the game always did.
 void ShowPrompt(Game& game, std::string_view text) {
@@ -38,7 +58,7 @@ WaitOutcome WaitKeyOrClick(Game& game, WaitFor what) {
     for (;;) {
       game.state.main.key_string = input.PollKey();
       if (!game.state.main.key_string.empty()) return {false, game.state.main.key_string};
-      input.IdleWhileWaiting();
+      input.IdleWhileWaiting(platform::kNoTimeLimit);
     }
   }
   game.control(ca::kClickFlag) = ca::kClickArmed;
@@ -54,7 +74,7 @@ WaitOutcome WaitKeyOrClick(Game& game, WaitFor what) {
       input.EnableClick(false);
       return {false, key};
     }
-    input.IdleWhileWaiting();
+    input.IdleWhileWaiting(platform::kNoTimeLimit);
   }
 }
 
@@ -84,13 +104,18 @@ void WaitClickOrKeyAtRow(Game& game, std::string_view first, std::string_view se
     if (!main.key_string.empty() || ClickArrived(game)) return;
     // The counter is shared with the picture square's prompt and is not reset here, so
     // the first prompt may come up to half a second late, and may be either term.
-    main.prompt_blink_counter += 1;
-    input.IdleWhileWaiting();
-    if (main.prompt_blink_counter > kBlinkPeriod) main.prompt_blink_counter = 0;
-    if (main.prompt_blink_counter == 1) {
-      ShowPrompt(game, first);
-    } else if (main.prompt_blink_counter == kBlinkPeriod / 2 + 1) {
-      ShowPrompt(game, second);
+    const int passed = input.IdleWhileWaiting(PassesToNextPrompt(main.prompt_blink_counter));
+    for (int pass = 0; pass < passed; ++pass) {
+      switch (CountBlinkPass(main.prompt_blink_counter)) {
+        case BlinkPrompt::kFirst:
+          ShowPrompt(game, first);
+          break;
+        case BlinkPrompt::kSecond:
+          ShowPrompt(game, second);
+          break;
+        case BlinkPrompt::kNone:
+          break;
+      }
     }
   }
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -128,13 +130,14 @@ class SameTickInput : public platform::Input {
   void SetClickHandler(ClickHandler handler) override { handler_ = std::move(handler); }
   void EnableClick(bool enabled) override { enabled_ = enabled; }
   bool ClickEnabled() const override { return enabled_; }
-  void IdleWhileWaiting() override {
+  int IdleWhileWaiting(int /*hundredths*/) override {
     ++passes;
     keys_.push_back("k");
     if (enabled_) {
       enabled_ = false;
       handler_(40, 50);
     }
+    return 1;
   }
   void PumpEvents() override {}
 
@@ -167,6 +170,64 @@ TEST(WaitsTakeAKeyAndAClickOfTheSamePoll, BothAreConsumedAndTheClickCounts) {
     EXPECT_EQ(game->control(ca::kClickX), 40);
     EXPECT_EQ(game->control(ca::kClickY), 50);
     EXPECT_FALSE(input.ClickEnabled());
+  }
+}
+
+// Input that sleeps each pass for all the time it is allowed, as the window does when nothing
+// comes, on the headless clock; one key comes at `key_at` and wakes the pass it falls in.
+class SleepingInput : public platform::Input {
+ public:
+  SleepingInput(platform::HeadlessClock& clock, std::int64_t key_at) : clock_(clock), key_at_(key_at) {}
+  std::string PollKey() override {
+    if (taken_ || clock_.Now() < key_at_) return {};
+    taken_ = true;
+    return "x";
+  }
+  void SetClickHandler(ClickHandler) override {}
+  void EnableClick(bool enabled) override { enabled_ = enabled; }
+  bool ClickEnabled() const override { return enabled_; }
+  int IdleWhileWaiting(int hundredths) override {
+    ++passes;
+    std::int64_t slept = key_at_ - clock_.Now();
+    if (hundredths != platform::kNoTimeLimit) slept = std::min<std::int64_t>(slept, hundredths);
+    clock_.Advance(static_cast<int>(slept));
+    return static_cast<int>(slept);
+  }
+  void PumpEvents() override {}
+
+  int passes = 0;
+
+ private:
+  platform::HeadlessClock& clock_;
+  std::int64_t key_at_;
+  bool taken_ = false;
+  bool enabled_ = false;
+};
+
+// The same prompts at the same hundredths as a wait that counts every hundredth (the
+// alternation above), from a handful of passes that each sleep to the next change.
+TEST(WaitsThatSleepToTheNextPrompt, ShowThePromptsAtTheSameHundredths) {
+  for (const bool page_wait : {false, true}) {
+    CommonGame run;
+    SleepingInput input(run.headless.clock(), 160);
+    platform::Platform platform{run.screen(),         input,
+                                run.headless.clock(), run.headless.media(),
+                                run.headless.files(), run.headless.random()};
+    auto game = std::make_unique<Game>(platform);
+    FillBuiltInTables(*game);  // the prompt terms
+    game->control(ca::kMessageWait) = kMessageWaitForInput;
+    auto writes = RecordWrites(run);
+    if (page_wait) {
+      WAT(*game);
+    } else {
+      TMWAIT(*game);
+    }
+    const int row = page_wait ? 23 : 15;
+    const std::string first = std::to_string(row) + " 31 4 Click Left Button";
+    const std::string second = std::to_string(row) + " 32 4 Hit Any Key";
+    EXPECT_EQ(*writes, (std::vector<std::string>{"1: " + first, "51: " + second, "102: " + first, "152: " + second}));
+    EXPECT_EQ(run.headless.clock().Now(), 160);
+    EXPECT_EQ(input.passes, 5) << "one pass to each prompt and one to the key";
   }
 }
 

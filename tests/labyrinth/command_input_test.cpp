@@ -142,7 +142,7 @@ TEST_F(LabyrinthTest, ATurnCountsDownTheTimedEffectsAndRestartsTheSquareFromItsF
 
 TEST_F(LabyrinthTest, ACampTypedAheadKeepsTheActiveSlotAndEndsTheWalk) {
   Start("Z0");
-  input().IdleWhileWaiting();  // the key was typed while the square was processed
+  input().IdleWhileWaiting(platform::kNoTimeLimit);  // the key was typed while the square was processed
   lab().active_slot = 1;
   lab().walk_on_state = 1;
   tables().party.Set(party_field::kFloating, 2);
@@ -161,7 +161,7 @@ TEST_F(LabyrinthTest, ACampTypedAheadKeepsTheActiveSlotAndEndsTheWalk) {
 
 TEST_F(LabyrinthTest, ALowerCaseZTypedAheadIsDroppedButOpensTheCampDuringTheWait) {
   Start("z{Wait 1}8");
-  input().IdleWhileWaiting();
+  input().IdleWhileWaiting(platform::kNoTimeLimit);
   EXPECT_EQ(ReadLabyrinthCommand(game()), LabyrinthNext::kProcessSquareArrival);
   EXPECT_EQ(Position(), kAhead);
 
@@ -173,7 +173,7 @@ TEST_F(LabyrinthTest, ALowerCaseZTypedAheadIsDroppedButOpensTheCampDuringTheWait
 
 TEST_F(LabyrinthTest, AWalkStepsOnWithoutWaitingAndDropsTypedKeys) {
   Start("x");
-  input().IdleWhileWaiting();
+  input().IdleWhileWaiting(platform::kNoTimeLimit);
   lab().walk_on_state = 1;
   EXPECT_EQ(ReadLabyrinthCommand(game()), LabyrinthNext::kProcessSquareArrival);
   EXPECT_EQ(Position(), kAhead);

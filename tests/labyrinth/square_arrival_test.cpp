@@ -180,8 +180,8 @@ TEST(SquareArrival, ABeatenOnceOnlyMonsterLeavesAnEmptySquare) {
 
 TEST(SquareArrival, TheKeyFlushDropsTypedAheadKeys) {
   LabyrinthGame g("ab");
-  g.game->input().IdleWhileWaiting();
-  g.game->input().IdleWhileWaiting();
+  g.game->input().IdleWhileWaiting(platform::kNoTimeLimit);
+  g.game->input().IdleWhileWaiting(platform::kNoTimeLimit);
   ProcessSquareArrival(*g.game);
   EXPECT_EQ(g.game->input().PollKey(), "");
 }

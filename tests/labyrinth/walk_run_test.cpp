@@ -46,5 +46,24 @@ TEST(WalkRun, TheDialogsAnswerToClicks) {
   EXPECT_EQ(run.ShotText("floor2", 0, 61, " 2階 北 0 東 1 東向"), " 2階 北 0 東 1 東向");
 }
 
+// A straight-on walk east along a row with no wall or event, where every draw meets no
+// monster, never waits for a key. The runner's poll meets the rest of the script once the
+// walk has polled on for a while, so the "Z" typed behind its wait stops the walk and the
+// camp opens; before, the run walked for ever.
+TEST(WalkRun, AKeyTypedDuringAStraightOnWalkStopsIt) {
+  ProgramRun run(
+      "1Bx7p0n"
+      "8{Wait 20}6{Wait 20}{Draws 0.5*}"  // one step north onto the clear row, face east
+      "7{Wait 20}Z{Wait 20}"               // walk on, and stop
+      "{Shot camp}");
+  run.Scenario("B", 3, kOverlay);
+  run.Play();
+  EXPECT_EQ(run.ShotText("camp", 1, 23, "パーティは休息しています"), "パーティは休息しています");
+  // The step north and the 7's own step, then a step after each poll that finds no key: the
+  // hundred before the script goes on and the twenty of its wait; the poll that takes the Z
+  // ends the walk.
+  EXPECT_EQ(run.Count("@ 297 206 1 1 13   Go  "), 2u + platform::HeadlessInput::kPollsBeforeRunningOn + 20u);
+}
+
 }  // namespace
 }  // namespace tavro::test

@@ -68,7 +68,7 @@ class HeadlessTest : public ::testing::Test {
     for (int passes = 0;; ++passes) {
       std::string key = input.PollKey();
       if (!key.empty()) return {key, passes};
-      input.IdleWhileWaiting();
+      input.IdleWhileWaiting(kNoTimeLimit);
     }
   }
 
@@ -94,14 +94,14 @@ TEST_F(HeadlessTest, TypedLineKeysAreAllQueuedAndHoldBackTheNextItem) {
   int clicks = 0;
   input.SetClickHandler([&](int, int) { ++clicks; });
   input.EnableClick(true);
-  input.IdleWhileWaiting();
-  input.IdleWhileWaiting();
+  input.IdleWhileWaiting(kNoTimeLimit);
+  input.IdleWhileWaiting(kNoTimeLimit);
   EXPECT_EQ(clicks, 0) << "the click waits behind the typed keys";
   EXPECT_FALSE(input.ScriptUsedUp());
   EXPECT_EQ(input.PollKey(), "a");
   EXPECT_EQ(input.PollKey(), "b");
   EXPECT_EQ(input.PollKey(), "\r");
-  input.IdleWhileWaiting();
+  input.IdleWhileWaiting(kNoTimeLimit);
   EXPECT_EQ(clicks, 1);
 }
 
@@ -114,10 +114,10 @@ TEST_F(HeadlessTest, ClickGoesToTheHandlerOnlyWhenEnabled) {
     clicks.emplace_back(x, y);
   });
   input.EnableClick(true);
-  input.IdleWhileWaiting();
+  input.IdleWhileWaiting(kNoTimeLimit);
   EXPECT_EQ(clicks, (std::vector<std::pair<int, int>>{{10, 20}}));
   EXPECT_FALSE(input.ClickEnabled());
-  input.IdleWhileWaiting();  // the second click finds the event disabled: dropped
+  input.IdleWhileWaiting(kNoTimeLimit);  // the second click finds the event disabled: dropped
   EXPECT_EQ(clicks.size(), 1u);
   EXPECT_EQ(WaitForKey(input).first, "x");
 }
@@ -126,17 +126,17 @@ TEST_F(HeadlessTest, ShotsAreTakenAtTheWaitTheyAreReachedAt) {
   auto run = Start("{Shot first}k{Wait 2}{Shot second}");
   run->screen().Locate(1, 0);
   run->screen().Print("最初");
-  run->input().IdleWhileWaiting();
+  run->input().IdleWhileWaiting(kNoTimeLimit);
   EXPECT_EQ(run->input().PollKey(), "k") << "the key comes in the same pass as the shot before it";
   run->screen().Locate(1, 0);
   run->screen().Print("次");
-  run->input().IdleWhileWaiting();
-  run->input().IdleWhileWaiting();
+  run->input().IdleWhileWaiting(kNoTimeLimit);
+  run->input().IdleWhileWaiting(kNoTimeLimit);
   std::filesystem::path shots = folder_.path() / "shots";
   EXPECT_TRUE(std::filesystem::exists(shots / "first.png"));
   EXPECT_EQ(folder_.Read("shots/first.txt").rfind(" 最初\n", 0), 0u) << "the grid as it was at the shot";
   EXPECT_FALSE(std::filesystem::exists(shots / "second.txt")) << "the wait is not over yet";
-  EXPECT_THROW(run->input().IdleWhileWaiting(), HeadlessScriptEnd);
+  EXPECT_THROW(run->input().IdleWhileWaiting(kNoTimeLimit), HeadlessScriptEnd);
   EXPECT_EQ(folder_.Read("shots/second.txt"), run->screen().ShotText());
   EXPECT_EQ(folder_.Read("shots/end.txt"), run->screen().ShotText()) << "the end shot follows the used-up script";
   std::ifstream png(shots / "end.png", std::ios::binary);
@@ -148,12 +148,43 @@ TEST_F(HeadlessTest, ShotsAreTakenAtTheWaitTheyAreReachedAt) {
 TEST_F(HeadlessTest, ScriptEndsOnlyWhenTheProgramWaitsAgain) {
   auto run = Start("z");
   HeadlessInput& input = run->input();
-  input.IdleWhileWaiting();
+  input.IdleWhileWaiting(kNoTimeLimit);
   EXPECT_FALSE(input.ScriptUsedUp()) << "the key is not taken yet";
-  input.IdleWhileWaiting();  // a queued key keeps the run going
+  input.IdleWhileWaiting(kNoTimeLimit);  // a queued key keeps the run going
   EXPECT_EQ(input.PollKey(), "z");
   EXPECT_TRUE(input.ScriptUsedUp());
-  EXPECT_THROW(input.IdleWhileWaiting(), HeadlessScriptEnd);
+  EXPECT_THROW(input.IdleWhileWaiting(kNoTimeLimit), HeadlessScriptEnd);
+}
+
+// A program that polls on without waiting, as a straight-on walk does: after the set number
+// of polls since the last wait each further poll is a pass of the script, the {Wait} counted
+// in polls, and the key comes at the poll that takes it; the clock stands still.
+TEST_F(HeadlessTest, APollingProgramThatNeverWaitsMeetsTheScriptAtItsPolls) {
+  auto run = Start("a{Wait 3}b{Shot walk}c");
+  HeadlessInput& input = run->input();
+  EXPECT_EQ(WaitForKey(input).first, "a");
+  const std::int64_t now = run->clock().Now();
+  std::vector<int> keyed;
+  for (int poll = 1; poll <= HeadlessInput::kPollsBeforeRunningOn + 5; ++poll) {
+    if (!input.PollKey().empty()) keyed.push_back(poll);
+  }
+  const int first = HeadlessInput::kPollsBeforeRunningOn + 1;
+  EXPECT_EQ(keyed, (std::vector<int>{first + 3, first + 4})) << "three polls for the wait, then b; the shot and c";
+  EXPECT_TRUE(std::filesystem::exists(folder_.path() / "shots" / "walk.txt"));
+  EXPECT_EQ(run->clock().Now(), now);
+  EXPECT_TRUE(input.ScriptUsedUp());
+  EXPECT_THROW(input.PollKey(), HeadlessScriptEnd) << "the used-up script ends the run at a poll too";
+}
+
+TEST_F(HeadlessTest, DroppingTypedKeysDropsOnlyThoseQueued) {
+  auto run = Start("{Line ab}c");
+  HeadlessInput& input = run->input();
+  input.IdleWhileWaiting(kNoTimeLimit);
+  EXPECT_EQ(input.PollKey(), "a");
+  input.DropTypedKeys();
+  EXPECT_EQ(input.PollKey(), "") << "b and Enter are gone";
+  EXPECT_FALSE(input.ScriptUsedUp()) << "the c is still to come";
+  EXPECT_EQ(WaitForKey(input), std::make_pair(std::string("c"), 1));
 }
 
 TEST_F(HeadlessTest, MediaCommandsAreLogged) {
@@ -227,14 +258,14 @@ TEST_F(HeadlessTest, TextInputIsOnlyOnDuringATypedLine) {
   auto run = Start("１１ａＢ{Enter}Ｚ");
   HeadlessInput& input = run->input();
   Screen& screen = run->screen();
-  input.IdleWhileWaiting();
+  input.IdleWhileWaiting(kNoTimeLimit);
   EXPECT_FALSE(input.TextInputOn());
   EXPECT_EQ(input.PollKey(), "1");
   screen.Locate(10, 5);
   EXPECT_EQ(ReadTypedLine(screen, input), "１ａＢ");
   EXPECT_FALSE(input.TextInputOn());
   EXPECT_EQ(input.TextCaret(), (std::array<int, 4>{(10 + 6) * 8, 5 * 18, 8, 18})) << "after the third character";
-  input.IdleWhileWaiting();
+  input.IdleWhileWaiting(kNoTimeLimit);
   EXPECT_EQ(input.PollKey(), "Z");
 }
 

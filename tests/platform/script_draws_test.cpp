@@ -58,7 +58,7 @@ class ScriptDrawsRun : public ::testing::Test {
   }
   // Waits as the program does until a key comes.
   static void WaitForKey(Input& input) {
-    while (input.PollKey().empty()) input.IdleWhileWaiting();
+    while (input.PollKey().empty()) input.IdleWhileWaiting(kNoTimeLimit);
   }
 
   TempFolder folder_;

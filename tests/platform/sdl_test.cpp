@@ -2,18 +2,24 @@
 #include "platform/sdl.hpp"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/error.hpp"
 #include "platform/headless.hpp"
 #include "platform/line_input.hpp"
 #include "platform/sdl_keys.hpp"
+#include "temp_folder.hpp"
 
 namespace tavro::platform {
 namespace {
@@ -82,7 +88,7 @@ class SdlTest : public ::testing::Test {
 
 TEST_F(SdlTest, ClosingTheWindowEndsEveryCallThatDeliversEvents) {
   const std::pair<const char*, std::function<void()>> calls[] = {
-      {"idle", [&] { input().IdleWhileWaiting(); }},
+      {"idle", [&] { input().IdleWhileWaiting(kNoTimeLimit); }},
       {"poll", [&] { input().PollKey(); }},
       {"pump", [&] { input().PumpEvents(); }},
       {"sleep", [&] { sdl_->platform().clock.Sleep(1); }},
@@ -102,6 +108,19 @@ TEST_F(SdlTest, OneClickPerEnablingAndTheKeyOfTheSamePollStillComes) {
   EXPECT_EQ(input().PollKey(), "a");
   EXPECT_EQ(clicks_, (std::vector<std::pair<int, int>>{{100, 200}}));
   EXPECT_FALSE(input().ClickEnabled());
+}
+
+// A wait with no time limit sleeps until input comes; the click pushed from another thread
+// wakes it and reaches the handler.
+TEST_F(SdlTest, AWaitWithoutALimitEndsWhenInputComes) {
+  input().EnableClick(true);
+  std::thread clicker([] {
+    SDL_Delay(50);
+    PushClick(10, 20);
+  });
+  while (clicks_.empty()) input().IdleWhileWaiting(kNoTimeLimit);
+  clicker.join();
+  EXPECT_EQ(clicks_, (std::vector<std::pair<int, int>>{{10, 20}}));
 }
 
 TEST_F(SdlTest, AClickOffThePlaneIsNoClickOnIt) {
@@ -184,13 +203,17 @@ class SteppedInput : public Input {
   void StopTextInput() override { sdl_.StopTextInput(); }
   void SetTextCaret(int x, int y, int width, int height) override { sdl_.SetTextCaret(x, y, width, height); }
   std::string Composition() const override { return sdl_.Composition(); }
-  void IdleWhileWaiting() override {
+  int IdleWhileWaiting(int /*hundredths*/) override {
     if (next_ > 0) {
       rows.push_back(screen_.GridRow(row_));
       text_input_active.push_back(SDL_IsTextInputActive() == SDL_TRUE);
     }
-    ASSERT_LT(next_, steps.size()) << "the line did not end";
+    if (next_ >= steps.size()) {
+      ADD_FAILURE() << "the line did not end";
+      throw WindowClosed{};
+    }
     steps[next_++]();
+    return 1;
   }
 
  private:
@@ -231,6 +254,36 @@ TEST_F(SdlTest, AKeyTypedAheadOfTheLineIsKept) {
   input().StartTextInput();
   EXPECT_EQ(input().PollKey(), "b");
   input().StopTextInput();
+}
+
+// A damaged MIDI file plays as silence: the synthesiser finds the damage as it plays, in the
+// sound thread, and its complaint stays off the terminal.
+TEST(SdlMusicTest, ADamagedMidiFileStopsWithoutAWordOnTheTerminal) {
+  testing::TempFolder folder;
+  folder.Write("BAD.MID", std::string("MThd\0\0\0\6\0\1\0\2\1\xe0MTrk\0\0\0\x40garbage", 29));
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);  // a sound device that plays into nothing
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  const std::filesystem::path captured = folder.path() / "stderr.txt";
+  const int capture = open(captured.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(capture, 0);
+  dup2(capture, STDERR_FILENO);
+  close(capture);
+  {
+    SdlPlatform sdl(folder.path(), InstalledFont());
+    Media& media = sdl.platform().media;
+    media.Open("BAD.MID", "MIDI1");
+    media.Play("MIDI1");
+    for (int i = 0; i < 1000 && Mix_PlayingMusic(); ++i) sdl.platform().clock.Sleep(1);
+    EXPECT_FALSE(Mix_PlayingMusic()) << "the synthesiser gives up on the damaged track";
+    media.Close("MIDI1");
+  }
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  setenv("SDL_AUDIODRIVER", "none", 1);
+  EXPECT_EQ(folder.Read("stderr.txt"), "");
 }
 
 TEST(SdlDisplayTest, WithoutADisplayTheWindowIsRefusedAtOnce) {

@@ -42,16 +42,29 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// No display named, or one named that does not answer: one line each, which names what to
+// set or the display it could not open.
 TEST(TavroProgram, WithoutADisplayItSaysSoInOneLineAndEnds) {
-  TempFolder folder;
-  const Outcome outcome = RunCommand(folder, std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR '") +
-                                          TAVRO_PROGRAM + "'");
-  EXPECT_EQ(outcome.exit_code, 1);
-  EXPECT_EQ(outcome.out, "");
-  const auto lines = Lines(outcome.err);
-  ASSERT_EQ(lines.size(), 1u) << outcome.err;
-  EXPECT_NE(lines[0].find("DISPLAY"), std::string::npos) << lines[0];
-  EXPECT_NE(lines[0].find("WAYLAND_DISPLAY"), std::string::npos) << lines[0];
+  struct Case {
+    std::string environment;
+    std::vector<std::string> named;
+    std::string not_said;
+  };
+  const Case cases[] = {
+      {"-u DISPLAY -u WAYLAND_DISPLAY", {"set DISPLAY", "WAYLAND_DISPLAY"}, "cannot open"},
+      {"-u WAYLAND_DISPLAY DISPLAY=:12345", {"cannot open the display :12345 named by DISPLAY"}, "set DISPLAY"},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    const Outcome outcome = RunCommand(folder, "env -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR " + c.environment + " '" +
+                                                   TAVRO_PROGRAM + "'");
+    EXPECT_EQ(outcome.exit_code, 1) << c.environment;
+    EXPECT_EQ(outcome.out, "") << c.environment;
+    const auto lines = Lines(outcome.err);
+    ASSERT_EQ(lines.size(), 1u) << outcome.err;
+    for (const std::string& text : c.named) EXPECT_NE(lines[0].find(text), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find(c.not_said), std::string::npos) << lines[0];
+  }
 }
 
 // Into the labyrinth from the town and straight back up its stairs: each scene's music is

@@ -79,7 +79,7 @@ class SamePollInput : public platform::Input {
   void SetClickHandler(ClickHandler handler) override { handler_ = std::move(handler); }
   void EnableClick(bool enabled) override { enabled_ = enabled; }
   bool ClickEnabled() const override { return enabled_; }
-  void IdleWhileWaiting() override { throw platform::HeadlessScriptEnd{}; }
+  int IdleWhileWaiting(int /*hundredths*/) override { throw platform::HeadlessScriptEnd{}; }
   void PumpEvents() override {}
 
  private:

@@ -33,7 +33,7 @@ class SnapshotInput : public platform::Input {
   void SetClickHandler(ClickHandler) override {}
   void EnableClick(bool enabled) override { click_enabled_ = enabled; }
   bool ClickEnabled() const override { return click_enabled_; }
-  void IdleWhileWaiting() override {}
+  int IdleWhileWaiting(int /*hundredths*/) override { return 1; }
   void PumpEvents() override {}
 
   int waits() const { return waits_; }

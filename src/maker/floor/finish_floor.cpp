@@ -30,6 +30,18 @@ bool FloorHasUpStairs(const MapCells& map) {
   return false;
 }
 
+int NextPromptCount(int count) { return count + 1 > kPromptCountWrap ? 0 : count + 1; }
+
+// The wait sleeps no longer than the passes until the other prompt is due.
+int PassesToPromptChange(int count) {
+  const std::string_view now = FirstFloorPrompt(count);
+  int passes = 1;
+  for (count = NextPromptCount(count); FirstFloorPrompt(count) == now && passes < kPromptCountWrap; ++passes) {
+    count = NextPromptCount(count);
+  }
+  return passes;
+}
+
 // "地下１階では必ず登り階段を設定して下さい" until a key or a click.
 void ShowUpStairsNotice(Game& game) {
   auto& screen = game.screen();
@@ -39,12 +51,16 @@ void ShowUpStairsNotice(Game& game) {
   screen.SetTextColour(6);
   game.input().EnableClick(true);
   int count = 0;
+  bool shown = false;
   for (;;) {
     const std::string key = game.input().PollKey();
-    game.input().IdleWhileWaiting();
+    const int passed = game.input().IdleWhileWaiting(shown ? PassesToPromptChange(count) : 1);
     if (!key.empty() || game.control(ca::kClickFlag) == ca::kClickArrived) break;
-    count = count + 1 > kPromptCountWrap ? 0 : count + 1;
+    if (passed == 0) continue;
+    for (int pass = 0; pass < passed; ++pass) count = NextPromptCount(count);
+    // Both prompts are as long as each other: the last one printed covers the others.
     PrintAt(screen, 31, 17, FirstFloorPrompt(count));
+    shown = true;
   }
   game.input().EnableClick(false);
 }
