@@ -10,7 +10,7 @@
 int main() {
   std::optional<tavro::platform::Font> font;
   try {
-    font = tavro::platform::Font::Load(TAVRO_FONT_PATH);
+    font = tavro::platform::Font::Load(TAVRO_FONT_TABLE_PATH);
   } catch (const std::runtime_error& e) {
     std::cerr << "tavro: " << e.what() << "\ninstall the Debian package unifont\n";
     return 1;

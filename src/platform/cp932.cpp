@@ -186,7 +186,6 @@ std::string Cp932Cut(std::string_view text, int bytes) {
 }
 
 std::uint32_t NextCodePoint(std::string_view text, std::size_t& i) {
-  constexpr std::uint32_t kInvalid = 0xFFFD;
   auto b0 = static_cast<unsigned char>(text[i]);
   if (b0 < 0x80) {
     ++i;
@@ -203,23 +202,23 @@ std::uint32_t NextCodePoint(std::string_view text, std::size_t& i) {
     extra = 3, cp = b0 & 0x07, minimum = 0x10000;
   } else {
     ++i;
-    return kInvalid;
+    return kReplacementCharacter;
   }
   if (i + extra >= text.size()) {
     ++i;
-    return kInvalid;
+    return kReplacementCharacter;
   }
   for (int k = 1; k <= extra; ++k) {
     auto b = static_cast<unsigned char>(text[i + k]);
     if ((b & 0xC0) != 0x80) {
       ++i;
-      return kInvalid;
+      return kReplacementCharacter;
     }
     cp = (cp << 6) | (b & 0x3F);
   }
   if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
     ++i;
-    return kInvalid;
+    return kReplacementCharacter;
   }
   i += extra + 1;
   return cp;

@@ -27,7 +27,11 @@ bool InCp932(std::uint32_t code_point);
 // The first n cp932 bytes of a text, never leaving half a double-byte character.
 std::string Cp932Cut(std::string_view text, int bytes);
 
-// Decodes one UTF-8 code point at position i and advances i; an invalid byte gives U+FFFD.
+// What a byte that is not UTF-8 decodes to.
+constexpr std::uint32_t kReplacementCharacter = 0xFFFD;
+
+// Decodes one UTF-8 code point at position i and advances i; an invalid byte gives
+// kReplacementCharacter.
 std::uint32_t NextCodePoint(std::string_view text, std::size_t& i);
 // Appends the UTF-8 form of one code point.
 void AppendCodePoint(std::string& text, std::uint32_t code_point);

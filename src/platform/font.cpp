@@ -1,118 +1,102 @@
-// Reading the bitmap font from a Unifont hex file: "XXXX:" and 32 or 64 hex digits a line.
+// The font table: a header, the code points in ascending order, then their glyphs. It is
+// made by the build on the machine that reads it, so its numbers are in the machine's order.
 #include "platform/font.hpp"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
-#include <string_view>
+#include <type_traits>
+#include <vector>
 
 namespace tavro::platform {
 namespace {
 
-constexpr std::size_t kLongestCodePoint = 6;  // hex digits before the colon
-constexpr std::size_t kNarrowDigits = 32;
-constexpr std::size_t kWideDigits = 64;
+struct Header {
+  char magic[8];
+  std::uint32_t glyph_size;  // tells a table of another layout of Glyph
+  std::uint32_t count;
+};
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
+constexpr char kMagic[8] = {'t', 'a', 'v', 'r', 'o', 'f', 'n', 't'};
 
-std::string ReadFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat info {};
-  if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    if (fd >= 0) ::close(fd);
-    throw std::runtime_error("cannot read the font file " + path);
-  }
-  std::string text(static_cast<std::size_t>(info.st_size), '\0');
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  text.resize(done);
-  return text;
+static_assert(std::is_trivially_copyable_v<Font::Glyph> && std::is_standard_layout_v<Font::Glyph>);
+static_assert(sizeof(Header) % alignof(std::uint32_t) == 0 && alignof(Font::Glyph) <= alignof(std::uint32_t));
+
+// A hollow box stands for a character the table lacks.
+constexpr Font::Glyph kMissing{8, {0, 0, 0x7E, 0x42, 0x42, 0x42, 0x42, 0x42, 0x42, 0x42, 0x42, 0x42, 0x42, 0x7E, 0, 0}};
+
+std::size_t TableSize(std::size_t count) {
+  return sizeof(Header) + count * (sizeof(std::uint32_t) + sizeof(Font::Glyph));
 }
 
 }  // namespace
 
+void Font::Unmap::operator()(const std::byte* at) const { ::munmap(const_cast<std::byte*>(at), size); }
+
+void Font::Write(const std::string& path, const std::map<std::uint32_t, Glyph>& glyphs) {
+  Header header{};
+  std::memcpy(header.magic, kMagic, sizeof kMagic);
+  header.glyph_size = sizeof(Glyph);
+  header.count = static_cast<std::uint32_t>(glyphs.size());
+  std::vector<std::uint32_t> code_points;
+  std::vector<Glyph> shapes;
+  for (const auto& [code_point, glyph] : glyphs) {
+    code_points.push_back(code_point);
+    shapes.push_back(glyph);
+  }
+  // Written whole under another name first, so that a failed run leaves no table behind that
+  // looks finished.
+  const std::string part = path + ".part";
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(&header), sizeof header);
+    out.write(reinterpret_cast<const char*>(code_points.data()),
+              static_cast<std::streamsize>(code_points.size() * sizeof(std::uint32_t)));
+    out.write(reinterpret_cast<const char*>(shapes.data()), static_cast<std::streamsize>(shapes.size() * sizeof(Glyph)));
+    if (!out.flush()) throw std::runtime_error("cannot write the font table " + path);
+  }
+  std::error_code error;
+  std::filesystem::rename(part, path, error);
+  if (error) throw std::runtime_error("cannot write the font table " + path);
+}
+
 Font Font::Load(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat info {};
+  if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (fd >= 0) ::close(fd);
+    throw std::runtime_error("cannot read the font table " + path);
+  }
+  const auto size = static_cast<std::size_t>(info.st_size);
+  void* at = size < sizeof(Header) ? MAP_FAILED : ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+  ::close(fd);
+  if (at == MAP_FAILED) throw std::runtime_error("cannot read the font table " + path);
   Font font;
-  font.text_ = ReadFile(path);
-  const std::string_view text = font.text_;
-  // Each line is checked for the shape of a glyph line; its digits are read when drawn.
-  for (std::size_t start = 0; start < text.size();) {
-    const char* newline = static_cast<const char*>(std::memchr(text.data() + start, '\n', text.size() - start));
-    const std::size_t end = newline == nullptr ? text.size() : static_cast<std::size_t>(newline - text.data());
-    const std::string_view line = text.substr(start, end - start);
-    const std::size_t colon = line.substr(0, kLongestCodePoint + 1).find(':');
-    std::uint32_t code_point = 0;
-    bool shaped = colon != std::string_view::npos && colon > 0;
-    for (std::size_t i = 0; shaped && i < colon; ++i) {
-      const int d = HexDigit(line[i]);
-      shaped = d >= 0;
-      code_point = code_point * 16 + static_cast<std::uint32_t>(d);
-    }
-    if (shaped) {
-      std::size_t digits = line.size() - colon - 1;
-      while (digits > 0 && (line[colon + digits] == '\r' || line[colon + digits] == ' ')) --digits;
-      if (digits == kNarrowDigits || digits == kWideDigits) {
-        font.index_.push_back(Entry{code_point, static_cast<std::uint32_t>(start + colon + 1), digits == kWideDigits});
-      }
-    }
-    start = end + 1;
+  font.mapping_ = {static_cast<const std::byte*>(at), Unmap{size}};
+  Header header;
+  std::memcpy(&header, at, sizeof header);
+  if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.glyph_size != sizeof(Glyph) ||
+      size != TableSize(header.count)) {
+    throw std::runtime_error("the font table " + path + " is damaged");
   }
-  if (font.index_.empty()) throw std::runtime_error("no glyphs in the font file " + path);
-  // The packaged file is in code point order; another one is put in order, keeping the
-  // order of a code point's lines.
-  const auto by_code_point = [](const Entry& a, const Entry& b) { return a.code_point < b.code_point; };
-  if (!std::is_sorted(font.index_.begin(), font.index_.end(), by_code_point)) {
-    std::stable_sort(font.index_.begin(), font.index_.end(), by_code_point);
-  }
-  // A hollow box stands for a character the font lacks.
-  font.missing_.width = 8;
-  font.missing_.rows.assign(16, 0);
-  for (int row = 2; row <= 13; ++row) font.missing_.rows[row] = row == 2 || row == 13 ? 0x7E : 0x42;
+  if (header.count == 0) throw std::runtime_error("no glyphs in the font table " + path);
+  const std::byte* code_points = font.mapping_.get() + sizeof(Header);
+  font.code_points_ = {reinterpret_cast<const std::uint32_t*>(code_points), header.count};
+  font.glyphs_ = reinterpret_cast<const Glyph*>(code_points + header.count * sizeof(std::uint32_t));
   return font;
 }
 
-bool Font::Decode(const Entry& entry, Glyph& glyph) const {
-  glyph.width = entry.wide ? 16 : 8;
-  const std::size_t per_row = (entry.wide ? kWideDigits : kNarrowDigits) / 16;
-  glyph.rows.assign(16, 0);
-  for (std::size_t row = 0; row < 16; ++row) {
-    std::uint16_t bits = 0;
-    for (std::size_t k = 0; k < per_row; ++k) {
-      const int d = HexDigit(text_[entry.digits_at + row * per_row + k]);
-      if (d < 0) return false;
-      bits = static_cast<std::uint16_t>(bits * 16 + d);
-    }
-    glyph.rows[row] = bits;
-  }
-  return true;
-}
-
 const Font::Glyph& Font::GlyphFor(std::uint32_t code_point) const {
-  const auto found = decoded_.find(code_point);
-  if (found != decoded_.end()) return found->second;
-  const auto [first, last] = std::equal_range(
-      index_.begin(), index_.end(), Entry{code_point, 0, false},
-      [](const Entry& a, const Entry& b) { return a.code_point < b.code_point; });
-  Glyph glyph = missing_;
-  for (auto line = last; line != first;) {
-    if (Decode(*--line, glyph)) break;
-    glyph = missing_;
-  }
-  return decoded_.emplace(code_point, std::move(glyph)).first->second;
+  const auto found = std::lower_bound(code_points_.begin(), code_points_.end(), code_point);
+  if (found == code_points_.end() || *found != code_point) return kMissing;
+  return glyphs_[found - code_points_.begin()];
 }
 
 }  // namespace tavro::platform

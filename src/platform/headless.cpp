@@ -186,7 +186,7 @@ void HeadlessInput::TakeShot(const std::string& name) {
 }
 
 const Font& InstalledFont() {
-  static const Font font = Font::Load(TAVRO_FONT_PATH);
+  static const Font font = Font::Load(TAVRO_FONT_TABLE_PATH);
   return font;
 }
 
