@@ -68,7 +68,7 @@ void ReadScientific(std::string_view printed, RoundedDecimal& d, char* all_digit
 RoundedDecimal RoundDecimal(double magnitude, int places, int exact_digits) {
   RoundedDecimal d;
   if (magnitude < 18446744073709551616.0 && magnitude == std::floor(magnitude)) {
-    char whole[24];
+    char whole[24] = {};
     const auto end = std::to_chars(whole, whole + sizeof whole, static_cast<std::uint64_t>(magnitude)).ptr;
     const int count = static_cast<int>(end - whole);
     std::memcpy(d.digits, whole, static_cast<std::size_t>(count));
