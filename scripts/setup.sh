@@ -3,6 +3,7 @@
 # arguments go to CMake. TAVRO_TARGET names the one target to build (default: everything);
 # TAVRO_EXTRA_PACKAGES names Debian packages that this build needs besides the usual ones.
 # The compiler's output is kept in BUILD_DIR/build.log and shown only when the build fails.
+# Builds Release unless the arguments say otherwise, with warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,7 +33,7 @@ target=()
 echo "Building ${TAVRO_TARGET:-everything} in $build_dir (some minutes the first time)"
 mkdir -p "$build_dir"
 log="$build_dir/build.log"
-configure=(cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@")
+configure=(cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DTAVRO_WERROR=ON "$@")
 # A folder configured before, given no CMake arguments, is left to `cmake --build`: it
 # configures again by itself when a CMake file has changed, and otherwise starts at once.
 if [ $# -eq 0 ] && [ -f "$build_dir/CMakeCache.txt" ] &&

@@ -9,7 +9,7 @@
 namespace tavro::test {
 namespace {
 
-constexpr std::uint32_t kPictureRgb = 0x336699;
+constexpr std::uint32_t kChestPictureRgb = 0x336699;
 
 // Row 14 gives gold only, row 15 a chest; a row beyond the 30 gives nothing at all.
 TEST_F(ChestTest, TheRankDecidesBetweenGoldAndAChest) {
@@ -125,16 +125,16 @@ TEST_F(ChestTest, TheSoundThePicturesAndTheFlags) {
     Allow(15, kNoTrap);
     control(ca::kMusicOff) = static_cast<Number>(c.music_off);
     for (int element = 2; element <= 9; ++element) control(element) = 1;
-    if (std::string(c.picture) == "bmp") WriteFile("3DTAVROT.BMP", platform::testing::SolidBmpBytes(4, 4, kPictureRgb));
+    if (std::string(c.picture) == "bmp") WriteFile("3DTAVROT.BMP", platform::testing::SolidBmpBytes(4, 4, kChestPictureRgb));
     if (std::string(c.picture) == "junk") WriteFile("3DTAVROT.BMP", "no picture here at all, none");
     // Up to the chest menu's wait, where the script ends.
     EXPECT_THROW(Open(2, 1), platform::HeadlessScriptEnd);
     EXPECT_EQ(media_log(), c.media) << c.picture;
     EXPECT_EQ(Clock(), 100 + 1) << c.picture;  // the pause, and the menu wait's tick
     const bool drawn = std::string(c.picture) == "bmp";
-    EXPECT_EQ(screen().PlanePixel(40, 100) == kPictureRgb, drawn) << c.picture;
-    EXPECT_EQ(screen().PlanePixel(189, 207) == kPictureRgb, drawn) << c.picture;
-    EXPECT_NE(screen().PlanePixel(300, 250), kPictureRgb) << c.picture;  // the first is gone
+    EXPECT_EQ(screen().PlanePixel(40, 100) == kChestPictureRgb, drawn) << c.picture;
+    EXPECT_EQ(screen().PlanePixel(189, 207) == kChestPictureRgb, drawn) << c.picture;
+    EXPECT_NE(screen().PlanePixel(300, 250), kChestPictureRgb) << c.picture;  // the first is gone
     for (int p = 1; p <= 3; ++p) EXPECT_EQ(control(p + 1), 0) << p;
     EXPECT_EQ(control(5), 1);  // only the party's positions are cleared
   }

@@ -15,7 +15,7 @@
 namespace tavro::test {
 namespace {
 
-constexpr std::uint32_t kPictureRgb = 0x336699;
+constexpr std::uint32_t kMonsterPictureRgb = 0x336699;
 
 class FightTest : public BattleTest {
  protected:
@@ -28,7 +28,7 @@ class FightTest : public BattleTest {
     std::ofstream(ShotFolder() / name, std::ios::binary) << bytes;
   }
   void WritePicture(const std::string& name) {
-    WriteFile(name, platform::testing::SolidBmpBytes(4, 4, kPictureRgb));
+    WriteFile(name, platform::testing::SolidBmpBytes(4, 4, kMonsterPictureRgb));
   }
   std::int64_t Clock() { return run_->headless.clock().Now(); }
   std::uint32_t Pixel(int x, int y) { return screen().PlanePixel(x, y); }
@@ -65,8 +65,8 @@ TEST_F(FightTest, TheOpeningSoundAndPictures) {
     EXPECT_EQ(media_log(), c.media) << c.what;
     EXPECT_EQ(Clock(), c.hundredths) << c.what;
     const bool drawn = std::string(c.picture) == "bmp";
-    EXPECT_EQ(Pixel(240, 100), drawn ? kPictureRgb : 0u) << c.what;
-    EXPECT_EQ(Pixel(399, 259), drawn ? kPictureRgb : 0u) << c.what;
+    EXPECT_EQ(Pixel(240, 100), drawn ? kMonsterPictureRgb : 0u) << c.what;
+    EXPECT_EQ(Pixel(399, 259), drawn ? kMonsterPictureRgb : 0u) << c.what;
     EXPECT_EQ(Pixel(400, 180), 0u) << c.what;
     EXPECT_EQ(values().picture_stage, picture_stage::kNone);
     EXPECT_TRUE(transcript.Wrote(3, 29, 7, "モンスターと遭遇した")) << c.what;
@@ -180,8 +180,8 @@ TEST_F(MonsterPictureTest, APictureFillsItsCornerAndNothingElseIsLookedFor) {
     Begin();
     WritePicture("AM.BMP");
     Show(c.group);
-    EXPECT_EQ(Pixel(c.x, c.y), kPictureRgb) << c.group;
-    EXPECT_EQ(Pixel(c.x + 119, c.y + 119), kPictureRgb) << c.group;
+    EXPECT_EQ(Pixel(c.x, c.y), kMonsterPictureRgb) << c.group;
+    EXPECT_EQ(Pixel(c.x + 119, c.y + 119), kMonsterPictureRgb) << c.group;
     EXPECT_EQ(Pixel(c.x + 120, c.y + 120), 0u) << c.group;
     EXPECT_TRUE(screen().PlaneTexts().empty());
   }
@@ -191,7 +191,7 @@ TEST_F(MonsterPictureTest, APictureFillsItsCornerAndNothingElseIsLookedFor) {
   WritePicture("3M.BMP");
   state().group_unidentified.Cell(0) = 1;
   Show(0);
-  EXPECT_EQ(Pixel(10, 10), kPictureRgb);
+  EXPECT_EQ(Pixel(10, 10), kMonsterPictureRgb);
   Begin();
   WritePicture("AM.BMP");
   state().group_unidentified.Cell(0) = 1;

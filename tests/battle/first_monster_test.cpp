@@ -8,7 +8,7 @@
 namespace tavro::test {
 namespace {
 
-constexpr float kSpare = 0.5f;  // a draw nobody should take
+constexpr float kUntakenDraw = 0.5f;  // a draw nobody should take
 
 class FirstMonsterTest : public BattleTest {
  protected:
@@ -49,7 +49,7 @@ TEST_F(FirstMonsterTest, KindAlarmAndLevelRuleChooseTheCategoryAndTheHalving) {
     values().best_level = c.best_level;
     control(ca::kAlarmFlag) = static_cast<Number>(c.alarm);
     std::vector<float> draws(static_cast<std::size_t>(c.draws), 0.5f);
-    draws.push_back(kSpare);
+    draws.push_back(kUntakenDraw);
     Draws(draws);
     EXPECT_EQ(ChooseFirstMonster(battle()), BattleStep::kDrawBattleFrame);
     const std::string label = "kind " + std::to_string(c.kind) + " level " + std::to_string(c.best_level);
@@ -81,7 +81,7 @@ TEST_F(FirstMonsterTest, NumbersBeyondTheTableAreDrawnAgainAndFrequenciesRefuse)
   SetAppearanceFrequency(tables(), 355, 5);
   values().battle_kind = 1;
   values().best_level = 10;
-  Draws({0.95f, 0.05f, 0.6f, 0.15f, 0.5f, kSpare});
+  Draws({0.95f, 0.05f, 0.6f, 0.15f, 0.5f, kUntakenDraw});
   ChooseFirstMonster(battle());
   EXPECT_EQ(Kind(0), 356);
   EXPECT_EQ(DrawsLeft(), 1u);
@@ -92,7 +92,7 @@ TEST_F(FirstMonsterTest, NumbersBeyondTheTableAreDrawnAgainAndFrequenciesRefuse)
   SetAppearanceFrequency(tables(), 355, 5);
   values().battle_kind = 1;
   values().best_level = 10;
-  Draws({0.9f, 0.5f, 0.5f, kSpare});  // 0.5 x 10 is not above 5: kept
+  Draws({0.9f, 0.5f, 0.5f, kUntakenDraw});  // 0.5 x 10 is not above 5: kept
   ChooseFirstMonster(battle());
   EXPECT_EQ(Kind(0), 355);
   EXPECT_EQ(DrawsLeft(), 1u);
@@ -105,7 +105,7 @@ TEST_F(FirstMonsterTest, NegativeNumbersAreDrawnAgain) {
   MakeMonster(0, 1);
   values().battle_kind = 1;
   values().best_level = 10;
-  Draws({0.1f, 0.9f, 0.5f, kSpare});
+  Draws({0.1f, 0.9f, 0.5f, kUntakenDraw});
   EXPECT_EQ(ChooseFirstMonster(battle()), BattleStep::kDrawBattleFrame);
   EXPECT_EQ(Kind(0), 0);
   EXPECT_EQ(DrawsLeft(), 1u);
@@ -127,7 +127,7 @@ TEST_F(FirstMonsterTest, MonstersOutsideTheTableGiveNoBattle) {
     PlaceFeature(tables().map_cells, 5, 5, 0, feature::kMonsterUntilLeft, {c.own, 0, 0, 0});
     values().battle_kind = c.kind;
     control(ca::kBattleOutcome) = ca::kBattleOutcomeInTown;
-    Draws({kSpare});
+    Draws({kUntakenDraw});
     EXPECT_EQ(ChooseFirstMonster(battle()), BattleStep::kLeaveBattle) << c.first << " " << c.own;
     EXPECT_EQ(control(ca::kBattleOutcome), 0);
     EXPECT_EQ(DrawsLeft(), 1u);

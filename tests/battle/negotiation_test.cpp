@@ -7,15 +7,15 @@
 namespace tavro::test {
 namespace {
 
-constexpr int kMonster = 7;
+constexpr int kNegotiator = 7;
 constexpr float kOffer = 0.1f;  // 28 is within 36 - 1 on floor 1
 
 class NegotiationTest : public BattleTest {
  protected:
   void Begin(const std::string& script = "") {
     BattleTest::Begin(script);
-    MakeMonster(kMonster, 1, 5, 10, true);
-    state().monster_group_kinds.Cell(0) = kMonster;
+    MakeMonster(kNegotiator, 1, 5, 10, true);
+    state().monster_group_kinds.Cell(0) = kNegotiator;
     state().group_counts.Cell(0) = 1;
   }
   void Chance(int percent) { tables().settings.Set(setting::kNegotiationChance, percent); }
@@ -124,7 +124,7 @@ TEST_F(NegotiationTest, TheOfferDependsOnAlignmentsAndFloor) {
   }
 
   Begin();
-  tables().monsters.Set(kMonster, monster::kNoNegotiation, 1);
+  tables().monsters.Set(kNegotiator, monster::kNoNegotiation, 1);
   Draws({0.5f});
   EXPECT_EQ(OfferNegotiation(battle()), BattleStep::kAddFurtherGroups);
   EXPECT_EQ(DrawsLeft(), 1u);

@@ -5,7 +5,7 @@
 namespace tavro::test {
 namespace {
 
-constexpr int kFullHeal = 99;
+constexpr int kHealsInFull = 99;
 constexpr int kReturnToTown = 14;
 
 class CharaUseTest : public CharaTest {
@@ -16,7 +16,7 @@ class CharaUseTest : public CharaTest {
     Party(2);
     Item(2, type);
     Item(3, item_type::kCarried);
-    Spell(1, 0, 1, 1, 1, kFullHeal);  // heals its caster in full
+    Spell(1, 0, 1, 1, 1, kHealsInFull);  // heals its caster in full
     tables().items.Set(2, item::kAfterBreakItem, 3);
     Slot(0, 1, slot_code::Make(2, held, true));
     tables().characters.Set(0, character_field::kHitPoints, 4);
@@ -70,7 +70,7 @@ TEST_F(CharaUseTest, RefusalsAskAgain) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Build("51" "0" "0", c.type, 0);
-    Spell(1, 0, 1, c.effect, 1, kFullHeal);
+    Spell(1, 0, 1, c.effect, 1, kHealsInFull);
     ItemSpell(c.spell_on_item, 100);
     if (c.labyrinth) tables().party.Set(party_field::kFloorFacing, 100);
     OpenOn(1);

@@ -8,7 +8,7 @@
 namespace tavro::test {
 namespace {
 
-struct FieldCase {
+struct MonsterFieldCase {
   const char* name;
   std::string input;                 // after picking monster 1, before leaving with "0"
   std::map<int, Number> before;      // MonsterTable columns of monster 1 set first
@@ -21,8 +21,8 @@ struct FieldCase {
 std::string RightBox(int row) { return "{Click 380 " + std::to_string(18 * row + 9) + "}"; }
 std::string LeftBox(int row) { return "{Click 60 " + std::to_string(18 * row + 9) + "}"; }
 
-const std::vector<FieldCase>& FieldCases() {
-  static const std::vector<FieldCase> cases = {
+const std::vector<MonsterFieldCase>& FieldCases() {
+  static const std::vector<MonsterFieldCase> cases = {
       // Kind: key 2 is code 1; the attack count and attack 1's faces stay.
       {"kind", "72", {{1, 12345}}, {{1, 1345}}},
       {"kind by letter", "7a", {{1, 12345}}, {{1, 9345}}},
@@ -126,7 +126,7 @@ const std::vector<FieldCase>& FieldCases() {
 }
 
 TEST_F(MonsterEditorTest, EachDialogWritesOnlyItsOwnDigits) {
-  for (const FieldCase& c : FieldCases()) {
+  for (const MonsterFieldCase& c : FieldCases()) {
     SCOPED_TRACE(c.name);
     StartEditor(PickMonster(0) + c.input + "0");
     for (const auto& [column, value] : c.before) Cell(0, column) = value;

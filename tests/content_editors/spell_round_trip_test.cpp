@@ -17,7 +17,7 @@ namespace {
 // The holy family: spell 1 set up field by field, spell 2 switched on and cleared, spell 3
 // a chance, the highest level 5. The magic family: a special movement, a protection moved
 // from place 42 to 45 with a lineage and a cost, a miracle range, the highest level 7.
-constexpr const char* kEdits =
+constexpr const char* kSpellEdits =
     "1"
     "1"                        // switched on
     "2{Line ヒール}"           // name
@@ -63,7 +63,7 @@ std::string CompareSpells(const GameState& expected, const GameState& actual) {
 }
 
 TEST(SpellEditorRoundTrip, EditedSpellsComeBackFromAPlayLoad) {
-  HeadlessGame run(kEdits);
+  HeadlessGame run(kSpellEdits);
   auto maker = std::make_unique<Game>(run.headless.platform());
   InstallLeftClickHandler(*maker);
   FillBuiltInTables(*maker);

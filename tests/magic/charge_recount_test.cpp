@@ -8,19 +8,19 @@ namespace {
 
 using test::CommonGame;
 
-constexpr int kRecord = 2;
+constexpr int kRecountedRecord = 2;
 
 class ChargeRecountTest : public ::testing::Test {
  protected:
   ChargeRecountTest() {
-    run.AddMember(1, kRecord);
+    run.AddMember(1, kRecountedRecord);
     for (int s = 1; s <= 80; ++s) run.tables().spells.Cell(s, 1) = 1;  // level 1
   }
   void Know(int spell, int level) {
     run.tables().spells.Cell(spell, 1) = static_cast<Number>(level);
-    SetSpellKnown(run.tables().characters, kRecord, spell, true);
+    SetSpellKnown(run.tables().characters, kRecountedRecord, spell, true);
   }
-  std::int32_t Purse(int element) { return run.tables().purse.At(kRecord, element); }
+  std::int32_t Purse(int element) { return run.tables().purse.At(kRecountedRecord, element); }
 
   CommonGame run;
 };
@@ -31,10 +31,10 @@ TEST_F(ChargeRecountTest, CountsPerLevelBecomeChargesOfBothValues) {
   Know(7, 1);
   Know(40, 1);
   Know(12, 3);
-  run.tables().purse.At(kRecord, purse::kHolyCurrent) = 5;
-  run.tables().purse.At(kRecord, purse::kMagicCurrent) = 77;
-  run.tables().purse.At(kRecord, purse::kMagicMaximum) = 77;
-  RecountChargesFromKnownSpells(*run.game, kRecord);
+  run.tables().purse.At(kRecountedRecord, purse::kHolyCurrent) = 5;
+  run.tables().purse.At(kRecountedRecord, purse::kMagicCurrent) = 77;
+  run.tables().purse.At(kRecountedRecord, purse::kMagicMaximum) = 77;
+  RecountChargesFromKnownSpells(*run.game, kRecountedRecord);
   EXPECT_EQ(Purse(purse::kHolyCurrent), 103);
   EXPECT_EQ(Purse(purse::kHolyMaximum), 103);
   EXPECT_EQ(Purse(purse::kMagicCurrent), 0);
@@ -45,7 +45,7 @@ TEST_F(ChargeRecountTest, CountsPerLevelBecomeChargesOfBothValues) {
 TEST_F(ChargeRecountTest, CountsAreCappedAtNineAndTheSecondSchoolsStayInTheBand) {
   for (int s = 41; s <= 52; ++s) Know(s, 2);  // twelve of level 2
   Know(60, 9);
-  RecountChargesFromKnownSpells(*run.game, kRecord);
+  RecountChargesFromKnownSpells(*run.game, kRecountedRecord);
   EXPECT_EQ(Purse(purse::kMagicMaximum), 100000090);
   EXPECT_EQ(Purse(purse::kMagicCurrent), 100000090);
   const Number band[9] = {0, 9, 0, 0, 0, 0, 0, 0, 1};
@@ -56,7 +56,7 @@ TEST_F(ChargeRecountTest, LevelZeroSpellIsCountedNowhereAndNothingOutsideTheBand
   Know(3, 0);
   run.control(1) = 17;
   run.control(11) = 23;
-  RecountChargesFromKnownSpells(*run.game, kRecord);
+  RecountChargesFromKnownSpells(*run.game, kRecountedRecord);
   EXPECT_EQ(Purse(purse::kHolyMaximum), 0);
   EXPECT_EQ(run.control(1), 17);
   EXPECT_EQ(run.control(11), 23);

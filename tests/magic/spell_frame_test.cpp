@@ -6,13 +6,13 @@
 namespace tavro::test {
 namespace {
 
-constexpr int kHeal = 1;       // restores the hit points of the member aimed at
+constexpr int kHealEffect = 1;       // restores the hit points of the member aimed at
 constexpr int kFullHeal = 99;  // field 4: restore fully
 
 class SpellFrameTest : public SpellTest {
  protected:
   // Spell s heals the member aimed at; it is cast by record 1 at position 2.
-  void Heal(int spell) { MakeSpell(spell, kHeal, 1, kFullHeal, 0, "HEAL"); }
+  void Heal(int spell) { MakeSpell(spell, kHealEffect, 1, kFullHeal, 0, "HEAL"); }
 };
 
 TEST_F(SpellFrameTest, TheCodeRangesChooseTheRowsTheSealsAndTheEffect) {
@@ -110,7 +110,7 @@ TEST_F(SpellFrameTest, BattleOnlyEffectsDoNothingOutsideBattle) {
 TEST_F(SpellFrameTest, AScopeOutsideItsSetReachesNobody) {
   for (const int scope : {0, 4, -1}) {
     Build();
-    MakeSpell(kSpell, kHeal, scope, kFullHeal, 0, "HEAL");
+    MakeSpell(kSpell, kHealEffect, scope, kFullHeal, 0, "HEAL");
     MakeSpell(6, 6, scope, 10, 3, "BOLT");
     Outside(kSpell, 1, 1);
     InBattleCast(6, 1, 0);

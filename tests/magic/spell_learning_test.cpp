@@ -9,7 +9,7 @@ namespace {
 
 using test::CommonGame;
 
-constexpr int kRecord = 0;
+constexpr int kLearner = 0;
 constexpr int kPriest = 1;   // holy school only
 constexpr int kFighter = 0;  // no school
 
@@ -26,10 +26,10 @@ class SpellLearningTest : public ::testing::Test {
     t.settings.Set(setting::kHolySpellTop, 9);
     t.settings.Set(setting::kMagicSpellTop, 9);
     t.settings.Set(setting::kSpellPayment, 1);
-    run.AddMember(1, kRecord);
-    t.characters.Set(kRecord, character_field::kClass, kPriest);
+    run.AddMember(1, kLearner);
+    t.characters.Set(kLearner, character_field::kClass, kPriest);
     run.state().terms[term::kSpell] = "呪文";
-    run.control(ca::kCurrentCharacter) = kRecord;
+    run.control(ca::kCurrentCharacter) = kLearner;
     run.control(ca::kReferenceAbility) = 19;  // half rounded up is 10: ability 10 gives no bonus
   }
 
@@ -46,8 +46,8 @@ class SpellLearningTest : public ::testing::Test {
     SPM(*run.game);
   }
 
-  std::int32_t& Purse(int element) { return run.tables().purse.At(kRecord, element); }
-  bool Known(int spell) { return SpellKnown(run.tables().characters, kRecord, spell); }
+  std::int32_t& Purse(int element) { return run.tables().purse.At(kLearner, element); }
+  bool Known(int spell) { return SpellKnown(run.tables().characters, kLearner, spell); }
 
   CommonGame run;
 };
@@ -108,7 +108,7 @@ TEST_F(SpellLearningTest, OnlyTheMonstersOnlyRestrictionsKeepASpellOut) {
   for (const int restriction : {0, 1, 4, 5, 7, 9}) {
     run.tables().spells.Cell(1, 0) = 1001;
     run.tables().spells.Cell(1, 1) = static_cast<Number>(restriction * 10 + 1);
-    SetSpellKnown(run.tables().characters, kRecord, 1, false);
+    SetSpellKnown(run.tables().characters, kLearner, 1, false);
     Run(1);
     EXPECT_TRUE(Known(1)) << restriction;
   }
@@ -126,7 +126,7 @@ TEST_F(SpellLearningTest, DrawTimesHundredIsTakenInSinglePrecision) {
 TEST_F(SpellLearningTest, BonusFromTheSchoolAbilityAndRowSeventeen) {
   MakeSpell(1, 1, 50);
   run.tables().settings.Cell(57) = 1;
-  SetAbility(run.tables(), kRecord, 3, 13);  // (13 - 10) x 2 = 6
+  SetAbility(run.tables(), kLearner, 3, 13);  // (13 - 10) x 2 = 6
   run.headless.random().Script({0.555f});
   Run(1);
   EXPECT_TRUE(Known(1));
@@ -146,7 +146,7 @@ TEST_F(SpellLearningTest, LineagesKeepOtherLineagesOut) {
   MakeSpell(2, 1, 100, 2);
   MakeSpell(3, 1, 100, 0);
   run.tables().settings.Set(setting::kSpellLineages, 1);
-  SetSpellLineages(run.tables().characters, kRecord, 2, 0);
+  SetSpellLineages(run.tables().characters, kLearner, 2, 0);
   Run(1);
   EXPECT_FALSE(Known(1));
   EXPECT_TRUE(Known(2));
@@ -155,13 +155,13 @@ TEST_F(SpellLearningTest, LineagesKeepOtherLineagesOut) {
 
 TEST_F(SpellLearningTest, ClassWithoutTheSchoolFillsOnlyUnfinishedLevels) {
   auto& t = run.tables();
-  t.characters.Set(kRecord, character_field::kClass, kFighter);
+  t.characters.Set(kLearner, character_field::kClass, kFighter);
   for (int s = 1; s <= 40; ++s) MakeSpell(s, 5, 0);  // park every row at level 5
   MakeSpell(1, 1, 100);
   MakeSpell(2, 1, 100);
   MakeSpell(3, 2, 100);
-  SetSpellKnown(t.characters, kRecord, 1, true);
-  SetSpellKnown(t.characters, kRecord, 3, true);
+  SetSpellKnown(t.characters, kLearner, 1, true);
+  SetSpellKnown(t.characters, kLearner, 3, true);
   Run(3);
   EXPECT_TRUE(Known(2));  // level 1 was unfinished
   // Level 2's only row is known: the level is complete and learns nothing. The charges count

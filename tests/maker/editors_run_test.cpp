@@ -19,7 +19,7 @@
 namespace tavro {
 namespace {
 
-std::string Click(int x, int y) { return "{Click " + std::to_string(x) + " " + std::to_string(y) + "}"; }
+using test::Click;
 
 // The tables of the slot as a fresh program loads them for play (a key for the title).
 std::unique_ptr<GameState> PlayLoad(const std::filesystem::path& folder) {

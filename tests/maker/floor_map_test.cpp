@@ -12,9 +12,9 @@
 namespace tavro {
 namespace {
 
-constexpr int kBlack = 0;
-constexpr int kMagenta = 7;
-constexpr int kWhite = 15;
+using test::kBlack;
+using test::kMagenta;
+using test::kWhite;
 
 // West codes 0-17 stand on row 10 at column = code, south codes 0-17 on row 5; a door on the
 // west edge of (0, 15) and on the south edge of (7, 0) shows the wrap copies.

@@ -16,6 +16,16 @@
 
 namespace tavro::test {
 
+// Colours of the palette that the maker's screens are checked in.
+inline constexpr int kBlack = 0;
+inline constexpr int kGrey = 1;
+inline constexpr int kMagenta = 7;
+inline constexpr int kCyan = 11;
+inline constexpr int kWhite = 15;
+
+inline std::string Click(int x, int y) { return "{Click " + std::to_string(x) + " " + std::to_string(y) + "}"; }
+
+
 struct MakerRun : testing::HeadlessGame {
   explicit MakerRun(const std::string& script = "") : HeadlessGame(script) {
     FillBuiltInTables(*game);

@@ -131,7 +131,7 @@ TEST(NumberField, RightAlignsTheRoundedNumberOrOverflowsWithPercent) {
       {1234567, 5, "% 1234567"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.value << " in " << c.width);
+    SCOPED_TRACE(::testing::Message() << c.value << " in " << c.width);
     EXPECT_EQ(NumberField(c.value, c.width), c.text);
   }
 }

@@ -70,7 +70,7 @@ TEST(Mod, RoundsBothOperandsAndKeepsTheDividendsSign) {
       {INT32_MIN, 10, -8},             {2147483647, 2147483647, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.dividend << " MOD " << c.divisor);
+    SCOPED_TRACE(::testing::Message() << c.dividend << " MOD " << c.divisor);
     EXPECT_EQ(Mod(c.dividend, c.divisor), c.result);
   }
 }
@@ -109,7 +109,7 @@ TEST(DigitField, ReadsTheGamesFormula) {
       {-1234, 1, 1, -4},    {-1234, 0, 2, -34},   {-0.5, 0, 1, -1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.x << " k=" << c.k << " w=" << c.w);
+    SCOPED_TRACE(::testing::Message() << c.x << " k=" << c.k << " w=" << c.w);
     EXPECT_EQ(DigitField(c.x, c.k, c.w), c.field);
   }
 }
@@ -167,7 +167,7 @@ TEST(SetDigitField, ChangesOnlyItsOwnDigits) {
       if (f.k + f.w > (with_fraction ? 6 : 7)) continue;
       const std::int32_t top = static_cast<std::int32_t>(std::pow(10, f.w)) - 1;
       for (const std::int32_t value : {0, 1, top / 2, top}) {
-        SCOPED_TRACE(testing::Message() << x << " k=" << f.k << " w=" << f.w << " := " << value);
+        SCOPED_TRACE(::testing::Message() << x << " k=" << f.k << " w=" << f.w << " := " << value);
         const Number y = SetDigitField(x, f.k, f.w, value);
         EXPECT_EQ(DigitField(std::fabs(y), f.k, f.w), value);
         EXPECT_EQ(x < 0 && y != 0, std::signbit(y)) << "the sign is kept";

@@ -6,32 +6,32 @@
 namespace tavro::test {
 namespace {
 
-constexpr int kRecord = 0;
+constexpr int kChangedRecord = 0;
 
 // A priest of level 5 with 12,345 experience, two equipped items (one cursed), and three
 // first-school spells of level 1 and one of level 3 known.
 struct Change : GuildGame {
   explicit Change(const std::string& script) : GuildGame(script) {
     auto& t = tables();
-    AddCharacter(kRecord, "A", kPriest);
+    AddCharacter(kChangedRecord, "A", kPriest);
     AddCharacter(1, "B");
-    t.characters.Set(kRecord, character_field::kLevel, 5);
-    t.characters.Set(kRecord, character_field::kAgeDays, 1000);
-    t.purse.At(kRecord, purse::kExperience) = 12345;
-    t.purse.At(kRecord, purse::kHolyCurrent) = 15;
-    t.purse.At(kRecord, purse::kHolyMaximum) = 31;
-    GiveItem(kRecord, 1, 5, slot_code::kCursed);
-    GiveItem(kRecord, 2, 3, slot_code::kEquipped);
+    t.characters.Set(kChangedRecord, character_field::kLevel, 5);
+    t.characters.Set(kChangedRecord, character_field::kAgeDays, 1000);
+    t.purse.At(kChangedRecord, purse::kExperience) = 12345;
+    t.purse.At(kChangedRecord, purse::kHolyCurrent) = 15;
+    t.purse.At(kChangedRecord, purse::kHolyMaximum) = 31;
+    GiveItem(kChangedRecord, 1, 5, slot_code::kCursed);
+    GiveItem(kChangedRecord, 2, 3, slot_code::kEquipped);
     for (int s = 1; s <= 80; ++s) t.spells.Cell(s, 1) = 1;
     t.spells.Cell(12, 1) = 3;
-    for (int s : {1, 7, 40, 12}) SetSpellKnown(t.characters, kRecord, s, true);
+    for (int s : {1, 7, 40, 12}) SetSpellKnown(t.characters, kChangedRecord, s, true);
     t.settings.Set(setting::kSpellPayment, 1);
     t.settings.Set(setting::kClassChangeExperience, 100);
     t.settings.Cell(63) = 0;
     t.settings.Set(setting::kClassChangeSpells, 2);
   }
-  int AgeDays() { return Field(kRecord, character_field::kAgeDays); }
-  bool Known(int spell) { return SpellKnown(tables().characters, kRecord, spell); }
+  int AgeDays() { return Field(kChangedRecord, character_field::kAgeDays); }
+  bool Known(int spell) { return SpellKnown(tables().characters, kChangedRecord, spell); }
   void Run() {
     ShowRoster(*game);
     EXPECT_TRUE(headless.input().ScriptUsedUp());
@@ -63,18 +63,18 @@ TEST(ClassChange, CostsByTheScenariosRules) {
     s.Set(setting::kSpellPayment, c.payment);
     g.headless.random().Script({0.5f, 0.77f});  // the aging: INT(0.5 x 730) = 365
     g.Run();
-    EXPECT_EQ(g.Field(kRecord, character_field::kClass), kMage) << c.what;
-    EXPECT_EQ(g.Field(kRecord, character_field::kLevel), 1) << c.what;
-    EXPECT_EQ(g.Purse(kRecord, purse::kExperience), c.experience) << c.what;
+    EXPECT_EQ(g.Field(kChangedRecord, character_field::kClass), kMage) << c.what;
+    EXPECT_EQ(g.Field(kChangedRecord, character_field::kLevel), 1) << c.what;
+    EXPECT_EQ(g.Purse(kChangedRecord, purse::kExperience), c.experience) << c.what;
     EXPECT_EQ(g.AgeDays(), 1000 + c.aged_days) << c.what;
-    EXPECT_EQ(g.Purse(kRecord, purse::kHolyCurrent), c.holy_current) << c.what;
-    EXPECT_EQ(g.Purse(kRecord, purse::kHolyMaximum), c.holy_maximum) << c.what;
+    EXPECT_EQ(g.Purse(kChangedRecord, purse::kHolyCurrent), c.holy_current) << c.what;
+    EXPECT_EQ(g.Purse(kChangedRecord, purse::kHolyMaximum), c.holy_maximum) << c.what;
     EXPECT_EQ(g.Known(12), c.knows_spells) << c.what;
-    EXPECT_EQ(g.Cell(kRecord, 14), 10005) << c.what << ": no longer equipped or cursed";
-    EXPECT_EQ(g.Cell(kRecord, 15), 10003) << c.what;
-    EXPECT_EQ(g.Field(kRecord, character_field::kHitPoints), 10) << c.what;
-    EXPECT_EQ(g.Purse(kRecord, purse::kGold), 0) << c.what;
-    EXPECT_EQ(g.control(ca::kCurrentCharacter), kRecord) << c.what;
+    EXPECT_EQ(g.Cell(kChangedRecord, 14), 10005) << c.what << ": no longer equipped or cursed";
+    EXPECT_EQ(g.Cell(kChangedRecord, 15), 10003) << c.what;
+    EXPECT_EQ(g.Field(kChangedRecord, character_field::kHitPoints), 10) << c.what;
+    EXPECT_EQ(g.Purse(kChangedRecord, purse::kGold), 0) << c.what;
+    EXPECT_EQ(g.control(ca::kCurrentCharacter), kChangedRecord) << c.what;
   }
 }
 
@@ -99,7 +99,7 @@ TEST(ClassChange, FirstSpellsOfTheNewClass) {
     t.settings.Set(setting::kClassChangeSpells, c.forgotten_or_kept);
     t.classes.Set(kBishop, class_field::kHolyStartLevel, c.start_level);
     t.classes.Set(kBishop, class_field::kMagicStartLevel, 3);
-    t.characters.Set(kRecord, character_field::Ability(3), 12);  // a bonus of 4
+    t.characters.Set(kChangedRecord, character_field::Ability(3), 12);  // a bonus of 4
     for (int s = 1; s <= 40; ++s) t.spells.Cell(s, 0) = 0;  // none in use ...
     t.spells.Cell(20, 0) = 11;                             // ... but a chance of 1
     t.spells.Cell(21, 0) = 1001;                           // a monsters' spell
@@ -110,8 +110,8 @@ TEST(ClassChange, FirstSpellsOfTheNewClass) {
     EXPECT_EQ(g.Known(20), c.learns) << c.what << ": 5 <= 1 + 4";
     EXPECT_FALSE(g.Known(21)) << c.what;
     EXPECT_FALSE(g.Known(22)) << c.what;
-    EXPECT_EQ(g.Purse(kRecord, purse::kHolyMaximum), c.maximum) << c.what;
-    EXPECT_EQ(g.Purse(kRecord, purse::kHolyCurrent), c.maximum) << c.what;
+    EXPECT_EQ(g.Purse(kChangedRecord, purse::kHolyMaximum), c.maximum) << c.what;
+    EXPECT_EQ(g.Purse(kChangedRecord, purse::kHolyCurrent), c.maximum) << c.what;
     EXPECT_EQ(g.game->random().Next(), c.learns ? 0.5f : 0.05f) << c.what << ": one draw per candidate";
   }
 }
@@ -123,7 +123,7 @@ TEST(ClassChange, FirstSpellsKeepToTheLineage) {
   t.settings.Set(setting::kClassChangeSpells, 0);
   t.classes.Set(kBishop, class_field::kHolyStartLevel, 1);
   t.classes.Set(kBishop, class_field::kMagicStartLevel, 1);
-  t.characters.Set(kRecord, character_field::kLineageDigit3, 1 + 4);  // lineage 2; the second school common only
+  t.characters.Set(kChangedRecord, character_field::kLineageDigit3, 1 + 4);  // lineage 2; the second school common only
   for (int s : {2, 3, 4, 41, 42}) t.spells.Cell(s, 0) = 1001;
   t.spells.Cell(2, 1) = 201;   // lineage 2: tried
   t.spells.Cell(3, 1) = 101;   // lineage 1: dropped
@@ -159,13 +159,13 @@ TEST(ClassChange, AbilitiesBackToTheRacesBaseOnlyWithRaces) {
     t.settings.Cell(47) = 6789;
     t.settings.Cell(48) = 5575;  // ability 5: +2, but it is not in use
     t.settings.Set(setting::AbilityInUseField(5), 0);
-    t.characters.Cell(kRecord, 10) += 10000;  // the slot's flag stays
+    t.characters.Cell(kChangedRecord, 10) += 10000;  // the slot's flag stays
     g.Run();
     for (int k = 0; k < kAbilityCount; ++k) {
-      EXPECT_EQ(StoredAbility(t.characters, kRecord, k), c.abilities[static_cast<std::size_t>(k)])
+      EXPECT_EQ(StoredAbility(t.characters, kChangedRecord, k), c.abilities[static_cast<std::size_t>(k)])
           << c.resets << c.no_races << " ability " << k;
     }
-    EXPECT_GT(g.Cell(kRecord, 10), 9999);
+    EXPECT_GT(g.Cell(kChangedRecord, 10), 9999);
     if (c.resets == 1 && c.no_races == 0) {
       EXPECT_EQ(g.control(ca::kWorkBandFirst + 0), 4) << "the modifiers used stay in the band";
       EXPECT_EQ(g.control(ca::kWorkBandFirst + 5), 0) << "an ability not in use has none";
@@ -178,11 +178,11 @@ TEST(ClassChange, RecountLeavesTheSecondSchoolsCountsInTheBand) {
   auto& t = g.tables();
   t.settings.Set(setting::kClassChangeSpells, 1);
   t.spells.Cell(50, 1) = 2;
-  SetSpellKnown(t.characters, kRecord, 45, true);
-  SetSpellKnown(t.characters, kRecord, 50, true);
+  SetSpellKnown(t.characters, kChangedRecord, 45, true);
+  SetSpellKnown(t.characters, kChangedRecord, 50, true);
   g.Run();
-  EXPECT_EQ(g.Purse(kRecord, purse::kMagicMaximum), 11);
-  EXPECT_EQ(g.Purse(kRecord, purse::kMagicCurrent), 11);
+  EXPECT_EQ(g.Purse(kChangedRecord, purse::kMagicMaximum), 11);
+  EXPECT_EQ(g.Purse(kChangedRecord, purse::kMagicCurrent), 11);
   EXPECT_EQ(g.control(2), 1);
   EXPECT_EQ(g.control(3), 1);
   EXPECT_EQ(g.control(4), 0);
@@ -221,7 +221,7 @@ TEST(ClassChange, PicksByKeyAndClick) {
     Change g(std::string("14") + c.pick + "00");
     for (int slot : {9, 10}) g.tables().classes.Cell(slot, 0) = static_cast<Number>(kClassSkillValue[static_cast<std::size_t>(slot)] + 1);
     g.Run();
-    EXPECT_EQ(g.Field(kRecord, character_field::kClass), c.slot) << c.pick;
+    EXPECT_EQ(g.Field(kChangedRecord, character_field::kClass), c.slot) << c.pick;
   }
 }
 
@@ -229,7 +229,7 @@ TEST(ClassChange, NothingOpenShowsTheSheetAgain) {
   Change g("14" "00");
   for (int slot : {kFighter, kMage, kBishop}) g.tables().classes.Cell(slot, 0) = 0;
   g.Run();
-  EXPECT_EQ(g.Field(kRecord, character_field::kClass), kPriest);
+  EXPECT_EQ(g.Field(kChangedRecord, character_field::kClass), kPriest);
   EXPECT_EQ(std::count_if(g.written.begin(), g.written.end(),
                           [](const std::string& w) { return w.rfind("0 31 7 Name   A", 0) == 0; }),
             2)
@@ -238,12 +238,12 @@ TEST(ClassChange, NothingOpenShowsTheSheetAgain) {
 
 TEST(ClassChange, RefusedInTheLabyrinth) {
   Change g("14" "00");
-  g.tables().characters.Set(kRecord, character_field::kFloor, 3);
+  g.tables().characters.Set(kChangedRecord, character_field::kFloor, 3);
   const auto before = g.headless.clock().Now();
   g.Run();
   EXPECT_TRUE(g.Wrote("22 26 3 地下にいるキャラクターは変更できません"));
   EXPECT_GE(g.headless.clock().Now() - before, 50);
-  EXPECT_EQ(g.Field(kRecord, character_field::kClass), kPriest);
+  EXPECT_EQ(g.Field(kChangedRecord, character_field::kClass), kPriest);
   EXPECT_EQ(std::count_if(g.written.begin(), g.written.end(),
                           [](const std::string& w) { return w.rfind("0 31 7 Name   A", 0) == 0; }),
             1)

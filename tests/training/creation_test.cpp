@@ -6,7 +6,7 @@
 namespace tavro::test {
 namespace {
 
-constexpr int kRecord = 0;
+constexpr int kCreatedRecord = 0;
 
 // No races, alignments or sexes: only the name is asked, then the abilities are rolled.
 void RolledScenario(GuildGame& g) {
@@ -19,16 +19,16 @@ TEST(Creation, RolledRoadWithEveryDrawAHalf) {
   RolledScenario(g);
   g.TrainUntilScriptEnds();
   // 4 + three draws of INT(0.5 x 5) = 10 for every ability.
-  for (int k = 0; k < kAbilityCount; ++k) EXPECT_EQ(StoredAbility(g.tables().characters, kRecord, k), 10) << k;
-  EXPECT_EQ(g.Field(kRecord, character_field::kStatus), status::kWell);
-  EXPECT_EQ(g.Field(kRecord, character_field::kClass), kFighter);
-  EXPECT_EQ(g.Field(kRecord, character_field::kMaxHitPoints), 36);  // 31 + INT(0.5 x 8) + 1
-  EXPECT_EQ(g.Field(kRecord, character_field::kHitPoints), 36);
-  EXPECT_EQ(g.Purse(kRecord, purse::kGold), 160);                    // 150 + INT(0.5 x 20)
-  EXPECT_EQ(g.Cell(kRecord, 6), 3 * 182 - 32000);                    // three draws of INT(0.5 x 365)
-  EXPECT_EQ(g.Field(kRecord, character_field::kLevel), 1);
-  EXPECT_EQ(g.Name(kRecord), "太郎");
-  EXPECT_EQ(g.control(ca::kCurrentCharacter), kRecord);
+  for (int k = 0; k < kAbilityCount; ++k) EXPECT_EQ(StoredAbility(g.tables().characters, kCreatedRecord, k), 10) << k;
+  EXPECT_EQ(g.Field(kCreatedRecord, character_field::kStatus), status::kWell);
+  EXPECT_EQ(g.Field(kCreatedRecord, character_field::kClass), kFighter);
+  EXPECT_EQ(g.Field(kCreatedRecord, character_field::kMaxHitPoints), 36);  // 31 + INT(0.5 x 8) + 1
+  EXPECT_EQ(g.Field(kCreatedRecord, character_field::kHitPoints), 36);
+  EXPECT_EQ(g.Purse(kCreatedRecord, purse::kGold), 160);                    // 150 + INT(0.5 x 20)
+  EXPECT_EQ(g.Cell(kCreatedRecord, 6), 3 * 182 - 32000);                    // three draws of INT(0.5 x 365)
+  EXPECT_EQ(g.Field(kCreatedRecord, character_field::kLevel), 1);
+  EXPECT_EQ(g.Name(kCreatedRecord), "太郎");
+  EXPECT_EQ(g.control(ca::kCurrentCharacter), kCreatedRecord);
   // The roster line.
   EXPECT_EQ(g.At(0, 1, "1 太郎"), "1 太郎");
   EXPECT_EQ(g.At(17, 1, "   戦士"), "   戦士") << "no alignment mark without alignments";
@@ -43,17 +43,17 @@ TEST(Creation, IdentityQuestionsAndTheRaceList) {
   s.Cell(49) = 6789;  // a woman's abilities 0-3: +4, +3, +2, +1
   s.Cell(50) = 5455;  // ability 6: -1
   g.Train();
-  EXPECT_EQ(g.Name(kRecord), "") << "abandoned at the distribution";
-  EXPECT_EQ(g.Field(kRecord, character_field::kStatus), status::kFree);
+  EXPECT_EQ(g.Name(kCreatedRecord), "") << "abandoned at the distribution";
+  EXPECT_EQ(g.Field(kCreatedRecord, character_field::kStatus), status::kFree);
   // The answers were written before the abandon.
-  EXPECT_EQ(g.Field(kRecord, character_field::kAlignment), 2);
-  EXPECT_EQ(g.Field(kRecord, character_field::kSex), 1);
-  EXPECT_EQ(g.Field(kRecord, character_field::kRace), 2) << "the second race in use is row 2";
+  EXPECT_EQ(g.Field(kCreatedRecord, character_field::kAlignment), 2);
+  EXPECT_EQ(g.Field(kCreatedRecord, character_field::kSex), 1);
+  EXPECT_EQ(g.Field(kCreatedRecord, character_field::kRace), 2) << "the second race in use is row 2";
   EXPECT_EQ(s.Cell(80), 380) << "the bonus setting's default is written back";
   for (int k = 0; k < kAbilityCount; ++k) {
     const int expected[] = {14, 13, 12, 11, 10, 10, 9, 10};
     EXPECT_EQ(g.control(ca::kWorkBandFirst + k), expected[k] - 10) << "SEI's modifier of " << k;
-    EXPECT_EQ(StoredAbility(g.tables().characters, kRecord, k), expected[k]) << "elf base + modifier of " << k;
+    EXPECT_EQ(StoredAbility(g.tables().characters, kCreatedRecord, k), expected[k]) << "elf base + modifier of " << k;
   }
 }
 
@@ -126,9 +126,9 @@ TEST(Creation, ClickedAnswersOfAlignmentSexAndRace) {
     GuildGame g(std::string("1{Line A}") + c.clicks + "0");
     g.tables().settings.Set(setting::kSexes, 1);
     g.TrainUntilScriptEnds();
-    EXPECT_EQ(g.Field(kRecord, character_field::kAlignment), c.alignment) << c.clicks;
-    EXPECT_EQ(g.Field(kRecord, character_field::kSex), c.sex) << c.clicks;
-    EXPECT_EQ(g.Field(kRecord, character_field::kRace), c.race) << c.clicks;
+    EXPECT_EQ(g.Field(kCreatedRecord, character_field::kAlignment), c.alignment) << c.clicks;
+    EXPECT_EQ(g.Field(kCreatedRecord, character_field::kSex), c.sex) << c.clicks;
+    EXPECT_EQ(g.Field(kCreatedRecord, character_field::kRace), c.race) << c.clicks;
   }
 }
 
@@ -176,8 +176,8 @@ TEST(Creation, TypedNames) {
     GuildGame g(std::string("{Draws 0.5*}1{Line ") + c.typed + "}");
     RolledScenario(g);
     g.TrainUntilScriptEnds();
-    EXPECT_EQ(g.Name(kRecord), c.name) << c.typed;
-    EXPECT_EQ(g.Field(kRecord, character_field::kStatus), std::string(c.name).empty() ? status::kFree : status::kWell)
+    EXPECT_EQ(g.Name(kCreatedRecord), c.name) << c.typed;
+    EXPECT_EQ(g.Field(kCreatedRecord, character_field::kStatus), std::string(c.name).empty() ? status::kFree : status::kWell)
         << c.typed;
     if (std::string(c.name).empty()) {
       EXPECT_EQ(g.At(30, 2, "どれにしますか ?"), "どれにしますか ?") << "the menu again";
@@ -200,8 +200,8 @@ TEST(Creation, RegistrationAnswers) {
     GuildGame g(std::string("{Draws 0.5*}1{Line A}") + c.answers + "0");
     RolledScenario(g);
     g.Train();
-    EXPECT_EQ(g.Field(kRecord, character_field::kStatus), c.registered ? status::kWell : status::kFree) << c.answers;
-    EXPECT_EQ(g.Name(kRecord), c.registered ? "A" : "") << c.answers;
+    EXPECT_EQ(g.Field(kCreatedRecord, character_field::kStatus), c.registered ? status::kWell : status::kFree) << c.answers;
+    EXPECT_EQ(g.Name(kCreatedRecord), c.registered ? "A" : "") << c.answers;
   }
 }
 
@@ -209,7 +209,7 @@ TEST(Creation, RolledRoadBackFromTheClassListAsksAgainAndAllowsNoNewRoll) {
   GuildGame g("{Draws 0.5*}1{Line A}y0y{Click 408 390}n0");
   RolledScenario(g);
   g.Train();
-  EXPECT_EQ(g.Field(kRecord, character_field::kStatus), status::kFree);
+  EXPECT_EQ(g.Field(kCreatedRecord, character_field::kStatus), status::kFree);
   EXPECT_EQ(std::count(g.written.begin(), g.written.end(), "21 21 7 このキャラクターを登録しますか ?"), 3);
 }
 
@@ -239,8 +239,8 @@ TEST(Creation, ClassKeysAndClicks) {
     t.classes.Set(kBishop, class_field::kHolyStartLevel, 5);
     t.classes.Set(kBishop, class_field::kMagicStartLevel, 5);
     g.Train();
-    EXPECT_EQ(g.Field(kRecord, character_field::kClass), c.slot) << c.answer;
-    EXPECT_EQ(g.Field(kRecord, character_field::kStatus), status::kWell) << c.answer;
+    EXPECT_EQ(g.Field(kCreatedRecord, character_field::kClass), c.slot) << c.answer;
+    EXPECT_EQ(g.Field(kCreatedRecord, character_field::kStatus), status::kWell) << c.answer;
   }
 }
 
@@ -274,23 +274,23 @@ TEST(Creation, StartingValuesFromTheClassAndTheSettings) {
   };
   for (const Case& c : cases) {
     GuildGame g;
-    g.AddCharacter(kRecord, "A");
+    g.AddCharacter(kCreatedRecord, "A");
     g.tables().settings.Set(setting::AbilityInUseField(1), 0);
-    g.tables().characters.Set(kRecord, character_field::Ability(0), 12);
+    g.tables().characters.Set(kCreatedRecord, character_field::Ability(0), 12);
     g.tables().classes.Cell(kMage, 17) = c.field17;
     g.tables().classes.Cell(kMage, 18) = c.field18;
     g.tables().settings.Cell(62) = c.gold_setting;
     g.headless.random().Script({c.draw, c.draw, 0.01f, 0.5f, 0.99f});
     Creation creation;
-    creation.record = kRecord;
+    creation.record = kCreatedRecord;
     GiveStartingValues(*g.game, creation, kMage);
-    EXPECT_EQ(g.Field(kRecord, character_field::kClass), kMage);
-    EXPECT_EQ(g.Field(kRecord, character_field::kMaxHitPoints), c.hit_points) << c.field17;
-    EXPECT_EQ(g.Field(kRecord, character_field::kHitPoints), c.hit_points) << c.field17;
-    EXPECT_EQ(g.Purse(kRecord, purse::kGold), c.gold) << c.gold_setting;
-    EXPECT_EQ(g.Cell(kRecord, 6), 3 + 182 + 361 - 32000) << "INT(u x 365) for 0.01, 0.5 and 0.99";
-    EXPECT_EQ(g.Cell(kRecord, 2), 1) << "level 1, in town";
-    EXPECT_EQ(StoredAbility(g.tables().characters, kRecord, 1), 12) << "NCHEC: ability 1 is off";
+    EXPECT_EQ(g.Field(kCreatedRecord, character_field::kClass), kMage);
+    EXPECT_EQ(g.Field(kCreatedRecord, character_field::kMaxHitPoints), c.hit_points) << c.field17;
+    EXPECT_EQ(g.Field(kCreatedRecord, character_field::kHitPoints), c.hit_points) << c.field17;
+    EXPECT_EQ(g.Purse(kCreatedRecord, purse::kGold), c.gold) << c.gold_setting;
+    EXPECT_EQ(g.Cell(kCreatedRecord, 6), 3 + 182 + 361 - 32000) << "INT(u x 365) for 0.01, 0.5 and 0.99";
+    EXPECT_EQ(g.Cell(kCreatedRecord, 2), 1) << "level 1, in town";
+    EXPECT_EQ(StoredAbility(g.tables().characters, kCreatedRecord, 1), 12) << "NCHEC: ability 1 is off";
   }
 }
 

@@ -6,11 +6,11 @@
 namespace tavro::test {
 namespace {
 
-constexpr int kRecord = 4;
+constexpr int kFirstSpellsRecord = 4;
 
 struct SpellUser : GuildGame {
   explicit SpellUser(const std::string& script = "") : GuildGame(script) {
-    AddCharacter(kRecord, "A", kPriest);
+    AddCharacter(kFirstSpellsRecord, "A", kPriest);
     tables().settings.Set(setting::kSpellLineages, 1);
     for (int slot : {kPriest, kMage, kBishop}) {
       tables().classes.Set(slot, class_field::kHolyStartLevel, 5);
@@ -19,7 +19,7 @@ struct SpellUser : GuildGame {
   }
   void Run(int slot) {
     Creation c;
-    c.record = kRecord;
+    c.record = kFirstSpellsRecord;
     GiveLineagesAndFirstSpells(*game, c, slot);
   }
   // A spell of the school at level 1 with a learning chance.
@@ -27,7 +27,7 @@ struct SpellUser : GuildGame {
     tables().spells.Cell(spell, 0) = static_cast<Number>(chance * 10 + 1);
     tables().spells.Cell(spell, 1) = static_cast<Number>(lineage * 100 + restriction * 10 + level);
   }
-  bool Known(int spell) { return SpellKnown(tables().characters, kRecord, spell); }
+  bool Known(int spell) { return SpellKnown(tables().characters, kFirstSpellsRecord, spell); }
 };
 
 TEST(FirstSpells, LineageButtonsOfEachCode) {
@@ -47,7 +47,7 @@ TEST(FirstSpells, LineageButtonsOfEachCode) {
     SpellUser g("4321");
     g.tables().classes.Set(kPriest, class_field::kHolyLineageChoice, c.code);
     g.Run(kPriest);
-    const int d3 = g.Field(kRecord, character_field::kLineageDigit3);
+    const int d3 = g.Field(kFirstSpellsRecord, character_field::kLineageDigit3);
     EXPECT_EQ(d3, c.taken - 1) << "code " << c.code;
     for (int b = 0; b < 4; ++b) {
       EXPECT_EQ(g.PixelColour(kBoxX[b], 405) == 15, c.offered[b]) << "code " << c.code << " button " << b + 1;
@@ -75,7 +75,7 @@ TEST(FirstSpells, LineageClicks) {
     const bool common = c.taken == 4;
     g.tables().classes.Set(kPriest, class_field::kHolyLineageChoice, common ? 7 : 0);
     g.Run(kPriest);
-    EXPECT_EQ(g.Field(kRecord, character_field::kLineageDigit3), c.taken - 1) << c.click;
+    EXPECT_EQ(g.Field(kFirstSpellsRecord, character_field::kLineageDigit3), c.taken - 1) << c.click;
   }
 }
 
@@ -89,8 +89,8 @@ TEST(FirstSpells, BothSchoolsOfABishopWriteTheirDigits) {
     SpellUser g(c.answers);
     g.tables().classes.Set(kBishop, class_field::kMagicLineageChoice, c.d4 == 0 ? 7 : 0);
     g.Run(kBishop);
-    EXPECT_EQ(g.Field(kRecord, character_field::kLineageDigit3), c.d3) << c.answers;
-    EXPECT_EQ(g.Field(kRecord, character_field::kLineageDigit4), c.d4) << c.answers;
+    EXPECT_EQ(g.Field(kFirstSpellsRecord, character_field::kLineageDigit3), c.d3) << c.answers;
+    EXPECT_EQ(g.Field(kFirstSpellsRecord, character_field::kLineageDigit4), c.d4) << c.answers;
     EXPECT_EQ(g.At(19, 20, "使用できる魔法呪文の系統はどれにしますか ?"), "使用できる魔法呪文の系統はどれにしますか ?");
   }
 }
@@ -105,8 +105,8 @@ TEST(FirstSpells, NoLineageQuestionWithoutLineages) {
   g.Run(kBishop);  // no script: a question would end the run
   EXPECT_TRUE(g.Known(3));
   EXPECT_TRUE(g.Known(45));
-  EXPECT_EQ(g.Purse(kRecord, purse::kHolyMaximum), 1);
-  EXPECT_EQ(g.Purse(kRecord, purse::kMagicCurrent), 1);
+  EXPECT_EQ(g.Purse(kFirstSpellsRecord, purse::kHolyMaximum), 1);
+  EXPECT_EQ(g.Purse(kFirstSpellsRecord, purse::kMagicCurrent), 1);
 }
 
 TEST(FirstSpells, StockIsTheCountOfFittingSpellsAtMostTwo) {
@@ -122,9 +122,9 @@ TEST(FirstSpells, StockIsTheCountOfFittingSpellsAtMostTwo) {
     g.MakeSpell(31, 50, 2);                                       // another lineage
     g.headless.random().Script(std::vector<float>(static_cast<std::size_t>(c.fitting), 0.99f));
     g.Run(kPriest);
-    EXPECT_EQ(g.Purse(kRecord, purse::kHolyCurrent), c.stock) << c.fitting;
-    EXPECT_EQ(g.Purse(kRecord, purse::kHolyMaximum), c.stock) << c.fitting;
-    EXPECT_EQ(g.Purse(kRecord, purse::kMagicMaximum), 0) << c.fitting;
+    EXPECT_EQ(g.Purse(kFirstSpellsRecord, purse::kHolyCurrent), c.stock) << c.fitting;
+    EXPECT_EQ(g.Purse(kFirstSpellsRecord, purse::kHolyMaximum), c.stock) << c.fitting;
+    EXPECT_EQ(g.Purse(kFirstSpellsRecord, purse::kMagicMaximum), 0) << c.fitting;
     for (int s = 1; s <= 40; ++s) EXPECT_FALSE(g.Known(s)) << c.fitting << " spell " << s;
   }
 }
@@ -133,7 +133,7 @@ TEST(FirstSpells, CreationsOwnTrial) {
   SpellUser g("1");
   auto& t = g.tables();
   t.classes.Set(kPriest, class_field::kHolyStartLevel, 0);  // 1 or less
-  t.characters.Set(kRecord, character_field::Ability(3), 15);   // bonus (15 - 10) x 2 = 10
+  t.characters.Set(kFirstSpellsRecord, character_field::Ability(3), 15);   // bonus (15 - 10) x 2 = 10
   g.MakeSpell(1, 0);             // chance 0 + 10: learned at a draw of 0.10
   g.MakeSpell(2, 8, 1, 6);       // monsters only, lineage 1: still tried
   g.MakeSpell(3, 20, 0, 0, 0);   // level digit 0: tried as level 1
@@ -146,7 +146,7 @@ TEST(FirstSpells, CreationsOwnTrial) {
   EXPECT_TRUE(g.Known(2)) << "18 <= 8 + 10";
   EXPECT_FALSE(g.Known(3)) << "31 > 20 + 10";
   EXPECT_FALSE(g.Known(4));
-  EXPECT_EQ(g.Purse(kRecord, purse::kHolyMaximum), 2);
+  EXPECT_EQ(g.Purse(kFirstSpellsRecord, purse::kHolyMaximum), 2);
   EXPECT_EQ(g.game->random().Next(), 0.5f) << "three spells were tried";
 }
 
@@ -157,8 +157,8 @@ TEST(FirstSpells, CommonOnlyTriesLineageZeroInEitherSchool) {
   t.classes.Set(kBishop, class_field::kMagicLineageChoice, 7);
   t.classes.Set(kBishop, class_field::kHolyStartLevel, 1);
   t.classes.Set(kBishop, class_field::kMagicStartLevel, 1);
-  t.characters.Set(kRecord, character_field::Ability(2), 5);  // a bonus of -10 ...
-  t.characters.Set(kRecord, character_field::Ability(3), 5);
+  t.characters.Set(kFirstSpellsRecord, character_field::Ability(2), 5);  // a bonus of -10 ...
+  t.characters.Set(kFirstSpellsRecord, character_field::Ability(3), 5);
   g.MakeSpell(1, 8);       // ... makes chance 8 unlearnable
   g.MakeSpell(2, 100, 1);  // lineage 1: not tried by a common-only character
   g.MakeSpell(41, 100);
@@ -169,9 +169,9 @@ TEST(FirstSpells, CommonOnlyTriesLineageZeroInEitherSchool) {
   EXPECT_FALSE(g.Known(2));
   EXPECT_TRUE(g.Known(41));
   EXPECT_FALSE(g.Known(42));
-  EXPECT_EQ(g.Field(kRecord, character_field::kLineageDigit3), 7);
-  EXPECT_EQ(g.Purse(kRecord, purse::kHolyMaximum), 1);
-  EXPECT_EQ(g.Purse(kRecord, purse::kMagicMaximum), 1);
+  EXPECT_EQ(g.Field(kFirstSpellsRecord, character_field::kLineageDigit3), 7);
+  EXPECT_EQ(g.Purse(kFirstSpellsRecord, purse::kHolyMaximum), 1);
+  EXPECT_EQ(g.Purse(kFirstSpellsRecord, purse::kMagicMaximum), 1);
   EXPECT_EQ(g.game->random().Next(), 0.5f);
 }
 
@@ -179,7 +179,7 @@ TEST(FirstSpells, FightersEndTheCreationAtOnce) {
   SpellUser g;
   g.tables().settings.Set(setting::kSpellLineages, 1);
   g.Run(kFighter);  // no question
-  EXPECT_EQ(g.Cell(kRecord, 9), 0);
+  EXPECT_EQ(g.Cell(kFirstSpellsRecord, 9), 0);
 }
 
 TEST(FirstSpells, LineageCodeOutsideItsSetIsADataError) {

@@ -8,7 +8,7 @@
 namespace tavro {
 namespace {
 
-std::string Click(int x, int y) { return "{Click " + std::to_string(x) + " " + std::to_string(y) + "}"; }
+using test::Click;
 
 TEST(FinishFloor, FloorOneNeedsUpStairsInEitherSlot) {
   const struct {

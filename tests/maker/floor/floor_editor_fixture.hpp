@@ -60,7 +60,8 @@ struct WallEditorRun : FloorEditorRun {
 };
 
 
-inline std::string Click(int x, int y) { return "{Click " + std::to_string(x) + " " + std::to_string(y) + "}"; }
+// Where a feature dialog hands back to.
+inline constexpr MakerPlace kBack = MakerPlace::kReturnToFeatureEditor;
 
 // Entry k of a page of item or monster names: column INT(k / 20), row k MOD 20.
 inline std::string Entry(int k) { return Click(106 * (k / 20) + 40, 18 * (k % 20) + 5); }

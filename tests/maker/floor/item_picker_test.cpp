@@ -7,7 +7,7 @@
 namespace tavro {
 namespace {
 
-std::string Click(int x, int y) { return "{Click " + std::to_string(x) + " " + std::to_string(y) + "}"; }
+using test::Click;
 
 TEST(ItemPicker, ClicksPickAnItemNoneOrTheNextPage) {
   const struct {

@@ -15,7 +15,7 @@ using test::Click;
 using test::DialogCase;
 using test::Layers;
 
-constexpr MakerPlace kBack = MakerPlace::kReturnToFeatureEditor;
+using test::kBack;
 constexpr MakerPlace kDialog = MakerPlace::kRunMessageDialog;
 // What the palette leaves: the bare code over the last feature's parameters, wall codes 12
 // and 40 and a guarded room.

@@ -14,23 +14,23 @@ using test::Click;
 using test::DialogCase;
 using test::Layers;
 
-constexpr MakerPlace kBack = MakerPlace::kReturnToFeatureEditor;
+using test::kBack;
 // A warp over wall codes 12 and 40 and a guarded room.
-constexpr Layers kOld = {709, 1212, 3340, 4401};
+constexpr Layers kOldEffect = {709, 1212, 3340, 4401};
 
 TEST(AntiMagicDialog, SquareOrWholeFloorByKeyAndClick) {
   const MakerPlace dialog = MakerPlace::kEditAntiMagicSquare;
   const DialogCase cases[] = {
-      {dialog, "1", kOld, {105, 12, 40, 1}, kBack},
-      {dialog, "2", kOld, {5, 12, 40, 1}, kBack},
+      {dialog, "1", kOldEffect, {105, 12, 40, 1}, kBack},
+      {dialog, "2", kOldEffect, {5, 12, 40, 1}, kBack},
       // No way back, and no other key.
-      {dialog, "0" "3" "a" "{Enter}" "2", kOld, {5, 12, 40, 1}, kBack},
+      {dialog, "0" "3" "a" "{Enter}" "2", kOldEffect, {5, 12, 40, 1}, kBack},
       // The gap between the boxes is split at y 135.
-      {dialog, Click(400, 134), kOld, {105, 12, 40, 1}, kBack},
-      {dialog, Click(400, 135), kOld, {5, 12, 40, 1}, kBack},
-      {dialog, Click(392, 102), kOld, {105, 12, 40, 1}, kBack},
-      {dialog, Click(568, 168), kOld, {5, 12, 40, 1}, kBack},
-      {dialog, Click(391, 120) + Click(569, 120) + Click(400, 101) + Click(400, 169) + "1", kOld, {105, 12, 40, 1}, kBack},
+      {dialog, Click(400, 134), kOldEffect, {105, 12, 40, 1}, kBack},
+      {dialog, Click(400, 135), kOldEffect, {5, 12, 40, 1}, kBack},
+      {dialog, Click(392, 102), kOldEffect, {105, 12, 40, 1}, kBack},
+      {dialog, Click(568, 168), kOldEffect, {5, 12, 40, 1}, kBack},
+      {dialog, Click(391, 120) + Click(569, 120) + Click(400, 101) + Click(400, 169) + "1", kOldEffect, {105, 12, 40, 1}, kBack},
   };
   for (const DialogCase& c : cases) CheckDialogInBothSlots(c);
 }
@@ -38,15 +38,15 @@ TEST(AntiMagicDialog, SquareOrWholeFloorByKeyAndClick) {
 TEST(AlarmDialog, FiveSurpriseRulesByKeyAndClick) {
   const MakerPlace dialog = MakerPlace::kEditAlarmSquare;
   const DialogCase cases[] = {
-      {dialog, "1", kOld, {36, 12, 40, 1}, kBack},
-      {dialog, "5", kOld, {436, 12, 40, 1}, kBack},
-      {dialog, "0" "6" "x" "3", kOld, {236, 12, 40, 1}, kBack},
-      {dialog, "4", kOld, {336, 12, 40, 1}, kBack},
+      {dialog, "1", kOldEffect, {36, 12, 40, 1}, kBack},
+      {dialog, "5", kOldEffect, {436, 12, 40, 1}, kBack},
+      {dialog, "0" "6" "x" "3", kOldEffect, {236, 12, 40, 1}, kBack},
+      {dialog, "4", kOldEffect, {336, 12, 40, 1}, kBack},
       // Only a row of a box's own outline counts: y 133 and 137 lie between two boxes.
-      {dialog, Click(500, 133) + Click(500, 137) + Click(500, 138), kOld, {136, 12, 40, 1}, kBack},
-      {dialog, Click(392, 102), kOld, {36, 12, 40, 1}, kBack},
-      {dialog, Click(632, 276), kOld, {436, 12, 40, 1}, kBack},
-      {dialog, Click(633, 110) + Click(391, 110) + Click(500, 300) + Click(500, 277) + Click(500, 101) + "2", kOld, {136, 12, 40, 1}, kBack},
+      {dialog, Click(500, 133) + Click(500, 137) + Click(500, 138), kOldEffect, {136, 12, 40, 1}, kBack},
+      {dialog, Click(392, 102), kOldEffect, {36, 12, 40, 1}, kBack},
+      {dialog, Click(632, 276), kOldEffect, {436, 12, 40, 1}, kBack},
+      {dialog, Click(633, 110) + Click(391, 110) + Click(500, 300) + Click(500, 277) + Click(500, 101) + "2", kOldEffect, {136, 12, 40, 1}, kBack},
   };
   for (const DialogCase& c : cases) CheckDialogInBothSlots(c);
 }
@@ -55,23 +55,23 @@ TEST(PictureDialog, NumberFacingsAndSize) {
   const MakerPlace dialog = MakerPlace::kEditPictureSquare;
   const DialogCase cases[] = {
       // 200.7 is picture 200; all facings (p2 0); size 4 (p3 3); p4 cleared.
-      {dialog, "{Line 200.7}" "1" "4", kOld, {20022, 12, 340, 1}, kBack},
-      {dialog, "{Line 5}" "F" "1", kOld, {522, 1412, 40, 1}, kBack},
+      {dialog, "{Line 200.7}" "1" "4", kOldEffect, {20022, 12, 340, 1}, kBack},
+      {dialog, "{Line 5}" "F" "1", kOldEffect, {522, 1412, 40, 1}, kBack},
       // -1, 201 and 1000 ask again.
-      {dialog, "{Line -1}" "{Line 201}" "{Line 1000}" "{Line 7}" "2" "2", kOld, {722, 112, 140, 1}, kBack},
+      {dialog, "{Line -1}" "{Line 201}" "{Line 1000}" "{Line 7}" "2" "2", kOldEffect, {722, 112, 140, 1}, kBack},
       // Nothing, 0, 0.9 or letters cancel: the cell stays as it was.
-      {dialog, "{Enter}", kOld, kOld, kBack},
-      {dialog, "{Line 0}", kOld, kOld, kBack},
-      {dialog, "{Line 0.9}", kOld, kOld, kBack},
-      {dialog, "{Line abc}", kOld, kOld, kBack},
+      {dialog, "{Enter}", kOldEffect, kOldEffect, kBack},
+      {dialog, "{Line 0}", kOldEffect, kOldEffect, kBack},
+      {dialog, "{Line 0.9}", kOldEffect, kOldEffect, kBack},
+      {dialog, "{Line abc}", kOldEffect, kOldEffect, kBack},
       // Size clicks: y 112 is size 1's outline, 113-117 the gap, 220 size 4's outline, 221
       // below it; keys other than 1-4 nothing.
       {dialog, "{Line 1}" "1" + Click(400, 113) + Click(400, 117) + Click(400, 221) + Click(391, 150) + Click(633, 150) + Click(400, 81) +
                    "5" "0" + Click(400, 112),
-       kOld, {122, 12, 40, 1}, kBack},
-      {dialog, "{Line 1}" "1" + Click(632, 220), kOld, {122, 12, 340, 1}, kBack},
+       kOldEffect, {122, 12, 40, 1}, kBack},
+      {dialog, "{Line 1}" "1" + Click(632, 220), kOldEffect, {122, 12, 340, 1}, kBack},
       // Stopped at the size: the number and the facings are stored already.
-      {dialog, "{Line 9}" "3", kOld, {922, 212, 3340, 4401}, MakerPlace::kLeave},
+      {dialog, "{Line 9}" "3", kOldEffect, {922, 212, 3340, 4401}, MakerPlace::kLeave},
   };
   for (const DialogCase& c : cases) CheckDialogInBothSlots(c);
 }

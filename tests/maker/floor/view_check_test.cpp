@@ -10,9 +10,9 @@
 namespace tavro {
 namespace {
 
-constexpr int kBlack = 0;
-constexpr int kGrey = 1;
-constexpr int kCyan = 11;
+using test::kBlack;
+using test::kCyan;
+using test::kGrey;
 
 // A run in the wall editor that starts the check ("P") before its own input.
 struct CheckRun : test::WallEditorRun {

@@ -8,9 +8,9 @@
 namespace tavro {
 namespace {
 
-constexpr int kWhite = 15;
-constexpr int kBlack = 0;
-constexpr int kCyan = 11;
+using test::kBlack;
+using test::kCyan;
+using test::kWhite;
 
 using WallRun = test::WallEditorRun;
 
