@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "bench_scenario.hpp"
-#include "scenario/character_file.hpp"
+#include "data_files/character_file.hpp"
 #include "scenario/control_array.hpp"
-#include "scenario/floor_loading.hpp"
-#include "scenario/load_road.hpp"
-#include "scenario/place.hpp"
-#include "scenario/slots.hpp"
+#include "places/floor_loading.hpp"
+#include "places/load_road.hpp"
+#include "places/place.hpp"
+#include "places/slots.hpp"
 
 namespace tavro::bench {
 namespace {

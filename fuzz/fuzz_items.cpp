@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/error.hpp"
-#include "scenario/value_line.hpp"
+#include "data_files/value_line.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // The first byte chooses the order of the kinds, so that each kind meets every place.

@@ -11,9 +11,9 @@
 #include "program.hpp"
 #include "scenario/builtin_names.hpp"
 #include "scenario/control_array.hpp"
-#include "scenario/error_trap.hpp"
-#include "scenario/place.hpp"
-#include "scenario/slots.hpp"
+#include "places/error_trap.hpp"
+#include "places/place.hpp"
+#include "places/slots.hpp"
 #include "test_scenario.hpp"
 
 namespace {

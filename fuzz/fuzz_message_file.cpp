@@ -6,7 +6,7 @@
 #include "fuzz_folder.hpp"
 #include "labyrinth/square_events.hpp"
 #include "platform/headless.hpp"
-#include "scenario/error_trap.hpp"
+#include "places/error_trap.hpp"
 #include "scenario/floor_cells.hpp"
 #include "scenario/party.hpp"
 

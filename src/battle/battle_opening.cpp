@@ -7,7 +7,7 @@
 #include "common/party_lines.hpp"
 #include "magic/spell_frame.hpp"
 #include "scenario/control_array.hpp"
-#include "scenario/music.hpp"
+#include "common/music.hpp"
 #include "scenario/settings.hpp"
 #include "scenario/terms.hpp"
 

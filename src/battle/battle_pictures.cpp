@@ -7,7 +7,7 @@
 #include "scenario/control_array.hpp"
 #include "scenario/monsters.hpp"
 #include "scenario/settings.hpp"
-#include "scenario/value_line.hpp"
+#include "data_files/value_line.hpp"
 
 namespace tavro {
 

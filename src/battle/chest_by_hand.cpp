@@ -14,7 +14,7 @@
 #include "scenario/control_array.hpp"
 #include "scenario/settings.hpp"
 #include "scenario/treasure.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

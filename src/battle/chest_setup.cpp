@@ -8,7 +8,7 @@
 #include "scenario/control_array.hpp"
 #include "scenario/floor_cells.hpp"
 #include "scenario/monsters.hpp"
-#include "scenario/music.hpp"
+#include "common/music.hpp"
 #include "scenario/treasure.hpp"
 
 namespace tavro {

@@ -9,7 +9,7 @@
 #include "magic/spell_frame.hpp"
 #include "scenario/classes.hpp"
 #include "scenario/control_array.hpp"
-#include "scenario/floor_change.hpp"
+#include "places/floor_change.hpp"
 #include "scenario/settings.hpp"
 #include "scenario/treasure.hpp"
 

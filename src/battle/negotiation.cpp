@@ -10,7 +10,7 @@
 #include "scenario/control_array.hpp"
 #include "scenario/monsters.hpp"
 #include "scenario/settings.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

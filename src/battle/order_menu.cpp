@@ -15,7 +15,7 @@
 #include "scenario/items.hpp"
 #include "scenario/settings.hpp"
 #include "scenario/terms.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

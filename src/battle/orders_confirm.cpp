@@ -6,7 +6,7 @@
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "scenario/control_array.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

@@ -12,7 +12,7 @@
 #include "scenario/items.hpp"
 #include "scenario/settings.hpp"
 #include "scenario/spells.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

@@ -13,7 +13,7 @@
 #include "scenario/control_array.hpp"
 #include "scenario/settings.hpp"
 #include "scenario/spells.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

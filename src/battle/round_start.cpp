@@ -7,7 +7,7 @@
 #include "magic/spell_frame.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/floor_cells.hpp"
-#include "scenario/music.hpp"
+#include "common/music.hpp"
 #include "scenario/settings.hpp"
 
 namespace tavro {

@@ -1,11 +1,11 @@
 // Leaving the camp for good: disband, save and suspend, or quit without saving, each asked first.
 #include "camp/camp_parts.hpp"
 #include "common/grid_text.hpp"
-#include "scenario/character_file.hpp"
+#include "data_files/character_file.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "scenario/music.hpp"
-#include "scenario/program_end.hpp"
+#include "common/music.hpp"
+#include "places/program_end.hpp"
 #include "scenario/terms.hpp"
 #include "training/guild_parts.hpp"
 

@@ -14,7 +14,7 @@
 #include "scenario/game.hpp"
 #include "scenario/settings.hpp"
 #include "scenario/terms.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 #include "training/guild_parts.hpp"
 
 namespace tavro {

@@ -19,7 +19,7 @@
 #include "scenario/settings.hpp"
 #include "scenario/spells.hpp"
 #include "scenario/terms.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 #include "training/guild_parts.hpp"
 
 namespace tavro {

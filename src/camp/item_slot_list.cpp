@@ -6,7 +6,7 @@
 #include "common/grid_text.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 #include "training/guild_parts.hpp"
 
 namespace tavro {

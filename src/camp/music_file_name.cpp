@@ -8,8 +8,8 @@
 #include "platform/input.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "scenario/music.hpp"
-#include "scenario/wait.hpp"
+#include "common/music.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

@@ -8,8 +8,8 @@
 #include "common/typed_reply.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "scenario/music.hpp"
-#include "scenario/wait.hpp"
+#include "common/music.hpp"
+#include "common/wait.hpp"
 #include "training/guild_parts.hpp"
 
 namespace tavro {

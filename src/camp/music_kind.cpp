@@ -7,8 +7,8 @@
 #include "common/grid_text.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "scenario/music.hpp"
-#include "scenario/wait.hpp"
+#include "common/music.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

@@ -6,12 +6,12 @@
 #include "camp/camp_parts.hpp"
 #include "common/grid_text.hpp"
 #include "common/waits.hpp"
-#include "scenario/character_file.hpp"
+#include "data_files/character_file.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "scenario/program_end.hpp"
+#include "places/program_end.hpp"
 #include "scenario/terms.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

@@ -1,7 +1,7 @@
 // The party wipe and the end inside rock: the members are left where they fell.
 #pragma once
 
-#include "scenario/place.hpp"
+#include "places/place.hpp"
 
 namespace tavro {
 

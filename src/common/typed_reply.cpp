@@ -4,7 +4,7 @@
 #include "common/number_chooser.hpp"
 #include "platform/line_input.hpp"
 #include "scenario/game.hpp"
-#include "scenario/value_line.hpp"
+#include "data_files/value_line.hpp"
 
 namespace tavro {
 

@@ -8,7 +8,7 @@
 #include "common/click_box.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

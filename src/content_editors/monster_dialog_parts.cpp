@@ -7,7 +7,7 @@
 #include "common/grid_text.hpp"
 #include "common/number_chooser.hpp"
 #include "scenario/control_array.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

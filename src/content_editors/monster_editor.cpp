@@ -14,7 +14,7 @@
 #include "content_editors/monster_dialogs.hpp"
 #include "content_editors/monster_list.hpp"
 #include "content_editors/monster_sheet.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

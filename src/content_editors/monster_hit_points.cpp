@@ -6,7 +6,7 @@
 #include "common/framed_box.hpp"
 #include "content_editors/monster_dialog_parts.hpp"
 #include "content_editors/monster_dialogs.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

@@ -10,7 +10,7 @@
 #include "content_editors/list_page_boxes.hpp"
 #include "content_editors/monster_dialog_parts.hpp"
 #include "scenario/control_array.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

@@ -7,7 +7,7 @@
 #include "content_editors/monster_dialogs.hpp"
 #include "content_editors/monster_sheet.hpp"
 #include "platform/error.hpp"
-#include "scenario/value_line.hpp"
+#include "data_files/value_line.hpp"
 
 namespace tavro {
 

@@ -1,8 +1,8 @@
 // Writing the built scenario: its scenario file and character file.
 #include "generator/build_stages.hpp"
-#include "scenario/character_file.hpp"
+#include "data_files/character_file.hpp"
 #include "scenario/game.hpp"
-#include "scenario/scenario_file.hpp"
+#include "data_files/scenario_file.hpp"
 
 namespace tavro {
 

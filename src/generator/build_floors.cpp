@@ -5,7 +5,7 @@
 #include "common/grid_text.hpp"
 #include "generator/build_stages.hpp"
 #include "generator/carve_floor.hpp"
-#include "scenario/floor_file.hpp"
+#include "data_files/floor_file.hpp"
 #include "scenario/game.hpp"
 
 namespace tavro {

@@ -6,7 +6,7 @@
 #include "generator/build_stages.hpp"
 #include "scenario/builtin_names.hpp"
 #include "scenario/game.hpp"
-#include "scenario/scramble.hpp"
+#include "data_files/scramble.hpp"
 #include "scenario/terms.hpp"
 
 namespace tavro {

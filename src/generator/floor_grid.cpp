@@ -5,7 +5,7 @@
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "scenario/game.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

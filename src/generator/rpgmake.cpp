@@ -6,9 +6,9 @@
 #include "generator/build_stages.hpp"
 #include "generator/floor_grid.hpp"
 #include "scenario/game.hpp"
-#include "scenario/slots.hpp"
+#include "places/slots.hpp"
 #include "scenario/table_reset.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

@@ -9,7 +9,7 @@
 #include "labyrinth/labyrinth_screen.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "scenario/music.hpp"
+#include "common/music.hpp"
 
 namespace tavro {
 

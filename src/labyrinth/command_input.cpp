@@ -14,8 +14,8 @@
 #include "labyrinth/movement.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "scenario/music.hpp"
-#include "scenario/wait.hpp"
+#include "common/music.hpp"
+#include "common/wait.hpp"
 #include "view/views.hpp"
 
 namespace tavro {

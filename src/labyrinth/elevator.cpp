@@ -12,7 +12,7 @@
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/terms.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

@@ -15,12 +15,12 @@
 #include "camp/camp.hpp"
 #include "labyrinth/transfers.hpp"
 #include "platform/cp932.hpp"
-#include "scenario/character_file.hpp"
+#include "data_files/character_file.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "scenario/music.hpp"
+#include "common/music.hpp"
 #include "scenario/terms.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 #include "town/load_handover.hpp"
 
 namespace tavro {

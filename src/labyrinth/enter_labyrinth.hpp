@@ -3,7 +3,7 @@
 #pragma once
 
 #include "labyrinth/labyrinth_loop.hpp"
-#include "scenario/place.hpp"
+#include "places/place.hpp"
 
 namespace tavro {
 

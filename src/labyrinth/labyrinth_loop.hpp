@@ -2,7 +2,7 @@
 #pragma once
 
 #include "camp/camp.hpp"
-#include "scenario/place.hpp"
+#include "places/place.hpp"
 
 namespace tavro {
 

@@ -9,7 +9,7 @@
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/numbers.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 #include "view/views.hpp"
 
 namespace tavro {

@@ -6,7 +6,7 @@
 #include "common/framed_box.hpp"
 #include "common/waits.hpp"
 #include "scenario/game.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

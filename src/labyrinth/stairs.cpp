@@ -12,7 +12,7 @@
 #include "labyrinth/transfers.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "scenario/music.hpp"
+#include "common/music.hpp"
 
 namespace tavro {
 

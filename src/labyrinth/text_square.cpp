@@ -12,11 +12,11 @@
 #include "platform/cp932.hpp"
 #include "platform/error.hpp"
 #include "scenario/control_array.hpp"
-#include "scenario/error_trap.hpp"
+#include "places/error_trap.hpp"
 #include "scenario/game.hpp"
 #include "scenario/name_table.hpp"
-#include "scenario/value_line.hpp"
-#include "scenario/wait.hpp"
+#include "data_files/value_line.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

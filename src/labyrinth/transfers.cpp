@@ -8,9 +8,9 @@
 #include "labyrinth/refusal.hpp"
 #include "labyrinth/square_event_parts.hpp"
 #include "scenario/control_array.hpp"
-#include "scenario/floor_change.hpp"
+#include "places/floor_change.hpp"
 #include "scenario/game.hpp"
-#include "scenario/music.hpp"
+#include "common/music.hpp"
 
 namespace tavro {
 

@@ -14,7 +14,7 @@
 #include "magic/spell_casting.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/terms.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

@@ -10,7 +10,7 @@
 #include "scenario/builtin_names.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/terms.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

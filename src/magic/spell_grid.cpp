@@ -10,7 +10,7 @@
 #include "scenario/game.hpp"
 #include "scenario/name_table.hpp"
 #include "scenario/terms.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

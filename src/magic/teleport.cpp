@@ -8,7 +8,7 @@
 #include "magic/spell_effects.hpp"
 #include "magic/teleport_grids.hpp"
 #include "scenario/control_array.hpp"
-#include "scenario/floor_change.hpp"
+#include "places/floor_change.hpp"
 #include "scenario/tables.hpp"
 
 namespace tavro {

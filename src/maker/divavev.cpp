@@ -21,8 +21,8 @@
 #include "maker/slot_choice.hpp"
 #include "platform/error.hpp"
 #include "scenario/game.hpp"
-#include "scenario/maker_load.hpp"
-#include "scenario/maker_save.hpp"
+#include "places/maker_load.hpp"
+#include "places/maker_save.hpp"
 
 namespace tavro {
 

@@ -1,7 +1,7 @@
 // DIVAVEV: the scenario maker, entered from the first menu and left with its result code.
 #pragma once
 
-#include "scenario/maker_place.hpp"
+#include "places/maker_place.hpp"
 
 namespace tavro {
 

@@ -1,7 +1,7 @@
 // EditorErrorHandler: the maker's error trap, in force while the maker runs.
 #pragma once
 
-#include "scenario/maker_place.hpp"
+#include "places/maker_place.hpp"
 
 namespace tavro {
 

@@ -5,7 +5,7 @@
 #include "common/grid_text.hpp"
 #include "content_editors/item_editor.hpp"
 #include "scenario/game.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 #include "settings_editor/settings_menu.hpp"
 
 namespace tavro {

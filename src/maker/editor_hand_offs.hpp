@@ -3,7 +3,7 @@
 #pragma once
 
 #include "content_editors/monster_editor.hpp"
-#include "scenario/maker_place.hpp"
+#include "places/maker_place.hpp"
 
 namespace tavro {
 

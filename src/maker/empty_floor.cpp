@@ -6,8 +6,8 @@
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "scenario/game.hpp"
-#include "scenario/maker_floor_file.hpp"
-#include "scenario/wait.hpp"
+#include "places/maker_floor_file.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

@@ -1,7 +1,7 @@
 // The maker's offer of an empty floor in place of a floor file missing under both names.
 #pragma once
 
-#include "scenario/maker_place.hpp"
+#include "places/maker_place.hpp"
 
 namespace tavro {
 

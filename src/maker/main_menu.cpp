@@ -8,8 +8,8 @@
 #include "common/grid_text.hpp"
 #include "maker/maker_screen.hpp"
 #include "scenario/game.hpp"
-#include "scenario/title.hpp"
-#include "scenario/wait.hpp"
+#include "places/title.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "scenario/maker_place.hpp"
+#include "places/maker_place.hpp"
 
 namespace tavro {
 

@@ -1,7 +1,7 @@
 // ShowMakerRoster: the maker's list of the twenty characters and the party's position.
 #pragma once
 
-#include "scenario/maker_place.hpp"
+#include "places/maker_place.hpp"
 
 namespace tavro {
 

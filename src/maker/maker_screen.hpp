@@ -2,7 +2,7 @@
 #pragma once
 
 #include "scenario/game.hpp"
-#include "scenario/title.hpp"
+#include "places/title.hpp"
 
 namespace tavro {
 

@@ -9,9 +9,9 @@
 #include "maker/maker_screen.hpp"
 #include "maker/pin.hpp"
 #include "platform/cp932.hpp"
-#include "scenario/scramble.hpp"
-#include "scenario/slots.hpp"
-#include "scenario/wait.hpp"
+#include "data_files/scramble.hpp"
+#include "places/slots.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

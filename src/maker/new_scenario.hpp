@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "scenario/maker_place.hpp"
+#include "places/maker_place.hpp"
 
 namespace tavro {
 

@@ -8,8 +8,8 @@
 #include "common/typed_reply.hpp"
 #include "platform/cp932.hpp"
 #include "scenario/game.hpp"
-#include "scenario/maker_load.hpp"
-#include "scenario/maker_save.hpp"
+#include "places/maker_load.hpp"
+#include "places/maker_save.hpp"
 
 namespace tavro {
 

@@ -7,9 +7,9 @@
 #include "common/grid_text.hpp"
 #include "maker/maker_screen.hpp"
 #include "scenario/game.hpp"
-#include "scenario/maker_save.hpp"
-#include "scenario/program_end.hpp"
-#include "scenario/wait.hpp"
+#include "places/maker_save.hpp"
+#include "places/program_end.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

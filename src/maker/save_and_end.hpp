@@ -1,7 +1,7 @@
 // SaveAndEndEditing: the maker's save of the scenario and character files and the menu after it.
 #pragma once
 
-#include "scenario/maker_place.hpp"
+#include "places/maker_place.hpp"
 
 namespace tavro {
 

@@ -4,8 +4,8 @@
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "maker/maker_screen.hpp"
-#include "scenario/slots.hpp"
-#include "scenario/wait.hpp"
+#include "places/slots.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

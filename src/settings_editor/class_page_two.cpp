@@ -4,7 +4,7 @@
 #include <string>
 
 #include "scenario/game.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 #include "settings_editor/class_editor.hpp"
 
 namespace tavro::settings_editor {

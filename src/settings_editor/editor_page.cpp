@@ -10,7 +10,7 @@
 #include "platform/cp932.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 
 namespace tavro::settings_editor {
 

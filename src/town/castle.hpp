@@ -1,7 +1,7 @@
 // The castle: the lord's quest and the level judgement.
 #pragma once
 
-#include "scenario/place.hpp"
+#include "places/place.hpp"
 
 namespace tavro {
 

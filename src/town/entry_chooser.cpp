@@ -14,7 +14,7 @@
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/terms.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 #include "town/scene_music.hpp"
 #include "town/town_parts.hpp"
 #include "training/guild_parts.hpp"

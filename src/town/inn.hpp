@@ -2,7 +2,7 @@
 // and hit points and growing older.
 #pragma once
 
-#include "scenario/place.hpp"
+#include "places/place.hpp"
 
 namespace tavro {
 

@@ -1,7 +1,7 @@
 // The ways out of the town menu: the facilities, the guild, the labyrinth and the ends.
 #include "town/leave_town.hpp"
 
-#include "scenario/character_file.hpp"
+#include "data_files/character_file.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/treasure.hpp"

@@ -1,7 +1,7 @@
 // The ways out of the town menu: the facilities, the guild, the labyrinth and the ends.
 #pragma once
 
-#include "scenario/place.hpp"
+#include "places/place.hpp"
 
 namespace tavro {
 

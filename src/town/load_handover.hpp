@@ -2,7 +2,7 @@
 // of a character file that does not belong to its scenario.
 #pragma once
 
-#include "scenario/place.hpp"
+#include "places/place.hpp"
 
 namespace tavro {
 

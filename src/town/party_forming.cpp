@@ -8,7 +8,7 @@
 #include "common/party_upkeep.hpp"
 #include "scenario/game.hpp"
 #include "scenario/terms.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 #include "town/tavern_parts.hpp"
 #include "town/town_parts.hpp"
 #include "training/guild_parts.hpp"

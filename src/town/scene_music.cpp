@@ -4,7 +4,7 @@
 
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "scenario/music.hpp"
+#include "common/music.hpp"
 
 namespace tavro {
 

@@ -2,7 +2,7 @@
 // playable kind.
 #pragma once
 
-#include "scenario/music.hpp"
+#include "common/music.hpp"
 
 namespace tavro {
 

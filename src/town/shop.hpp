@@ -1,7 +1,7 @@
 // The shop: a customer buys, sells, pools the party's gold and has items identified.
 #pragma once
 
-#include "scenario/place.hpp"
+#include "places/place.hpp"
 
 namespace tavro {
 

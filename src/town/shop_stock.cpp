@@ -9,7 +9,7 @@
 #include "common/waits.hpp"
 #include "scenario/game.hpp"
 #include "scenario/terms.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 #include "town/shop_parts.hpp"
 #include "town/town_parts.hpp"
 #include "training/guild_parts.hpp"

@@ -17,7 +17,7 @@
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/terms.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 #include "town/scene_music.hpp"
 #include "town/tavern_parts.hpp"
 #include "town/town_parts.hpp"

@@ -1,7 +1,7 @@
 // The tavern, where the party is formed out of the roster.
 #pragma once
 
-#include "scenario/place.hpp"
+#include "places/place.hpp"
 
 namespace tavro {
 

@@ -1,7 +1,7 @@
 // The town screen and its menu, the hub to which play returns from everywhere.
 #pragma once
 
-#include "scenario/place.hpp"
+#include "places/place.hpp"
 
 namespace tavro {
 

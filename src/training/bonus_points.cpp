@@ -8,7 +8,7 @@
 #include "common/grid_text.hpp"
 #include "scenario/game.hpp"
 #include "scenario/terms.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 #include "training/class_eligibility.hpp"
 #include "training/creation.hpp"
 #include "training/guild_parts.hpp"

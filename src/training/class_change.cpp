@@ -14,7 +14,7 @@
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/terms.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 #include "training/class_eligibility.hpp"
 #include "training/guild_parts.hpp"
 #include "training/roster.hpp"

@@ -7,7 +7,7 @@
 #include "common/framed_box.hpp"
 #include "scenario/game.hpp"
 #include "scenario/terms.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 #include "common/grid_text.hpp"
 #include "training/creation.hpp"
 #include "training/guild_parts.hpp"

@@ -9,7 +9,7 @@
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/terms.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 #include "training/guild_activities.hpp"
 #include "training/guild_parts.hpp"
 #include "training/training.hpp"

@@ -6,7 +6,7 @@
 
 #include "../scenario/load_fixture.hpp"
 #include "camp/camp.hpp"
-#include "scenario/character_file.hpp"
+#include "data_files/character_file.hpp"
 #include "scenario/floor_cells.hpp"
 
 namespace tavro::testing {

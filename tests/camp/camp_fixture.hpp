@@ -15,7 +15,7 @@
 #include "camp/camp.hpp"
 #include "scenario/floor_cells.hpp"
 #include "platform/cp932.hpp"
-#include "scenario/slots.hpp"
+#include "places/slots.hpp"
 
 namespace tavro::test {
 

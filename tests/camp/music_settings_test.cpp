@@ -3,7 +3,7 @@
 #include "camp/settings_menu.hpp"
 #include "camp/settings_parts.hpp"
 #include "camp_fixture.hpp"
-#include "scenario/music.hpp"
+#include "common/music.hpp"
 
 namespace tavro::test {
 namespace {

@@ -13,8 +13,8 @@
 #include "scenario/builtin_names.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "scenario/scramble.hpp"
-#include "scenario/wait.hpp"
+#include "data_files/scramble.hpp"
+#include "common/wait.hpp"
 
 namespace tavro::test {
 

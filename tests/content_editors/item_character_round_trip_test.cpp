@@ -11,8 +11,8 @@
 #include "content_editors/item_editor.hpp"
 #include "item_editor_fixture.hpp"
 #include "scenario/builtin_names.hpp"
-#include "scenario/character_file.hpp"
-#include "scenario/scenario_file.hpp"
+#include "data_files/character_file.hpp"
+#include "data_files/scenario_file.hpp"
 
 namespace tavro::testing {
 namespace {

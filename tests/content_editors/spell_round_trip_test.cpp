@@ -8,8 +8,8 @@
 #include "../scenario/load_fixture.hpp"
 #include "content_editors/spell_editor.hpp"
 #include "scenario/builtin_names.hpp"
-#include "scenario/character_file.hpp"
-#include "scenario/scenario_file.hpp"
+#include "data_files/character_file.hpp"
+#include "data_files/scenario_file.hpp"
 
 namespace tavro::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include "generator/rpgmake.hpp"
 #include "labyrinth/stairs.hpp"
 #include "program.hpp"
-#include "scenario/floor_change.hpp"
+#include "places/floor_change.hpp"
 
 namespace tavro {
 namespace {

@@ -8,10 +8,10 @@
 #include "../maker/maker_fixture.hpp"
 #include "generator/floor_grid.hpp"
 #include "generator/rpgmake.hpp"
-#include "scenario/floor_file.hpp"
-#include "scenario/maker_floor_file.hpp"
-#include "scenario/scramble.hpp"
-#include "scenario/value_line.hpp"
+#include "data_files/floor_file.hpp"
+#include "places/maker_floor_file.hpp"
+#include "data_files/scramble.hpp"
+#include "data_files/value_line.hpp"
 
 namespace tavro {
 namespace {

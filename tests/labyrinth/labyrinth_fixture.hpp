@@ -10,8 +10,8 @@
 #include "labyrinth/labyrinth_loop.hpp"
 #include "platform/cp932.hpp"
 #include "scenario/monsters.hpp"
-#include "scenario/scramble.hpp"
-#include "scenario/slots.hpp"
+#include "data_files/scramble.hpp"
+#include "places/slots.hpp"
 
 namespace tavro::test {
 

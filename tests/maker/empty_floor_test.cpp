@@ -10,7 +10,7 @@
 #include "maker/editor_error_handler.hpp"
 #include "maker/empty_floor.hpp"
 #include "platform/error.hpp"
-#include "scenario/maker_floor_file.hpp"
+#include "places/maker_floor_file.hpp"
 #include "shell_fixture.hpp"
 
 namespace tavro {

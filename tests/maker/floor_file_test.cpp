@@ -8,9 +8,9 @@
 #include "maker_fixture.hpp"
 #include "platform/cp932.hpp"
 #include "platform/error.hpp"
-#include "scenario/floor_file.hpp"
-#include "scenario/maker_floor_file.hpp"
-#include "scenario/value_line.hpp"
+#include "data_files/floor_file.hpp"
+#include "places/maker_floor_file.hpp"
+#include "data_files/value_line.hpp"
 
 namespace tavro {
 namespace {

@@ -12,12 +12,12 @@
 
 #include "maker/divavev.hpp"
 #include "maker_fixture.hpp"
-#include "scenario/character_file.hpp"
-#include "scenario/maker_floor_file.hpp"
-#include "scenario/maker_save.hpp"
-#include "scenario/scenario_file.hpp"
-#include "scenario/slots.hpp"
-#include "scenario/value_line.hpp"
+#include "data_files/character_file.hpp"
+#include "places/maker_floor_file.hpp"
+#include "places/maker_save.hpp"
+#include "data_files/scenario_file.hpp"
+#include "places/slots.hpp"
+#include "data_files/value_line.hpp"
 #include "test_scenario.hpp"
 
 namespace tavro {

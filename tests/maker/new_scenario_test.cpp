@@ -11,8 +11,8 @@
 #include "maker/pin.hpp"
 #include "maker_fixture.hpp"
 #include "program.hpp"
-#include "scenario/maker_load.hpp"
-#include "scenario/slots.hpp"
+#include "places/maker_load.hpp"
+#include "places/slots.hpp"
 
 namespace tavro {
 namespace {

@@ -6,8 +6,8 @@
 #include "maker/divavev.hpp"
 #include "maker/pin.hpp"
 #include "maker_fixture.hpp"
-#include "scenario/scramble.hpp"
-#include "scenario/slots.hpp"
+#include "data_files/scramble.hpp"
+#include "places/slots.hpp"
 #include "test_scenario.hpp"
 
 namespace tavro {

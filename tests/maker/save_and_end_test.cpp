@@ -12,7 +12,7 @@
 #include "maker/maker_roster.hpp"
 #include "maker/save_and_end.hpp"
 #include "platform/error.hpp"
-#include "scenario/scenario_file.hpp"
+#include "data_files/scenario_file.hpp"
 #include "shell_fixture.hpp"
 
 namespace tavro {

@@ -4,7 +4,7 @@
 #include "maker/divavev.hpp"
 #include "maker/slot_choice.hpp"
 #include "maker_fixture.hpp"
-#include "scenario/slots.hpp"
+#include "places/slots.hpp"
 
 namespace tavro {
 namespace {

@@ -8,7 +8,7 @@
 #include "../platform/temp_folder.hpp"
 #include "platform/headless.hpp"
 #include "scenario/game.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 
 namespace tavro::testing {
 

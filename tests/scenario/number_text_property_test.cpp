@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "scenario/numbers.hpp"
-#include "scenario/value_line.hpp"
+#include "data_files/value_line.hpp"
 
 namespace tavro {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/headless.hpp"
 #include "scenario/builtin_names.hpp"
 #include "scenario/game.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 #include "settings_editor/settings_menu.hpp"
 #include "test_scenario.hpp"
 

@@ -4,7 +4,7 @@
 // the town shows the renamed tavern.
 #include "../scenario/load_fixture.hpp"
 #include "editor_fixture.hpp"
-#include "scenario/maker_save.hpp"
+#include "places/maker_save.hpp"
 #include "scenario/terms.hpp"
 #include "scenario/treasure.hpp"
 #include "town/town_menu.hpp"

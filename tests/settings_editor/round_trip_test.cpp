@@ -3,9 +3,9 @@
 // back as the editor left it, and play's rules read the new values.
 #include "../scenario/load_fixture.hpp"
 #include "editor_fixture.hpp"
-#include "scenario/character_file.hpp"
+#include "data_files/character_file.hpp"
 #include "scenario/experience.hpp"
-#include "scenario/scenario_file.hpp"
+#include "data_files/scenario_file.hpp"
 
 namespace tavro::test {
 namespace {

@@ -9,11 +9,11 @@
 
 #include "platform/error.hpp"
 #include "scenario/builtin_names.hpp"
-#include "scenario/character_file.hpp"
-#include "scenario/floor_file.hpp"
+#include "data_files/character_file.hpp"
+#include "data_files/floor_file.hpp"
 #include "scenario/game.hpp"
-#include "scenario/scenario_file.hpp"
-#include "scenario/scramble.hpp"
+#include "data_files/scenario_file.hpp"
+#include "data_files/scramble.hpp"
 #include "scenario/terms.hpp"
 
 namespace tavro::test {

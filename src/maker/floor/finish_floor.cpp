@@ -8,9 +8,9 @@
 #include "common/grid_text.hpp"
 #include "maker/floor_map.hpp"
 #include "scenario/game.hpp"
-#include "scenario/maker_floor_file.hpp"
-#include "scenario/maker_save.hpp"
-#include "scenario/wait.hpp"
+#include "places/maker_floor_file.hpp"
+#include "places/maker_save.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

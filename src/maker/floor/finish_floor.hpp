@@ -1,7 +1,7 @@
 // FinishFloorEditing: the end of a floor's editing, with the floor's restrictions screen.
 #pragma once
 
-#include "scenario/maker_place.hpp"
+#include "places/maker_place.hpp"
 
 namespace tavro {
 

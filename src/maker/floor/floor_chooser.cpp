@@ -9,9 +9,9 @@
 #include "maker/floor/side_panel.hpp"
 #include "maker/floor_map.hpp"
 #include "scenario/game.hpp"
-#include "scenario/maker_floor_file.hpp"
+#include "places/maker_floor_file.hpp"
 #include "scenario/settings.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

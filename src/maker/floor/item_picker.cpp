@@ -9,7 +9,7 @@
 #include "common/grid_text.hpp"
 #include "common/list_pages.hpp"
 #include "scenario/game.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

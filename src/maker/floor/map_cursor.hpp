@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/waits.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

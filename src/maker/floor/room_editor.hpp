@@ -1,7 +1,7 @@
 // EditRooms: the floor editor's third mode, where cells become rooms or corridor.
 #pragma once
 
-#include "scenario/maker_place.hpp"
+#include "places/maker_place.hpp"
 
 namespace tavro {
 

@@ -2,7 +2,7 @@
 // the cursor cell, walked with turns and steps while the walls are still being set.
 #pragma once
 
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "maker/floor_map.hpp"
-#include "scenario/maker_place.hpp"
+#include "places/maker_place.hpp"
 
 namespace tavro {
 

@@ -6,7 +6,7 @@
 
 #include "../maker_fixture.hpp"
 #include "program.hpp"
-#include "scenario/floor_change.hpp"
+#include "places/floor_change.hpp"
 #include "scenario/party.hpp"
 
 namespace tavro {

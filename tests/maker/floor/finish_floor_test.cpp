@@ -3,7 +3,7 @@
 
 #include "floor_editor_fixture.hpp"
 #include "maker/floor/finish_floor.hpp"
-#include "scenario/maker_floor_file.hpp"
+#include "places/maker_floor_file.hpp"
 
 namespace tavro {
 namespace {

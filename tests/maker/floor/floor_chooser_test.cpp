@@ -3,7 +3,7 @@
 
 #include "floor_editor_fixture.hpp"
 #include "maker/floor/floor_chooser.hpp"
-#include "scenario/maker_floor_file.hpp"
+#include "places/maker_floor_file.hpp"
 
 namespace tavro {
 namespace {

@@ -8,8 +8,8 @@
 #include "../../scenario/load_fixture.hpp"
 #include "../maker_fixture.hpp"
 #include "program.hpp"
-#include "scenario/floor_change.hpp"
-#include "scenario/maker_floor_file.hpp"
+#include "places/floor_change.hpp"
+#include "places/maker_floor_file.hpp"
 
 namespace tavro {
 namespace {

@@ -5,7 +5,7 @@
 #include "floor_editor_fixture.hpp"
 #include "platform/cp932.hpp"
 #include "scenario/game.hpp"
-#include "scenario/maker_floor_file.hpp"
+#include "places/maker_floor_file.hpp"
 
 namespace tavro {
 namespace {

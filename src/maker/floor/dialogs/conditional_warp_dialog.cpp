@@ -13,7 +13,7 @@
 #include "maker/floor/side_panel.hpp"
 #include "maker/floor_map.hpp"
 #include "scenario/game.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

@@ -5,7 +5,7 @@
 #include "maker/floor/item_picker.hpp"
 #include "maker/floor_map.hpp"
 #include "scenario/game.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

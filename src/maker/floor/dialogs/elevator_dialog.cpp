@@ -10,7 +10,7 @@
 #include "maker/floor/side_panel.hpp"
 #include "scenario/game.hpp"
 #include "scenario/settings.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

@@ -4,7 +4,7 @@
 // its layers 1-3, and ends in the feature editor; none can be left before it is complete.
 #pragma once
 
-#include "scenario/maker_place.hpp"
+#include "places/maker_place.hpp"
 
 namespace tavro {
 

@@ -7,7 +7,7 @@
 #include "maker/floor/dialogs/dialog_parts.hpp"
 #include "maker/floor/dialogs/feature_dialogs.hpp"
 #include "scenario/game.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

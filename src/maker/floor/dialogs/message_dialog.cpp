@@ -14,7 +14,7 @@
 #include "platform/cp932.hpp"
 #include "scenario/game.hpp"
 #include "scenario/name_table.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 

@@ -7,7 +7,7 @@
 #include "maker/floor/dialogs/feature_dialogs.hpp"
 #include "maker/floor/item_picker.hpp"
 #include "scenario/game.hpp"
-#include "scenario/wait.hpp"
+#include "common/wait.hpp"
 
 namespace tavro {
 
