@@ -146,7 +146,7 @@ TEST(FilesTest, ANameThatLeadsToNoRegularFileIsAMissingFileAndNothingWaits) {
     EXPECT_EQ(ErrorNumberOf([&] { files.ReadText("1-C2.DAT"); }), err::kFileNotFound);
     EXPECT_EQ(ErrorNumberOf([&] { files.ReadLines("1-C2.DAT", {.lines = 10}); }), err::kFileNotFound);
     EXPECT_EQ(ErrorNumberOf([&] { files.ReadBytes("1-C2.DAT"); }), err::kFileNotFound);
-    EXPECT_EQ(ErrorNumberOf([&] { LoadBmp((folder.path() / "1-C2.DAT").string()); }), err::kFileNotFound);
+    EXPECT_EQ(ErrorNumberOf([&] { LoadBmp(files, "1-C2.DAT"); }), err::kFileNotFound);
   }
 }
 
