@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "../scenario/error_number.hpp"
 #include "platform/error.hpp"
 #include "platform/files.hpp"
 #include "platform/screen.hpp"
@@ -91,17 +92,8 @@ Picture DecodeExactly(const std::string& bytes) {
   return DecodeBmp(std::string_view(buffer.get(), bytes.size()));
 }
 
-int ErrorNumberOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const GameError& e) {
-    return e.number();
-  }
-  return 0;
-}
-
 int ErrorNumberOfDecoding(const std::string& bytes) {
-  return ErrorNumberOf([&] { DecodeExactly(bytes); });
+  return ErrorOf([&] { DecodeExactly(bytes); });
 }
 
 // A BMP of the given depth whose pixel (x, y), counted from the top, is colours[y * width + x]
@@ -317,8 +309,8 @@ TEST(BmpTest, AMissingFileIsMissingAndABrokenOneUnreadable) {
   TempFolder folder;
   folder.Write("TEXT.BMP", "this is not a picture");
   const Files files(folder.path());
-  EXPECT_EQ(ErrorNumberOf([&] { LoadBmp(files, "NONE.BMP"); }), err::kFileNotFound);
-  EXPECT_EQ(ErrorNumberOf([&] { LoadBmp(files, "TEXT.BMP"); }), err::kPictureUnreadable);
+  EXPECT_EQ(ErrorOf([&] { LoadBmp(files, "NONE.BMP"); }), err::kFileNotFound);
+  EXPECT_EQ(ErrorOf([&] { LoadBmp(files, "TEXT.BMP"); }), err::kPictureUnreadable);
 }
 
 // The size is judged from the file before its bytes are read, so sparse files stand in for
@@ -335,7 +327,7 @@ TEST(BmpTest, APictureFileLargerThanTheLargestPictureIsRefused) {
   const Picture picture = LoadBmp(files, "LIMIT.BMP");
   EXPECT_EQ(picture.width, 2);
   EXPECT_EQ(picture.pixels, std::vector<std::uint32_t>(4, 0x123456));
-  EXPECT_EQ(ErrorNumberOf([&] { LoadBmp(files, "OVER.BMP"); }), err::kPictureUnreadable);
+  EXPECT_EQ(ErrorOf([&] { LoadBmp(files, "OVER.BMP"); }), err::kPictureUnreadable);
 }
 
 // A header may claim any size. What it claims is checked against the caps and against what
@@ -392,7 +384,7 @@ TEST(BmpTest, AClaimedSizeIsCheckedAgainstTheCapsAndTheFileBeforeAnyPixelIsMade)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.outcome == kRefusedBeforePixels) {
-      EXPECT_EQ(ErrorNumberOf([&] { CheckedBmpSize(c.bytes); }), err::kPictureUnreadable);
+      EXPECT_EQ(ErrorOf([&] { CheckedBmpSize(c.bytes); }), err::kPictureUnreadable);
       continue;
     }
     PictureSize size;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../scenario/error_number.hpp"
 #include "platform/error.hpp"
 #include "platform/screen.hpp"
 #include "temp_folder.hpp"
@@ -20,15 +21,6 @@ namespace {
 
 using testing::TempFolder;
 using namespace std::string_literals;
-
-int ErrorNumberOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const GameError& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 int FilesIn(const std::filesystem::path& folder) {
   return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder), {}));
@@ -85,10 +77,10 @@ TEST(FilesTest, MissingFileRaises63) {
   std::filesystem::create_directory(folder.path() / "SUB");
   EXPECT_FALSE(files.Exists("NONE.DAT"));
   EXPECT_FALSE(files.Exists("SUB")) << "a folder is not a file";
-  EXPECT_EQ(ErrorNumberOf([&] { files.ReadLines("NONE.DAT"); }), err::kFileNotFound);
-  EXPECT_EQ(ErrorNumberOf([&] { files.ReadBytes("NONE.BMP"); }), err::kFileNotFound);
-  EXPECT_EQ(ErrorNumberOf([&] { files.ReadLines("SUB"); }), err::kFileNotFound);
-  EXPECT_EQ(ErrorNumberOf([&] { files.Delete("NONE.DAT"); }), err::kFileNotFound);
+  EXPECT_EQ(ErrorOf([&] { files.ReadLines("NONE.DAT"); }), err::kFileNotFound);
+  EXPECT_EQ(ErrorOf([&] { files.ReadBytes("NONE.BMP"); }), err::kFileNotFound);
+  EXPECT_EQ(ErrorOf([&] { files.ReadLines("SUB"); }), err::kFileNotFound);
+  EXPECT_EQ(ErrorOf([&] { files.Delete("NONE.DAT"); }), err::kFileNotFound);
 }
 
 TEST(FilesTest, SaveThatCannotBeFinishedLeavesNoTrace) {
@@ -96,11 +88,11 @@ TEST(FilesTest, SaveThatCannotBeFinishedLeavesNoTrace) {
   Files files(folder.path());
   // The target name is a folder: the new file cannot take its place.
   std::filesystem::create_directory(folder.path() / "1-C2.DAT");
-  EXPECT_EQ(ErrorNumberOf([&] { files.WriteLines("1-C2.DAT", {"x"}); }), err::kDriveNotReady);
+  EXPECT_EQ(ErrorOf([&] { files.WriteLines("1-C2.DAT", {"x"}); }), err::kDriveNotReady);
   EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "1-C2.DAT"));
   EXPECT_EQ(FilesIn(folder.path()), 1);
   // A folder that does not exist.
-  EXPECT_EQ(ErrorNumberOf([&] { files.WriteLines("NOWHERE/1-C2.DAT", {"x"}); }), err::kDriveNotReady);
+  EXPECT_EQ(ErrorOf([&] { files.WriteLines("NOWHERE/1-C2.DAT", {"x"}); }), err::kDriveNotReady);
 }
 
 TEST(FilesTest, SaveFailingHalfwayKeepsTheOldFile) {
@@ -114,7 +106,7 @@ TEST(FilesTest, SaveFailingHalfwayKeepsTheOldFile) {
   rlimit tiny = saved;
   tiny.rlim_cur = 16;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-  int error = ErrorNumberOf([&] { files.WriteLines("1-C2.DAT", {std::string(100, 'n')}); });
+  int error = ErrorOf([&] { files.WriteLines("1-C2.DAT", {std::string(100, 'n')}); });
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previous_handler);
   EXPECT_EQ(error, err::kDriveNotReady);
@@ -143,10 +135,10 @@ TEST(FilesTest, ANameThatLeadsToNoRegularFileIsAMissingFileAndNothingWaits) {
     Files files(folder.path());
     EXPECT_FALSE(files.Exists("1-C2.DAT"));
     EXPECT_FALSE(files.Readable("1-C2.DAT"));
-    EXPECT_EQ(ErrorNumberOf([&] { files.ReadText("1-C2.DAT"); }), err::kFileNotFound);
-    EXPECT_EQ(ErrorNumberOf([&] { files.ReadLines("1-C2.DAT", {.lines = 10}); }), err::kFileNotFound);
-    EXPECT_EQ(ErrorNumberOf([&] { files.ReadBytes("1-C2.DAT"); }), err::kFileNotFound);
-    EXPECT_EQ(ErrorNumberOf([&] { LoadBmp(files, "1-C2.DAT"); }), err::kFileNotFound);
+    EXPECT_EQ(ErrorOf([&] { files.ReadText("1-C2.DAT"); }), err::kFileNotFound);
+    EXPECT_EQ(ErrorOf([&] { files.ReadLines("1-C2.DAT", {.lines = 10}); }), err::kFileNotFound);
+    EXPECT_EQ(ErrorOf([&] { files.ReadBytes("1-C2.DAT"); }), err::kFileNotFound);
+    EXPECT_EQ(ErrorOf([&] { LoadBmp(files, "1-C2.DAT"); }), err::kFileNotFound);
   }
 }
 
@@ -163,7 +155,7 @@ TEST(FilesTest, AReaderTakesNoMoreThanItsLimits) {
   folder.Write("SHORT.DAT", "a\r\nb");
   EXPECT_EQ(files.ReadLines("SHORT.DAT", {.lines = 3}), (std::vector<std::string>{"a", "b"}));
   // A file larger than its kind can be is refused before it is read.
-  EXPECT_EQ(ErrorNumberOf([&] { files.ReadBytes("BIG.DAT", {.bytes = 1000, .too_large = err::kPictureUnreadable}); }),
+  EXPECT_EQ(ErrorOf([&] { files.ReadBytes("BIG.DAT", {.bytes = 1000, .too_large = err::kPictureUnreadable}); }),
             err::kPictureUnreadable);
   EXPECT_EQ(files.ReadBytes("SHORT.DAT", {.bytes = 4, .too_large = err::kPictureUnreadable}), "a\r\nb");
 }
