@@ -1,12 +1,12 @@
 // The load for play with one of a test scenario's files replaced by the input: the scenario
 // file, the character file or the floor file (TAVRO_FUZZ_FILE names which), read through the
-// files service, then the load's checks, conversions and floors, under the main error trap as
-// the program runs them, up to the town or the first wait for a key.
+// files service (held in memory), then the load's checks, conversions and floors, under the
+// main error trap as the program runs them, up to the town or the first wait for a key.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "fuzz_folder.hpp"
+#include "fuzz_game.hpp"
 #include "platform/headless.hpp"
 #include "program.hpp"
 #include "scenario/builtin_names.hpp"
@@ -20,24 +20,27 @@ namespace {
 
 constexpr const char* kPrefix = "Z";
 
-void WriteScenarioOnce() {
-  static const bool written = [] {
-    tavro::fuzz::FuzzGame writer;
-    auto scenario = tavro::test::BuildTestScenario(*writer.game, kPrefix, 1);
-    tavro::test::WriteTestScenario(*writer.game, scenario);
-    return true;
+// The test scenario's files but the one the input stands for, written once.
+const tavro::platform::Files::Held& OtherFiles() {
+  static const tavro::platform::Files::Held files = [] {
+    tavro::fuzz::FuzzGame& writer = tavro::fuzz::FuzzGame::Instance();
+    tavro::Game& game = writer.Start({});
+    auto scenario = tavro::test::BuildTestScenario(game, kPrefix, 1);
+    tavro::test::WriteTestScenario(game, scenario);
+    tavro::platform::Files::Held written = writer.files().HeldFiles();
+    written.erase(std::string(kPrefix) + TAVRO_FUZZ_FILE);
+    return written;
   }();
-  (void)written;
+  return files;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using tavro::Place;
-  WriteScenarioOnce();
-  tavro::fuzz::WriteFuzzFile(std::string(kPrefix) + TAVRO_FUZZ_FILE, data, size);
-  tavro::fuzz::FuzzGame run;
-  tavro::Game& game = *run.game;
+  tavro::platform::Files::Held files = OtherFiles();
+  files.emplace(std::string(kPrefix) + TAVRO_FUZZ_FILE, tavro::fuzz::InputBytes(data, size));
+  tavro::Game& game = tavro::fuzz::FuzzGame::Instance().Start(std::move(files));
   tavro::FillBuiltInTables(game);
   game.state.main.installed_trap = tavro::ErrorTrap::kMainNoScan;
   game.state.scenario_prefix = kPrefix;

@@ -1,9 +1,9 @@
-// A message square's file replaced by the input: read and listed as play shows it, or
-// reported as missing, up to the wait for a key.
+// A message square's file (message file 10) replaced by the input: read and listed as play
+// shows it, or reported as missing, up to the wait for a key.
 #include <cstddef>
 #include <cstdint>
 
-#include "fuzz_folder.hpp"
+#include "fuzz_game.hpp"
 #include "labyrinth/square_events.hpp"
 #include "platform/headless.hpp"
 #include "places/error_trap.hpp"
@@ -13,9 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   constexpr int kX = 5;
   constexpr int kY = 5;
-  tavro::fuzz::WriteFuzzFile("AC.DAT", data, size);  // message file 10
-  tavro::fuzz::FuzzGame run;
-  tavro::Game& game = *run.game;
+  tavro::Game& game = tavro::fuzz::FuzzGame::Instance().Start({{"AC.DAT", tavro::fuzz::InputBytes(data, size)}});
   auto& tables = game.state.tables;
   tables.party.Set(tavro::party_field::kFloorFacing, tavro::FloorFacing(1, tavro::kNorth));
   tables.party.Set(tavro::party_field::kSquare, tavro::SquareCode(kX, kY));

@@ -20,7 +20,9 @@ trap 'rm -rf "$scenario"' EXIT
 cp "$scenario/SEED-S2.DAT" "$corpus/scenario-file/"
 cp "$scenario/SEED-C2.DAT" "$corpus/character-file/"
 cp "$scenario/SEED-1F2.DAT" "$corpus/floor-file/"
-cp "$scenario/SEED-C2.DAT" "$scenario/SEED-1F2.DAT" "$corpus/items/"
+# The item reader meets every kind of item in the first lines of a file: seeds of 4 KB keep
+# its inputs, and so each of its runs, short.
+for file in SEED-C2.DAT SEED-1F2.DAT; do head -c 4096 "$scenario/$file" >"$corpus/items/$file"; done
 "$build/fuzz/fuzz-seeds" "$scenario"
 cp "$scenario"/*.bmp "$corpus/bmp/"
 cp "$scenario"/message-*.dat "$corpus/message-file/"

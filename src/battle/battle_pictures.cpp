@@ -45,7 +45,7 @@ PictureLoad DrawBattlePicture(Game& game, const std::string& file, int x, int y,
 
 PictureLoad DrawBattlePicture(Game& game, const std::string& file, int x, int y, int width, int height) {
   try {
-    const platform::Picture picture = platform::LoadBmp(game.files().Resolve(file).string());
+    const platform::Picture picture = platform::LoadBmp(game.files(), file);
     game.screen().DrawPicture(picture, x, y, x + width - 1, y + height - 1);
     return PictureLoad::kDrawn;
   } catch (const GameError& error) {

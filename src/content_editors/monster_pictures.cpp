@@ -30,8 +30,7 @@ std::string PictureFileName(int number) { return HexFileNumber(number) + "M.BMP"
 void DrawMonsterPicture(MonsterEditor& editor, int number, int top) {
   try {
     Game& game = editor.game;
-    const platform::Picture picture =
-        platform::LoadBmp(game.files().Resolve(PictureFileName(number)).string());
+    const platform::Picture picture = platform::LoadBmp(game.files(), PictureFileName(number));
     game.screen().DrawPicture(picture, kPictureLeft, top, kPictureLeft + kPictureSize - 1,
                               top + kPictureSize - 1);
   } catch (const GameError&) {

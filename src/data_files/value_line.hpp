@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/error.hpp"
 #include "platform/files.hpp"
 #include "scenario/numbers.hpp"
 
@@ -115,8 +116,15 @@ class ItemReader {
 };
 
 // How much of a data file of `lines` lines is read: one line more, which shows content past
-// the layout's end (ignored), and no further however large the file is.
-inline platform::ReadLimit DataFileLimit(int lines) { return {.lines = static_cast<std::size_t>(lines) + 1}; }
+// the layout's end (ignored), and no further however large the file is. A file of more than
+// 256 bytes a line is refused before it is read, as a file that cannot be read is (72): the
+// lines of a full file average 9 bytes, and the longest item, a typed line of 80 columns,
+// takes at most 165 bytes even quoted.
+inline platform::ReadLimit DataFileLimit(int lines) {
+  constexpr std::size_t kBytesPerLine = 256;
+  const std::size_t read = static_cast<std::size_t>(lines) + 1;
+  return {.lines = read, .bytes = read * kBytesPerLine, .too_large = err::kDriveNotReady};
+}
 
 // A number as part of a file name: upper-case hexadecimal without leading zeros ("0" for
 // zero, 30 -> "1E"). The number is rounded as an argument; a negative one raises 5.

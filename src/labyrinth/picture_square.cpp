@@ -43,7 +43,7 @@ void DrawSquarePicture(Game& game) {
   std::optional<platform::Picture> picture;
   try {
     main.file_command = HexFileNumber(SlotParameter(game, 1)) + "G.BMP";
-    picture = platform::LoadBmp(game.files().Resolve(main.file_command).string());
+    picture = platform::LoadBmp(game.files(), main.file_command);
     const PictureRect r = RectOfSize(SlotParameter(game, 3));
     game.screen().DrawPicture(*picture, r.x, r.y, r.x + r.width - 1, r.y + r.height - 1);
     if (SquareHere(game).active_slot == 0) game.state.labyrinth.picture_on_screen = 1;

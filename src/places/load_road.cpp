@@ -72,8 +72,7 @@ Place LoadScenarioForPlay(Game& game) {
   GameState& state = game.state;
   state.main.load_stage = kLoadingTitlePicture;
   state.main.file_command = state.scenario_prefix + "-TITLE.BMP";
-  const platform::Picture picture =
-      platform::LoadBmp(game.files().Resolve(state.main.file_command).string());
+  const platform::Picture picture = platform::LoadBmp(game.files(), state.main.file_command);
   game.screen().Clear();
   game.screen().DrawPicture(picture, 70, 5, 569, 404);
   return ReadSystemFile(game);

@@ -10,10 +10,16 @@
 namespace tavro::platform {
 namespace {
 
-// Larger pictures are taken for damaged headers rather than risk a huge allocation.
+// Larger pictures are taken for damaged headers rather than risk a huge allocation: a side
+// past 16,384, or more pixels than 2048 x 1536, many times what the 640 x 432 plane shows.
+// The pixels (4 bytes each) and the file held beside them then take at most 24 MiB.
 constexpr std::int64_t kMaxSide = 16384;
-// Far beyond any picture a scenario holds: a larger file is refused before it is read.
-constexpr std::size_t kLargestPictureFile = 64 * 1024 * 1024;
+constexpr std::int64_t kMaxPixels = 2048 * 1536;
+// The largest file such a picture takes (32 bits a pixel) and room for its headers: a larger
+// file is refused before it is read.
+constexpr std::size_t kLargestPictureFile = kMaxPixels * 4 + 64 * 1024;
+// The most pixels one two-byte run paints.
+constexpr std::int64_t kPixelsPerRun = 255;
 
 constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::uint32_t kCoreHeaderSize = 12;  // OS/2 1.x: 16-bit sizes, 3-byte palette entries
@@ -71,6 +77,9 @@ struct Header {
   std::size_t data_at = 0;
 };
 
+// The bytes of one uncompressed row, padded to 4.
+std::int64_t Stride(const Header& h) { return (h.width * h.bits + 31) / 32 * 4; }
+
 Header ReadHeader(const Bytes& b) {
   if (b.size() < kFileHeaderSize + 4 || b.U8(0) != 'B' || b.U8(1) != 'M') Unreadable();
   Header h;
@@ -111,6 +120,7 @@ Header ReadHeader(const Bytes& b) {
     h.height = -h.height;
   }
   if (h.width <= 0 || h.height <= 0 || h.width > kMaxSide || h.height > kMaxSide) Unreadable();
+  if (h.width * h.height > kMaxPixels) Unreadable();
   switch (h.compression) {
     case kRgb:
       if (h.bits != 1 && h.bits != 4 && h.bits != 8 && h.bits != 16 && h.bits != 24 && h.bits != 32) Unreadable();
@@ -129,6 +139,14 @@ Header ReadHeader(const Bytes& b) {
   if (h.compression == kRgb && h.bits == 16) h.masks = {0x7C00, 0x03E0, 0x001F};
   if (h.compression == kRgb && h.bits == 32) h.masks = {0xFF0000, 0x00FF00, 0x0000FF};
   if (h.data_at >= b.size()) Unreadable();
+  // The picture must fit what the file holds before a pixel is made: every row's bytes, or
+  // for runs no more pixels than two-byte runs filling the rest of the file could paint.
+  const auto data = static_cast<std::int64_t>(b.size() - h.data_at);
+  if (h.compression == kRle8 || h.compression == kRle4) {
+    if (h.width * h.height > data / 2 * kPixelsPerRun) Unreadable();
+  } else if (Stride(h) * h.height > data) {
+    Unreadable();
+  }
   return h;
 }
 
@@ -149,8 +167,7 @@ std::uint32_t Colour(const std::vector<std::uint32_t>& palette, std::uint32_t in
 }
 
 void DecodeRows(const Bytes& b, const Header& h, const std::vector<std::uint32_t>& palette, Picture& picture) {
-  const std::int64_t stride = (h.width * h.bits + 31) / 32 * 4;
-  if (static_cast<std::int64_t>(b.size() - h.data_at) < stride * h.height) Unreadable();
+  const std::int64_t stride = Stride(h);
   const Channel red(h.masks[0]), green(h.masks[1]), blue(h.masks[2]);
   for (std::int64_t row = 0; row < h.height; ++row) {
     const std::size_t line = h.data_at + static_cast<std::size_t>(row * stride);
@@ -225,6 +242,11 @@ void DecodeRuns(const Bytes& b, const Header& h, const std::vector<std::uint32_t
 
 }  // namespace
 
+PictureSize CheckedBmpSize(std::string_view bytes) {
+  const Header h = ReadHeader(Bytes(bytes));
+  return {static_cast<int>(h.width), static_cast<int>(h.height)};
+}
+
 Picture DecodeBmp(std::string_view bytes) {
   const Bytes b(bytes);
   const Header h = ReadHeader(b);
@@ -241,10 +263,10 @@ Picture DecodeBmp(std::string_view bytes) {
   return picture;
 }
 
-Picture LoadBmp(const std::string& path) {
+Picture LoadBmp(const Files& files, const std::string& name) {
   std::string bytes;
   try {
-    bytes = ReadRegularFile(path, {.bytes = kLargestPictureFile, .too_large = err::kPictureUnreadable});
+    bytes = files.ReadBytes(name, {.bytes = kLargestPictureFile, .too_large = err::kPictureUnreadable});
   } catch (const GameError& error) {
     if (error.number() != err::kFileNotFound) Unreadable();
     throw;

@@ -66,13 +66,12 @@ void RemoveStaleTemporaries(const fs::path& folder, const std::string& name) {
   }
 }
 
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    char ca = a[i], cb = b[i];
-    if (ca >= 'a' && ca <= 'z') ca = static_cast<char>(ca - 'a' + 'A');
-    if (cb >= 'a' && cb <= 'z') cb = static_cast<char>(cb - 'a' + 'A');
-    if (ca != cb) return false;
+    if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
   }
   return true;
 }
@@ -126,6 +125,12 @@ bool NamesDrive(const std::string& name) {
 
 }  // namespace
 
+bool LessIgnoringAsciiCase::operator()(std::string_view a, std::string_view b) const {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return static_cast<unsigned char>(AsciiUpper(x)) < static_cast<unsigned char>(AsciiUpper(y));
+  });
+}
+
 fs::path Files::Resolve(const std::string& name) const {
   if (!NamesDrive(name)) {
     const fs::path path = folder_ / name;
@@ -145,7 +150,10 @@ fs::path Files::Resolve(const std::string& name) const {
   return path;
 }
 
+void Files::HoldInMemory(Held files) { held_ = std::move(files); }
+
 bool Files::Exists(const std::string& name) const {
+  if (held_) return held_->contains(name);
   std::error_code ec;
   return fs::is_regular_file(Resolve(name), ec);
 }
@@ -163,6 +171,7 @@ void Files::RaisePlannedFailure(Access access, const std::string& name) const {
 }
 
 bool Files::Readable(const std::string& name) const {
+  if (held_) return held_->contains(name);
   const fs::path path = Resolve(name);
   std::error_code ec;
   return fs::is_regular_file(path, ec) && ::access(path.c_str(), R_OK) == 0;
@@ -192,6 +201,24 @@ std::size_t CountLineFeeds(std::string_view text) {
   }
   for (; at < text.size(); ++at) count += text[at] == '\n' ? 1 : 0;
   return count;
+}
+
+// Counts the line feeds of bytes[from, to) on top of the `lines` counted before them. When
+// they make up `limit`, cuts `bytes` after the line feed that does and returns true. Most
+// reads hold fewer lines than the limit: counted at once, and only the read that reaches the
+// last line is walked to find where it ends.
+bool CutAfterLines(std::string& bytes, std::size_t from, std::size_t to, std::size_t& lines, std::size_t limit) {
+  const std::size_t found = CountLineFeeds(std::string_view(bytes).substr(from, to - from));
+  if (lines + found < limit) {
+    lines += found;
+    return false;
+  }
+  for (std::size_t at = from;; ++at) {
+    if (bytes[at] == '\n' && ++lines == limit) {
+      bytes.resize(at + 1);
+      return true;
+    }
+  }
 }
 
 // OpenRegularFile, keeping what fstat told of the file.
@@ -240,20 +267,7 @@ std::string ReadRegularFile(const fs::path& path, const ReadLimit& limit) {
     if (n < 0) throw GameError(err::kDriveNotReady);
     if (n == 0) break;
     const std::size_t end = done + static_cast<std::size_t>(n);
-    if (counting) {
-      // Most reads hold fewer lines than asked for: counted at once, and only the read that
-      // reaches the last line is walked to find where it ends.
-      const std::size_t found = CountLineFeeds(std::string_view(bytes).substr(done, end - done));
-      if (lines + found >= limit.lines) {
-        for (std::size_t at = done;; ++at) {
-          if (bytes[at] == '\n' && ++lines == limit.lines) {
-            bytes.resize(at + 1);
-            return bytes;
-          }
-        }
-      }
-      lines += found;
-    }
+    if (counting && CutAfterLines(bytes, done, end, lines, limit.lines)) return bytes;
     done = end;
     if (done > limit.bytes) throw GameError(limit.too_large);
   }
@@ -263,7 +277,14 @@ std::string ReadRegularFile(const fs::path& path, const ReadLimit& limit) {
 
 std::string Files::ReadBytes(const std::string& name, const ReadLimit& limit) const {
   RaisePlannedFailure(Access::kRead, name);
-  return ReadRegularFile(Resolve(name), limit);
+  if (!held_) return ReadRegularFile(Resolve(name), limit);
+  const auto held = held_->find(name);
+  if (held == held_->end()) throw GameError(err::kFileNotFound);
+  if (held->second.size() > limit.bytes) throw GameError(limit.too_large);
+  std::string bytes = held->second;
+  std::size_t lines = 0;
+  if (limit.lines != ReadLimit::kAny) CutAfterLines(bytes, 0, bytes.size(), lines, limit.lines);
+  return bytes;
 }
 
 std::string Files::ReadText(const std::string& name, const ReadLimit& limit) const {
@@ -297,6 +318,10 @@ void Files::WriteText(const std::string& name, std::string_view text) const {
     converted = ToCp932(text);
     text = converted;
   }
+  if (held_) {
+    (*held_)[name] = text;
+    return;
+  }
 
   fs::path target = Resolve(name);
   fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
@@ -328,6 +353,10 @@ void Files::WriteText(const std::string& name, std::string_view text) const {
 }
 
 void Files::Delete(const std::string& name) const {
+  if (held_) {
+    if (held_->erase(name) == 0) throw GameError(err::kFileNotFound);
+    return;
+  }
   fs::path path = Resolve(name);
   if (::unlink(path.c_str()) != 0) {
     throw GameError(errno == ENOENT ? err::kFileNotFound : WriteErrorNumber(errno));

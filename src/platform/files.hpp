@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -32,8 +33,17 @@ int OpenRegularFile(const std::filesystem::path& path);
 // The bytes of a regular file (OpenRegularFile); a failed read raises 72.
 std::string ReadRegularFile(const std::filesystem::path& path, const ReadLimit& limit = {});
 
+// Orders names as a folder tells them apart: regardless of ASCII case.
+struct LessIgnoringAsciiCase {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const;
+};
+
 class Files {
  public:
+  // Files held in memory: name -> bytes as a file holds them.
+  using Held = std::map<std::string, std::string, LessIgnoringAsciiCase>;
+
   explicit Files(std::filesystem::path folder) : folder_(std::move(folder)) {}
   const std::filesystem::path& Folder() const { return folder_; }
 
@@ -64,6 +74,14 @@ class Files {
   void WriteLines(const std::string& name, const std::vector<std::string>& lines) const;
   void Delete(const std::string& name) const;
 
+  // From now on the files are held in memory, starting with `files`: reads, writes, deletes
+  // and Exists or Readable use these alone and never touch the folder, with the same results
+  // (limits, errors) as files on disk; Resolve still names the folder's path. The fuzz
+  // targets run a whole load on each input so.
+  void HoldInMemory(Held files = {});
+  // The files held in memory: all of them, as written so far.
+  const Held& HeldFiles() const { return *held_; }
+
   // For tests of the error traps: the next read (ReadLines, ReadText, ReadBytes) or write (WriteLines, WriteText)
   // of exactly this name raises the error number instead and touches no file; later ones
   // work again. Folder rights cannot stand in, since a run as root ignores them.
@@ -75,6 +93,7 @@ class Files {
   void RaisePlannedFailure(Access access, const std::string& name) const;
 
   std::filesystem::path folder_;
+  mutable std::optional<Held> held_;
   mutable std::map<std::pair<Access, std::string>, int> planned_failures_;
   // The files whose stale temporaries are gone.
   mutable std::set<std::filesystem::path> swept_;

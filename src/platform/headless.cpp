@@ -178,6 +178,7 @@ void HeadlessInput::HandOverNextItems() {
 }
 
 void HeadlessInput::TakeShot(const std::string& name) {
+  if (shot_folder_.empty()) return;
   std::filesystem::create_directories(shot_folder_);
   screen_.WritePng((shot_folder_ / (name + ".png")).string());
   std::ofstream text(shot_folder_ / (name + ".txt"), std::ios::binary);

@@ -147,7 +147,7 @@ class HeadlessPlatform {
  public:
   struct Options {
     std::filesystem::path folder = ".";       // the program's current folder
-    std::filesystem::path shot_folder = ".";  // where {Shot} and the end shot go
+    std::filesystem::path shot_folder = ".";  // where {Shot} and the end shot go; empty: none are taken
     std::string script;                       // key script text
     int seconds_of_minute = 0;                // the clock's seconds, the start-up seed
   };

@@ -27,11 +27,25 @@ struct Picture {
   std::vector<std::uint32_t> pixels;
 };
 
-// Loads a BMP file. A missing file raises error 63; a file that is not a readable BMP raises 1003.
-Picture LoadBmp(const std::string& path);
+class Files;
+
+// Loads a BMP file of the folder. A missing file raises error 63; a file that is not a
+// readable BMP raises 1003.
+Picture LoadBmp(const Files& files, const std::string& name);
 // The picture a BMP file's bytes hold; raises 1003 when they are not a BMP it can draw, and
-// never reads outside them.
+// never reads outside them. It makes no pixel before CheckedBmpSize has passed the file,
+// and then exactly width x height of them.
 Picture DecodeBmp(std::string_view bytes);
+
+struct PictureSize {
+  int width = 0;
+  int height = 0;
+};
+// The size a BMP file's header claims, once it is found within the caps (a side of 16,384,
+// 2048 x 1536 pixels in all) and within what the file holds (an uncompressed picture's rows
+// all in the file; a run-length one no larger than two-byte runs filling the rest of the
+// file could paint, 255 pixels each); raises 1003 otherwise.
+PictureSize CheckedBmpSize(std::string_view bytes);
 
 // One text written on the grid or drawn on the plane, for shots and transcripts.
 struct PlaneText {

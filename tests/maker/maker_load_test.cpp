@@ -3,6 +3,7 @@
 // after the maker's own save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,6 +13,7 @@
 
 #include "maker/divavev.hpp"
 #include "maker_fixture.hpp"
+#include "platform/error.hpp"
 #include "data_files/character_file.hpp"
 #include "places/maker_floor_file.hpp"
 #include "places/maker_save.hpp"
@@ -168,6 +170,38 @@ TEST(MakerLoad, NumbersOfMoreThanSixDigitsComeBackWholeInBothLayouts) {
     run.game->state.maker.edit_floor = 1;
     ASSERT_TRUE(ReadFloorFile(*run.game));
     EXPECT_EQ(run.tables().map_cells.Cell(2, 3, 0), 1000001);
+  }
+}
+
+// A file of 40 MB (a sparse one: the file, then NUL bytes) is far past what either file can
+// hold, and refused before it is read as a file that cannot be read: the disk message, and
+// after a key the same read again. A read that fails once shows the same, then loads.
+TEST(MakerLoad, AFileLargerThanItsKindCanBeIsTakenForAFileThatCannotBeRead) {
+  constexpr std::uintmax_t kFortyMegabytes = 40 * 1000 * 1000;
+  for (const char* name : {"M-S2.DAT", "M-C2.DAT"}) {
+    SCOPED_TRACE(name);
+    LoadRun over_cap("x");
+    over_cap.Write("M");
+    std::filesystem::resize_file(over_cap.folder / name, kFortyMegabytes);
+    over_cap.RunUntilScriptEnds([&](Game&) { over_cap.Modify("M"); });
+    EXPECT_EQ(over_cap.Count("ＤＩＳＫがセットされてません"), 2);
+
+    LoadRun unreadable("x");
+    unreadable.Write("M");
+    unreadable.game->files().FailNext(platform::Files::Access::kRead, name, err::kDriveNotReady);
+    unreadable.Modify("M");
+    EXPECT_EQ(unreadable.Count("ＤＩＳＫがセットされてません"), 1);
+    EXPECT_EQ(unreadable.tables().character_names.At(0), "勇者");
+
+    // What each wrote up to its first wait for a key.
+    const auto key_wait = [](const std::vector<std::string>& written) {
+      const auto wait = std::find_if(written.begin(), written.end(), [](const std::string& line) {
+        return line.rfind("15 24 ", 0) == 0 && line.ends_with(" Hit Any Key");
+      });
+      EXPECT_NE(wait, written.end());
+      return std::vector<std::string>(written.begin(), wait);
+    };
+    EXPECT_EQ(key_wait(over_cap.written), key_wait(unreadable.written));
   }
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "../scenario/load_fixture.hpp"
+#include "platform/error.hpp"
 #include "scenario/floor_cells.hpp"
 #include "places/floor_change.hpp"
 #include "scenario/terms.hpp"
@@ -111,9 +112,9 @@ TEST(LoadForPlay, ShortEmptyForeignAndDamagedFiles) {
          Fifo(r, "B-1F2.DAT");
          LinkToZero(r, "B-1F.DAT");
        }, 2, LoadEnd::kTown},
-      {"character file holds megabytes more than its lines", [](HeadlessGame& r) {
+      {"character file holds many more lines than its layout, within its size cap", [](HeadlessGame& r) {
          std::string bytes = r.temp.Read("B-C2.DAT");
-         for (int i = 0; i < 500000; ++i) bytes += " 123456 \r\n";
+         for (int i = 0; i < 90000; ++i) bytes += " 123456 \r\n";
          r.temp.Write("B-C2.DAT", bytes);
        }, 2, LoadEnd::kTown},
       {"previous-layout floor file ends inside item 5", [](HeadlessGame& r) { Cut(r, "B-1F2.DAT", "B-1F.DAT", 1000); }, 2, LoadEnd::kUnrecoverable},
@@ -126,6 +127,39 @@ TEST(LoadForPlay, ShortEmptyForeignAndDamagedFiles) {
     const auto before = Folder(run);
     EXPECT_EQ(LoadOutcome(run, "B", c.layout), c.end);
     EXPECT_TRUE(Folder(run) == before) << "the load wrote a file";
+  }
+}
+
+// A data file is refused by its size before it is read: more than 256 bytes for each line
+// its layout reads. Sparse files stand in for large ones: the whole file, then NUL bytes.
+TEST(LoadForPlay, ADataFileLargerThanItsKindCanBeIsTakenForAFileThatCannotBeRead) {
+  constexpr std::uintmax_t kFortyMegabytes = 40 * 1000 * 1000;
+  const struct {
+    const char* name;
+    std::uintmax_t cap;  // (lines read + 1) x 256
+  } files[] = {{"B-S2.DAT", 26212 * 256}, {"B-C2.DAT", 3954 * 256}, {"B-1F2.DAT", 3488 * 256}};
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.name);
+    // The NUL bytes are dropped as padding: a file at its cap loads as the file alone does.
+    HeadlessGame at_cap("x");
+    WriteScenario(at_cap, "B", 1);
+    std::filesystem::resize_file(at_cap.folder / file.name, file.cap);
+    EXPECT_EQ(LoadOutcome(at_cap, "B"), LoadEnd::kTown);
+
+    HeadlessGame unreadable("xxx");
+    WriteScenario(unreadable, "B", 1);
+    unreadable.headless.files().FailNext(platform::Files::Access::kRead, file.name, err::kDriveNotReady);
+    ASSERT_EQ(LoadOutcome(unreadable, "B"), LoadEnd::kUnrecoverable);
+    EXPECT_EQ(unreadable.screen().GridRow(15).rfind(At(30, " 72 "), 0), 0u) << unreadable.screen().GridRow(15);
+    for (const std::uintmax_t size : {file.cap + 1, kFortyMegabytes}) {
+      HeadlessGame over_cap("xxx");
+      WriteScenario(over_cap, "B", 1);
+      std::filesystem::resize_file(over_cap.folder / file.name, size);
+      EXPECT_EQ(LoadOutcome(over_cap, "B"), LoadEnd::kUnrecoverable);
+      for (int row = 0; row < platform::Screen::kRows; ++row) {
+        EXPECT_EQ(over_cap.screen().GridRow(row), unreadable.screen().GridRow(row)) << size << " row " << row;
+      }
+    }
   }
 }
 

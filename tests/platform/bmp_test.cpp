@@ -1,9 +1,12 @@
 // Loading BMP pictures of every kind Windows and OS/2 programs wrote, and refusing damaged ones.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
+#include "../scenario/error_number.hpp"
 #include "platform/error.hpp"
+#include "platform/files.hpp"
 #include "platform/screen.hpp"
 #include "solid_bmp.hpp"
 #include "temp_folder.hpp"
@@ -90,12 +93,7 @@ Picture DecodeExactly(const std::string& bytes) {
 }
 
 int ErrorNumberOfDecoding(const std::string& bytes) {
-  try {
-    DecodeExactly(bytes);
-  } catch (const GameError& e) {
-    return e.number();
-  }
-  return 0;
+  return ErrorOf([&] { DecodeExactly(bytes); });
 }
 
 // A BMP of the given depth whose pixel (x, y), counted from the top, is colours[y * width + x]
@@ -149,7 +147,7 @@ TEST(BmpTest, EveryUncompressedDepthAndRowOrderLoads) {
                    : (c.bits == 1 ? std::vector<std::uint32_t>(palette.begin(), palette.begin() + 2) : palette);
     std::string name = "P" + std::to_string(c.bits) + (c.top_down ? "T" : "B") + ".BMP";
     folder.Write(name, MakeBmp(width, height, c.bits, c.top_down, used_palette, values));
-    Picture picture = LoadBmp((folder.path() / name).string());
+    Picture picture = LoadBmp(Files(folder.path()), name);
     EXPECT_EQ(picture.width, width) << name;
     EXPECT_EQ(picture.height, height) << name;
     EXPECT_EQ(picture.pixels, expected) << name;
@@ -310,38 +308,99 @@ TEST(BmpTest, DamagedFilesAreRefused) {
 TEST(BmpTest, AMissingFileIsMissingAndABrokenOneUnreadable) {
   TempFolder folder;
   folder.Write("TEXT.BMP", "this is not a picture");
-  EXPECT_THROW(
-      try { LoadBmp((folder.path() / "NONE.BMP").string()); } catch (const GameError& e) {
-        EXPECT_EQ(e.number(), err::kFileNotFound);
-        throw;
-      },
-      GameError);
-  EXPECT_THROW(
-      try { LoadBmp((folder.path() / "TEXT.BMP").string()); } catch (const GameError& e) {
-        EXPECT_EQ(e.number(), err::kPictureUnreadable);
-        throw;
-      },
-      GameError);
+  const Files files(folder.path());
+  EXPECT_EQ(ErrorOf([&] { LoadBmp(files, "NONE.BMP"); }), err::kFileNotFound);
+  EXPECT_EQ(ErrorOf([&] { LoadBmp(files, "TEXT.BMP"); }), err::kPictureUnreadable);
 }
 
 // The size is judged from the file before its bytes are read, so sparse files stand in for
-// large ones: at the limit a picture still loads, one byte past it the file is refused.
-TEST(BmpTest, APictureFileLargerThanSixtyFourMegabytesIsRefused) {
-  constexpr std::size_t kLargest = 64 * 1024 * 1024;
+// large ones: at the limit (a 2048 x 1536 picture of 32 bits and room for its headers) a
+// picture still loads, one byte past it the file is refused.
+TEST(BmpTest, APictureFileLargerThanTheLargestPictureIsRefused) {
+  constexpr std::size_t kLargest = 2048 * 1536 * 4 + 64 * 1024;
   TempFolder folder;
   for (const auto& [name, size] : {std::pair{"LIMIT.BMP", kLargest}, std::pair{"OVER.BMP", kLargest + 1}}) {
     folder.Write(name, testing::SolidBmpBytes(2, 2, 0x123456));
     std::filesystem::resize_file(folder.path() / name, size);
   }
-  const Picture picture = LoadBmp((folder.path() / "LIMIT.BMP").string());
+  const Files files(folder.path());
+  const Picture picture = LoadBmp(files, "LIMIT.BMP");
   EXPECT_EQ(picture.width, 2);
   EXPECT_EQ(picture.pixels, std::vector<std::uint32_t>(4, 0x123456));
-  EXPECT_THROW(
-      try { LoadBmp((folder.path() / "OVER.BMP").string()); } catch (const GameError& e) {
-        EXPECT_EQ(e.number(), err::kPictureUnreadable);
-        throw;
-      },
-      GameError);
+  EXPECT_EQ(ErrorOf([&] { LoadBmp(files, "OVER.BMP"); }), err::kPictureUnreadable);
+}
+
+// A header may claim any size. What it claims is checked against the caps and against what
+// the file holds before a pixel is made (CheckedBmpSize), and the picture then holds exactly
+// that many pixels: a damaged picture costs at most 2048 x 1536 pixels, and no more than its
+// file's bytes can justify, whatever it claims.
+TEST(BmpTest, AClaimedSizeIsCheckedAgainstTheCapsAndTheFileBeforeAnyPixelIsMade) {
+  const std::vector<std::uint32_t> two = {0x000000, 0xFFFFFF};
+  const std::vector<std::uint32_t> ramp = GreyRamp();
+  // An uncompressed picture of `bits` bits whose file holds `rows` of its rows.
+  auto rows = [&](int width, int height, int bits, int rows) {
+    const auto stride = static_cast<std::size_t>((static_cast<std::int64_t>(width) * bits + 31) / 32 * 4);
+    return BmpFile{40, width, height, bits, kRgb, bits == 1 ? two : std::vector<std::uint32_t>{}, {},
+                   std::string(stride * static_cast<std::size_t>(rows), '\x01')}
+        .Build();
+  };
+  auto runs = [&](int width, int height, const std::string& data) {
+    return BmpFile{40, width, height, 8, kRle8, ramp, {}, data}.Build();
+  };
+  // Two bytes of data paint at most 255 pixels: 8 bytes reach 1,020.
+  const std::string four_runs = Bytes({255, 1, 0, 0, 255, 2, 0, 1});
+  // As many bytes as runs painting 2048 x 1536 pixels take: row ends up to the top row, the
+  // end of the picture, then bytes no run reads.
+  std::string runs_at_the_total(2 * 2048 * 1536 / 255 + 2, '\0');
+  runs_at_the_total[2 * 1535 + 1] = 1;
+  enum Outcome { kRefusedBeforePixels, kRefusedWhileDrawing, kDrawn };
+  const struct {
+    const char* name;
+    std::string bytes;
+    Outcome outcome;
+    int width, height;  // the claimed size once checked
+  } cases[] = {
+      {"a side at its cap", rows(16384, 1, 1, 1), kDrawn, 16384, 1},
+      {"a side past its cap", rows(16385, 1, 1, 1), kRefusedBeforePixels, 0, 0},
+      {"a height at its cap, from the top", rows(1, -16384, 1, 16384), kDrawn, 1, 16384},
+      {"a height past its cap", rows(1, 16385, 1, 16385), kRefusedBeforePixels, 0, 0},
+      {"the total at its cap", rows(2048, 1536, 1, 1536), kDrawn, 2048, 1536},
+      {"the total past its cap", rows(2048, 1537, 1, 1537), kRefusedBeforePixels, 0, 0},
+      {"the total past its cap, other way round", rows(1537, 2048, 1, 2048), kRefusedBeforePixels, 0, 0},
+      {"16384 x 16384 in 64 bytes", rows(16384, 16384, 1, 0) + "xx", kRefusedBeforePixels, 0, 0},
+      {"16000 x 16000 of 24 bits with a few rows", rows(16000, 16000, 24, 1), kRefusedBeforePixels, 0, 0},
+      {"every row but the last", rows(640, 400, 24, 399), kRefusedBeforePixels, 0, 0},
+      {"rows cut a byte short", rows(640, 400, 24, 400).substr(0, 54 + 1920 * 400 - 1), kRefusedBeforePixels, 0, 0},
+      {"every row", rows(640, 400, 24, 400), kDrawn, 640, 400},
+      {"runs reaching their most pixels", runs(255, 4, four_runs), kDrawn, 255, 4},
+      {"runs short of one more pixel", runs(1021, 1, four_runs), kRefusedBeforePixels, 0, 0},
+      {"runs of a few bytes claiming the total", runs(2048, 1536, std::string(8192, '\0')), kRefusedBeforePixels, 0, 0},
+      {"runs of the bytes the total needs", runs(2048, 1536, runs_at_the_total), kDrawn, 2048, 1536},
+      {"runs claiming 16384 x 16384", runs(16384, 16384, std::string(8192, '\0')), kRefusedBeforePixels, 0, 0},
+      {"a run past the end of its row", runs(255, 4, Bytes({255, 1, 1, 1, 0, 1, 0, 1})), kRefusedWhileDrawing, 255, 4},
+      {"runs past the end of the file", runs(255, 4, Bytes({255, 1, 0, 0, 255, 2, 0, 0})), kRefusedWhileDrawing, 255, 4},
+      {"literal pixels past the end of the file", runs(255, 4, Bytes({0, 0, 0, 9, 1, 2, 3, 4})), kRefusedWhileDrawing, 255, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.outcome == kRefusedBeforePixels) {
+      EXPECT_EQ(ErrorOf([&] { CheckedBmpSize(c.bytes); }), err::kPictureUnreadable);
+      continue;
+    }
+    PictureSize size;
+    ASSERT_NO_THROW(size = CheckedBmpSize(c.bytes));
+    EXPECT_EQ(size.width, c.width);
+    EXPECT_EQ(size.height, c.height);
+    if (c.outcome == kRefusedWhileDrawing) {
+      EXPECT_EQ(ErrorNumberOfDecoding(c.bytes), err::kPictureUnreadable);
+      continue;
+    }
+    Picture picture;
+    ASSERT_NO_THROW(picture = DecodeExactly(c.bytes));
+    EXPECT_EQ(picture.width, c.width);
+    EXPECT_EQ(picture.height, c.height);
+    EXPECT_EQ(picture.pixels.size(), static_cast<std::size_t>(c.width) * static_cast<std::size_t>(c.height));
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../scenario/error_number.hpp"
 #include "platform/error.hpp"
 #include "platform/screen.hpp"
 #include "temp_folder.hpp"
@@ -20,15 +21,6 @@ namespace {
 
 using testing::TempFolder;
 using namespace std::string_literals;
-
-int ErrorNumberOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const GameError& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 int FilesIn(const std::filesystem::path& folder) {
   return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder), {}));
@@ -85,10 +77,10 @@ TEST(FilesTest, MissingFileRaises63) {
   std::filesystem::create_directory(folder.path() / "SUB");
   EXPECT_FALSE(files.Exists("NONE.DAT"));
   EXPECT_FALSE(files.Exists("SUB")) << "a folder is not a file";
-  EXPECT_EQ(ErrorNumberOf([&] { files.ReadLines("NONE.DAT"); }), err::kFileNotFound);
-  EXPECT_EQ(ErrorNumberOf([&] { files.ReadBytes("NONE.BMP"); }), err::kFileNotFound);
-  EXPECT_EQ(ErrorNumberOf([&] { files.ReadLines("SUB"); }), err::kFileNotFound);
-  EXPECT_EQ(ErrorNumberOf([&] { files.Delete("NONE.DAT"); }), err::kFileNotFound);
+  EXPECT_EQ(ErrorOf([&] { files.ReadLines("NONE.DAT"); }), err::kFileNotFound);
+  EXPECT_EQ(ErrorOf([&] { files.ReadBytes("NONE.BMP"); }), err::kFileNotFound);
+  EXPECT_EQ(ErrorOf([&] { files.ReadLines("SUB"); }), err::kFileNotFound);
+  EXPECT_EQ(ErrorOf([&] { files.Delete("NONE.DAT"); }), err::kFileNotFound);
 }
 
 TEST(FilesTest, SaveThatCannotBeFinishedLeavesNoTrace) {
@@ -96,11 +88,11 @@ TEST(FilesTest, SaveThatCannotBeFinishedLeavesNoTrace) {
   Files files(folder.path());
   // The target name is a folder: the new file cannot take its place.
   std::filesystem::create_directory(folder.path() / "1-C2.DAT");
-  EXPECT_EQ(ErrorNumberOf([&] { files.WriteLines("1-C2.DAT", {"x"}); }), err::kDriveNotReady);
+  EXPECT_EQ(ErrorOf([&] { files.WriteLines("1-C2.DAT", {"x"}); }), err::kDriveNotReady);
   EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "1-C2.DAT"));
   EXPECT_EQ(FilesIn(folder.path()), 1);
   // A folder that does not exist.
-  EXPECT_EQ(ErrorNumberOf([&] { files.WriteLines("NOWHERE/1-C2.DAT", {"x"}); }), err::kDriveNotReady);
+  EXPECT_EQ(ErrorOf([&] { files.WriteLines("NOWHERE/1-C2.DAT", {"x"}); }), err::kDriveNotReady);
 }
 
 TEST(FilesTest, SaveFailingHalfwayKeepsTheOldFile) {
@@ -114,7 +106,7 @@ TEST(FilesTest, SaveFailingHalfwayKeepsTheOldFile) {
   rlimit tiny = saved;
   tiny.rlim_cur = 16;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-  int error = ErrorNumberOf([&] { files.WriteLines("1-C2.DAT", {std::string(100, 'n')}); });
+  int error = ErrorOf([&] { files.WriteLines("1-C2.DAT", {std::string(100, 'n')}); });
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previous_handler);
   EXPECT_EQ(error, err::kDriveNotReady);
@@ -143,10 +135,10 @@ TEST(FilesTest, ANameThatLeadsToNoRegularFileIsAMissingFileAndNothingWaits) {
     Files files(folder.path());
     EXPECT_FALSE(files.Exists("1-C2.DAT"));
     EXPECT_FALSE(files.Readable("1-C2.DAT"));
-    EXPECT_EQ(ErrorNumberOf([&] { files.ReadText("1-C2.DAT"); }), err::kFileNotFound);
-    EXPECT_EQ(ErrorNumberOf([&] { files.ReadLines("1-C2.DAT", {.lines = 10}); }), err::kFileNotFound);
-    EXPECT_EQ(ErrorNumberOf([&] { files.ReadBytes("1-C2.DAT"); }), err::kFileNotFound);
-    EXPECT_EQ(ErrorNumberOf([&] { LoadBmp((folder.path() / "1-C2.DAT").string()); }), err::kFileNotFound);
+    EXPECT_EQ(ErrorOf([&] { files.ReadText("1-C2.DAT"); }), err::kFileNotFound);
+    EXPECT_EQ(ErrorOf([&] { files.ReadLines("1-C2.DAT", {.lines = 10}); }), err::kFileNotFound);
+    EXPECT_EQ(ErrorOf([&] { files.ReadBytes("1-C2.DAT"); }), err::kFileNotFound);
+    EXPECT_EQ(ErrorOf([&] { LoadBmp(files, "1-C2.DAT"); }), err::kFileNotFound);
   }
 }
 
@@ -163,7 +155,7 @@ TEST(FilesTest, AReaderTakesNoMoreThanItsLimits) {
   folder.Write("SHORT.DAT", "a\r\nb");
   EXPECT_EQ(files.ReadLines("SHORT.DAT", {.lines = 3}), (std::vector<std::string>{"a", "b"}));
   // A file larger than its kind can be is refused before it is read.
-  EXPECT_EQ(ErrorNumberOf([&] { files.ReadBytes("BIG.DAT", {.bytes = 1000, .too_large = err::kPictureUnreadable}); }),
+  EXPECT_EQ(ErrorOf([&] { files.ReadBytes("BIG.DAT", {.bytes = 1000, .too_large = err::kPictureUnreadable}); }),
             err::kPictureUnreadable);
   EXPECT_EQ(files.ReadBytes("SHORT.DAT", {.bytes = 4, .too_large = err::kPictureUnreadable}), "a\r\nb");
 }
@@ -204,6 +196,88 @@ TEST(FilesTest, LinesAreFoundWhereverTheirEndsFall) {
       ASSERT_EQ(files.ReadBytes("LINES.DAT", {.lines = limit}), text.substr(0, cut)) << "trial " << trial << " limit " << limit;
     }
   }
+}
+
+// The same reads, writes and look-ups on a folder and on files held in memory: what each
+// gives, or the error it raises.
+std::vector<std::string> Exercise(const Files& files) {
+  std::vector<std::string> seen;
+  auto note = [&](const std::function<std::string()>& action) {
+    try {
+      seen.push_back(action());
+    } catch (const GameError& e) {
+      seen.push_back("error " + std::to_string(e.number()));
+    }
+  };
+  auto lines = [](const std::vector<std::string>& read) {
+    std::string joined;
+    for (const std::string& line : read) joined += line + "|";
+    return joined;
+  };
+  files.WriteLines("1-S2.DAT", {"冒険者の宿", " 12 ", "x"});
+  note([&] { return files.ReadBytes("1-S2.DAT"); });
+  note([&] { return files.ReadText("1-s2.dat"); });
+  note([&] { return lines(files.ReadLines("1-S2.Dat", {.lines = 2})); });
+  note([&] { return files.ReadBytes("1-S2.DAT", {.bytes = 21}); });
+  note([&] { return files.ReadBytes("1-S2.DAT", {.bytes = 20, .too_large = err::kDriveNotReady}); });
+  note([&] { return std::to_string(files.Exists("1-s2.DAT")) + std::to_string(files.Readable("1-S2.dat")); });
+  files.WriteText("1-s2.dat", "new\r\n");
+  note([&] { return lines(files.ReadLines("1-S2.DAT")); });
+  note([&] { return files.ReadBytes("NONE.DAT"); });
+  note([&] { return std::to_string(files.Exists("NONE.DAT")) + std::to_string(files.Readable("NONE.DAT")); });
+  files.FailNext(Files::Access::kRead, "1-S2.DAT", err::kDriveNotReady);
+  note([&] { return files.ReadBytes("1-S2.DAT"); });
+  files.FailNext(Files::Access::kWrite, "1-S2.DAT", err::kWriteProtected);
+  note([&] {
+    files.WriteText("1-S2.DAT", "lost\r\n");
+    return std::string("written");
+  });
+  note([&] { return files.ReadBytes("1-S2.DAT"); });
+  note([&] {
+    files.Delete("1-S2.DAT");
+    return std::to_string(files.Exists("1-S2.DAT"));
+  });
+  note([&] {
+    files.Delete("1-S2.DAT");
+    return std::string("deleted twice");
+  });
+  return seen;
+}
+
+TEST(FilesTest, FilesHeldInMemoryActAsFilesOnDiskAndLeaveTheFolderAlone) {
+  TempFolder disk_folder, memory_folder;
+  const Files disk(disk_folder.path());
+  Files memory(memory_folder.path());
+  memory.HoldInMemory();
+  const std::vector<std::string> on_disk = Exercise(disk);
+  EXPECT_EQ(Exercise(memory), on_disk);
+  const std::vector<std::string> expected = {
+      "\x96\x60\x8c\xaf\x8e\xd2\x82\xcc\x8f\x68\r\n 12 \r\nx\r\n",
+      "冒険者の宿\r\n 12 \r\nx\r\n",
+      "冒険者の宿| 12 |",
+      "\x96\x60\x8c\xaf\x8e\xd2\x82\xcc\x8f\x68\r\n 12 \r\nx\r\n",
+      "error 72",
+      "11",
+      "new|",
+      "error 63",
+      "00",
+      "error 72",
+      "error 73",
+      "new\r\n",
+      "0",
+      "error 63",
+  };
+  EXPECT_EQ(on_disk, expected);
+  EXPECT_EQ(FilesIn(memory_folder.path()), 0);
+
+  // Files held from the start are found under any case, and all of them are handed back.
+  Files held(memory_folder.path());
+  held.HoldInMemory({{"A-TITLE.BMP", "picture"}, {"a-s2.dat", "1\r\n2\r\n"}});
+  EXPECT_EQ(held.ReadBytes("a-title.bmp"), "picture");
+  EXPECT_EQ(held.ReadLines("A-S2.DAT", {.lines = 1}), std::vector<std::string>{"1"});
+  held.WriteText("A-C2.DAT", "3\r\n");
+  EXPECT_EQ(held.HeldFiles(), (Files::Held{{"A-C2.DAT", "3\r\n"}, {"A-TITLE.BMP", "picture"}, {"a-s2.dat", "1\r\n2\r\n"}}));
+  EXPECT_EQ(FilesIn(memory_folder.path()), 0);
 }
 
 TEST(FilesTest, ASaveRemovesTheTemporariesOfItsOwnFileOnly) {
