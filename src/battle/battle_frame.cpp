@@ -3,7 +3,7 @@
 #include "battle/battle_steps.hpp"
 #include "battle/monster_groups.hpp"
 #include "common/grid_text.hpp"
-#include "common/waits.hpp"
+#include "common/wait.hpp"
 #include "magic/spell_frame.hpp"
 #include "magic/spell_rules.hpp"
 #include "scenario/control_array.hpp"

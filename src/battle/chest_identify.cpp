@@ -4,7 +4,7 @@
 #include "battle/battle_screen.hpp"
 #include "battle/chest.hpp"
 #include "common/grid_text.hpp"
-#include "common/waits.hpp"
+#include "common/wait.hpp"
 #include "magic/spell_frame.hpp"
 #include "magic/spell_payment.hpp"
 #include "platform/cp932.hpp"

@@ -5,7 +5,7 @@
 #include "battle/battle_screen.hpp"
 #include "battle/chest.hpp"
 #include "common/grid_text.hpp"
-#include "common/waits.hpp"
+#include "common/wait.hpp"
 #include "magic/spell_frame.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/floor_cells.hpp"

@@ -4,7 +4,7 @@
 #include "battle/battle_screen.hpp"
 #include "battle/chest.hpp"
 #include "common/grid_text.hpp"
-#include "common/waits.hpp"
+#include "common/wait.hpp"
 #include "magic/ability_pairs.hpp"
 #include "magic/spell_frame.hpp"
 #include "scenario/classes.hpp"

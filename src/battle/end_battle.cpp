@@ -7,7 +7,7 @@
 #include "common/grid_text.hpp"
 #include "common/level_experience.hpp"
 #include "common/party_order.hpp"
-#include "common/waits.hpp"
+#include "common/wait.hpp"
 #include "magic/spell_frame.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/floor_cells.hpp"

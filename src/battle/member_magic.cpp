@@ -5,7 +5,7 @@
 #include "battle/wish_spell.hpp"
 #include "common/grid_text.hpp"
 #include "common/item_breakage.hpp"
-#include "common/waits.hpp"
+#include "common/wait.hpp"
 #include "magic/miracle.hpp"
 #include "magic/spell_casting.hpp"
 #include "magic/spell_draws.hpp"

@@ -6,7 +6,7 @@
 #include "battle/hit_rules.hpp"
 #include "battle/monster_melee.hpp"
 #include "common/grid_text.hpp"
-#include "common/waits.hpp"
+#include "common/wait.hpp"
 #include "magic/spell_draws.hpp"
 #include "magic/spell_frame.hpp"
 #include "magic/spell_learning.hpp"

@@ -3,7 +3,7 @@
 #include "battle/monster_groups.hpp"
 #include "battle/round_actions.hpp"
 #include "common/grid_text.hpp"
-#include "common/waits.hpp"
+#include "common/wait.hpp"
 #include "magic/spell_draws.hpp"
 #include "magic/spell_frame.hpp"
 #include "magic/spell_rules.hpp"

@@ -4,7 +4,6 @@
 #include "battle/battle_steps.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
-#include "common/waits.hpp"
 #include "magic/spell_frame.hpp"
 #include "magic/spell_rules.hpp"
 #include "scenario/control_array.hpp"

@@ -8,7 +8,7 @@
 #include "battle/chest.hpp"
 #include "common/grid_text.hpp"
 #include "common/party_order.hpp"
-#include "common/waits.hpp"
+#include "common/wait.hpp"
 #include "magic/spell_frame.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/terms.hpp"

@@ -4,7 +4,7 @@
 #include "battle/battle.hpp"
 #include "battle/battle_screen.hpp"
 #include "common/grid_text.hpp"
-#include "common/waits.hpp"
+#include "common/wait.hpp"
 #include "magic/miracle_offer.hpp"
 #include "magic/spell_frame.hpp"
 #include "scenario/control_array.hpp"

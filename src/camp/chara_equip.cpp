@@ -9,7 +9,6 @@
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/item_lists.hpp"
-#include "common/waits.hpp"
 #include "scenario/classes.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"

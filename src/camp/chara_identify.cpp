@@ -6,7 +6,7 @@
 #include "camp/item_slot_list.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
-#include "common/waits.hpp"
+#include "common/wait.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/items.hpp"

@@ -7,7 +7,6 @@
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/party_lines.hpp"
-#include "common/waits.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/floor_cells.hpp"
 #include "scenario/game.hpp"

@@ -5,7 +5,6 @@
 
 #include "camp/camp_parts.hpp"
 #include "common/grid_text.hpp"
-#include "common/waits.hpp"
 #include "data_files/character_file.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"

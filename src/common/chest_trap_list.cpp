@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "common/waits.hpp"
+#include "common/wait.hpp"
 #include "scenario/game.hpp"
 #include "scenario/terms.hpp"
 

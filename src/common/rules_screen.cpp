@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/grid_text.hpp"
-#include "common/waits.hpp"
+#include "common/wait.hpp"
 #include "platform/cp932.hpp"
 #include "scenario/game.hpp"
 #include "scenario/terms.hpp"

@@ -1,4 +1,5 @@
-// The waits for a key or a left click, and the left-click handler they arm.
+// The waits for a key or a left click, the left-click handler they arm, and the two waits
+// built on them: TMWAIT, the pause after a message, and WAT, the wait that ends a page.
 #pragma once
 
 #include <string>
@@ -43,5 +44,21 @@ void WaitClickOrKeyAtRow(Game& game, std::string_view first, std::string_view se
 // The wait after a message: arms the click, sets the text colour and WaitPromptRow, waits with
 // WaitClickOrKeyAtRow and disables the click event when a key ended the wait.
 void WaitAtPromptRow(Game& game, int row, int text_colour);
+
+// The prompt rows of the two waits.
+inline constexpr int kMessageWaitPromptRow = 15;
+inline constexpr int kPageWaitPromptRow = 23;
+// The message time (ControlArray element 22) that waits for a key or a click.
+inline constexpr int kMessageWaitForInput = 10000;
+
+// The pause after a message, by the player's message time: none at 0, a key or a click with
+// the prompt blinking on row 15 at 10000, otherwise INT(time / 20) ticks of sleep.
+void TMWAIT(Game& game);
+
+// Waits for a key or a click while the prompt blinks on row 23; the prompt stays.
+void WAT(Game& game);
+
+// WAT's wait with two fixed texts blinking on a row in place of the prompt terms.
+void WaitWithBlinkingTexts(Game& game, int row, std::string_view first, std::string_view second);
 
 }  // namespace tavro

@@ -3,7 +3,6 @@
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/party_lines.hpp"
-#include "common/waits.hpp"
 #include "labyrinth/labyrinth_screen.hpp"
 #include "labyrinth/square_event_parts.hpp"
 #include "labyrinth/square_events.hpp"

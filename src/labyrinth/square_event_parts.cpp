@@ -4,7 +4,6 @@
 
 #include "common/click_box.hpp"
 #include "common/framed_box.hpp"
-#include "common/waits.hpp"
 #include "scenario/game.hpp"
 #include "common/wait.hpp"
 

@@ -5,7 +5,6 @@
 #include "common/grid_text.hpp"
 #include "common/party_lines.hpp"
 #include "common/typed_reply.hpp"
-#include "common/waits.hpp"
 #include "labyrinth/labyrinth_screen.hpp"
 #include "labyrinth/square_event_parts.hpp"
 #include "labyrinth/square_events.hpp"

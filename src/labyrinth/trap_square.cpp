@@ -1,6 +1,6 @@
 // The trap squares: pits and cave-ins take hit points, poison pools and mist poison.
 #include "common/grid_text.hpp"
-#include "common/waits.hpp"
+#include "common/wait.hpp"
 #include "labyrinth/labyrinth_screen.hpp"
 #include "labyrinth/square_event_parts.hpp"
 #include "labyrinth/square_events.hpp"

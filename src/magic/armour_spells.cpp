@@ -2,7 +2,7 @@
 // raised, the party's weapons strengthened and the party shielded from spells.
 #include <algorithm>
 
-#include "common/waits.hpp"
+#include "common/wait.hpp"
 #include "magic/spell_draws.hpp"
 #include "magic/spell_effects.hpp"
 #include "magic/spell_rules.hpp"

@@ -2,7 +2,7 @@
 // element columns or the members' items, and the caster's ability radiation.
 #include <algorithm>
 
-#include "common/waits.hpp"
+#include "common/wait.hpp"
 #include "magic/spell_draws.hpp"
 #include "magic/spell_effects.hpp"
 #include "magic/spell_rules.hpp"

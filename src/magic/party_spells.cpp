@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/return_to_town.hpp"
-#include "common/waits.hpp"
+#include "common/wait.hpp"
 #include "magic/spell_casting.hpp"
 #include "magic/spell_draws.hpp"
 #include "magic/spell_effects.hpp"

@@ -1,6 +1,6 @@
 // The friendly battle boosts: the armour class lowered for a battle or for the expedition, one
 // ability raised for the battle, and the hit rate raised.
-#include "common/waits.hpp"
+#include "common/wait.hpp"
 #include "magic/spell_casting.hpp"
 #include "magic/spell_effects.hpp"
 #include "magic/spell_rules.hpp"

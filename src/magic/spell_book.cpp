@@ -6,7 +6,6 @@
 
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
-#include "common/waits.hpp"
 #include "magic/spell_grid.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "common/waits.hpp"
+#include "common/wait.hpp"
 #include "magic/spell_effects.hpp"
 #include "magic/spell_rules.hpp"
 #include "scenario/control_array.hpp"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "common/waits.hpp"
+#include "common/wait.hpp"
 #include "magic/spell_draws.hpp"
 
 namespace tavro {

@@ -2,7 +2,7 @@
 // floor in battle, with the rock, surface and town outcomes.
 #include "common/grid_text.hpp"
 #include "common/return_to_town.hpp"
-#include "common/waits.hpp"
+#include "common/wait.hpp"
 #include "magic/spell_casting.hpp"
 #include "magic/spell_draws.hpp"
 #include "magic/spell_effects.hpp"

@@ -6,7 +6,7 @@
 
 #include "common/click_box.hpp"
 #include "scenario/game.hpp"
-#include "common/waits.hpp"
+#include "common/wait.hpp"
 #include "settings_editor/ability_rules.hpp"
 #include "settings_editor/editor_page.hpp"
 

@@ -2,7 +2,7 @@
 // check that keeps level 20 within the game's reach, the preview and the level cap.
 #include <string>
 
-#include "common/waits.hpp"
+#include "common/wait.hpp"
 #include "scenario/experience.hpp"
 #include "scenario/game.hpp"
 #include "settings_editor/class_editor.hpp"

@@ -6,7 +6,6 @@
 #include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
-#include "common/waits.hpp"
 #include "magic/sex_modifiers.hpp"
 #include "magic/spell_draws.hpp"
 #include "scenario/classes.hpp"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "common/grid_text.hpp"
-#include "common/waits.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/terms.hpp"

@@ -1,7 +1,6 @@
 // The town's entries at the end of a load for play.
 #include "town/load_handover.hpp"
 
-#include "common/waits.hpp"
 #include "scenario/game.hpp"
 #include "common/wait.hpp"
 

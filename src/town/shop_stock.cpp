@@ -6,7 +6,6 @@
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/party_upkeep.hpp"
-#include "common/waits.hpp"
 #include "scenario/game.hpp"
 #include "scenario/terms.hpp"
 #include "common/wait.hpp"

@@ -10,7 +10,6 @@
 #include "common/grid_text.hpp"
 #include "common/member_buttons.hpp"
 #include "common/party_lines.hpp"
-#include "common/waits.hpp"
 #include "magic/spell_draws.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"

@@ -10,7 +10,6 @@
 #include "common/grid_text.hpp"
 #include "common/party_lines.hpp"
 #include "common/typed_reply.hpp"
-#include "common/waits.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/terms.hpp"

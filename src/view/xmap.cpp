@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "common/waits.hpp"
+#include "common/wait.hpp"
 #include "scenario/terms.hpp"
 #include "view/map_marks.hpp"
 #include "view/number_field.hpp"

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "common/waits.hpp"
 #include "common/wait.hpp"
 
 namespace tavro {
