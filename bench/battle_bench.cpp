@@ -7,7 +7,7 @@
 
 #include "battle/battle.hpp"
 #include "battle/battle_steps.hpp"
-#include "battle/round_actions.hpp"
+#include "battle/round/round_actions.hpp"
 #include "common/combat_values.hpp"
 #include "no_input.hpp"
 #include "platform/headless.hpp"

@@ -3,7 +3,7 @@
 #include "battle/fight.hpp"
 
 #include "battle/battle_steps.hpp"
-#include "battle/orders.hpp"
+#include "battle/orders/orders.hpp"
 
 namespace tavro {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "battle/round_values.hpp"
+#include "battle/round/round_values.hpp"
 #include "scenario/battle_tables.hpp"
 
 namespace tavro {

@@ -2,7 +2,7 @@
 // floor's edit.
 #pragma once
 
-#include "content_editors/monster_editor.hpp"
+#include "content_editors/monster/monster_editor.hpp"
 #include "places/maker_place.hpp"
 
 namespace tavro {

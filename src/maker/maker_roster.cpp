@@ -7,7 +7,7 @@
 #include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
-#include "content_editors/character_editor.hpp"
+#include "content_editors/character/character_editor.hpp"
 #include "scenario/game.hpp"
 #include "common/wait.hpp"
 

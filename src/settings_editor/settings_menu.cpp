@@ -7,7 +7,7 @@
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "settings_editor/settings_pages.hpp"
-#include "content_editors/spell_editor.hpp"
+#include "content_editors/spell/spell_editor.hpp"
 
 namespace tavro {
 
