@@ -4,7 +4,7 @@
 #include <limits>
 #include <memory>
 
-#include "../scenario/error_number.hpp"
+#include "../platform/error_number.hpp"
 #include "data_files/scramble.hpp"
 #include "scenario/state.hpp"
 

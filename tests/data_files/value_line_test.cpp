@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "../scenario/error_number.hpp"
+#include "../platform/error_number.hpp"
 #include "platform/error.hpp"
 
 namespace tavro {

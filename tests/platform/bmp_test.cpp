@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "../scenario/error_number.hpp"
+#include "error_number.hpp"
 #include "platform/error.hpp"
 #include "platform/files.hpp"
 #include "platform/screen.hpp"

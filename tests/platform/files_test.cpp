@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "../scenario/error_number.hpp"
+#include "error_number.hpp"
 #include "platform/error.hpp"
 #include "platform/screen.hpp"
 #include "temp_folder.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "error_number.hpp"
+#include "../platform/error_number.hpp"
 #include "platform/error.hpp"
 #include "scenario/numbers.hpp"
 

@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "error_number.hpp"
+#include "../platform/error_number.hpp"
 #include "platform/error.hpp"
 
 namespace tavro {
