@@ -13,11 +13,11 @@
 
 #include "bench_scenario.hpp"
 #include "data_files/character_file.hpp"
-#include "scenario/control_array.hpp"
 #include "places/floor_loading.hpp"
 #include "places/load_road.hpp"
 #include "places/place.hpp"
 #include "places/slots.hpp"
+#include "scenario/control_array.hpp"
 
 namespace tavro::bench {
 namespace {

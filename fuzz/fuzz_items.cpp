@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/error.hpp"
 #include "data_files/value_line.hpp"
+#include "platform/error.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // The first byte chooses the order of the kinds, so that each kind meets every place.

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "fuzz_game.hpp"
+#include "places/error_trap.hpp"
+#include "places/place.hpp"
+#include "places/slots.hpp"
 #include "platform/headless.hpp"
 #include "program.hpp"
 #include "scenario/builtin_names.hpp"
 #include "scenario/control_array.hpp"
-#include "places/error_trap.hpp"
-#include "places/place.hpp"
-#include "places/slots.hpp"
 #include "test_scenario.hpp"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "fuzz_game.hpp"
 #include "labyrinth/square_events.hpp"
-#include "platform/headless.hpp"
 #include "places/error_trap.hpp"
+#include "platform/headless.hpp"
 #include "scenario/floor_cells.hpp"
 #include "scenario/party.hpp"
 

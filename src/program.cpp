@@ -8,22 +8,22 @@
 
 #include "labyrinth/enter_labyrinth.hpp"
 #include "maker/divavev.hpp"
-#include "platform/error.hpp"
 #include "places/error_trap.hpp"
 #include "places/first_menu.hpp"
 #include "places/floor_loading.hpp"
 #include "places/load_road.hpp"
-#include "scenario/game.hpp"
 #include "places/place.hpp"
 #include "places/program_end.hpp"
 #include "places/startup.hpp"
+#include "platform/error.hpp"
+#include "scenario/game.hpp"
 #include "town/castle.hpp"
 #include "town/inn.hpp"
+#include "town/load_handover.hpp"
 #include "town/shop.hpp"
 #include "town/tavern.hpp"
 #include "town/temple.hpp"
 #include "town/town_menu.hpp"
-#include "town/load_handover.hpp"
 
 namespace tavro {
 

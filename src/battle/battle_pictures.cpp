@@ -2,12 +2,12 @@
 #include "battle/battle_pictures.hpp"
 
 #include "battle/battle.hpp"
+#include "data_files/value_line.hpp"
 #include "magic/spell_rules.hpp"
 #include "platform/error.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/monsters.hpp"
 #include "scenario/settings.hpp"
-#include "data_files/value_line.hpp"
 
 namespace tavro {
 

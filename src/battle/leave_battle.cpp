@@ -1,7 +1,7 @@
 // LeaveBattle: FIGHT's only way out.
 #include "battle/battle_steps.hpp"
-#include "scenario/control_array.hpp"
 #include "common/music.hpp"
+#include "scenario/control_array.hpp"
 
 namespace tavro {
 

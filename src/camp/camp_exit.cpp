@@ -1,11 +1,11 @@
 // Leaving the camp for good: disband, save and suspend, or quit without saving, each asked first.
 #include "camp/camp_parts.hpp"
 #include "common/grid_text.hpp"
+#include "common/music.hpp"
 #include "data_files/character_file.hpp"
+#include "places/program_end.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "common/music.hpp"
-#include "places/program_end.hpp"
 #include "scenario/terms.hpp"
 #include "training/guild_parts.hpp"
 

@@ -4,19 +4,19 @@
 #include "camp/camp_parts.hpp"
 #include "camp/chara.hpp"
 #include "camp/settings_menu.hpp"
-#include "common/click_box.hpp"
 #include "common/chest_trap_list.hpp"
+#include "common/click_box.hpp"
 #include "common/combat_values.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
+#include "common/music.hpp"
 #include "common/party_lines.hpp"
+#include "common/wait.hpp"
 #include "magic/spell_book.hpp"
 #include "magic/spell_casting.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "common/music.hpp"
 #include "scenario/terms.hpp"
-#include "common/wait.hpp"
 
 namespace tavro {
 

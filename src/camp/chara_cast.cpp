@@ -8,6 +8,7 @@
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/level_experience.hpp"
+#include "common/wait.hpp"
 #include "magic/miracle.hpp"
 #include "magic/miracle_offer.hpp"
 #include "magic/spell_casting.hpp"
@@ -19,7 +20,6 @@
 #include "scenario/settings.hpp"
 #include "scenario/spells.hpp"
 #include "scenario/terms.hpp"
-#include "common/wait.hpp"
 #include "training/guild_parts.hpp"
 
 namespace tavro {

@@ -9,13 +9,13 @@
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/item_lists.hpp"
+#include "common/wait.hpp"
 #include "scenario/classes.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/items.hpp"
 #include "scenario/settings.hpp"
 #include "scenario/terms.hpp"
-#include "common/wait.hpp"
 #include "training/guild_parts.hpp"
 
 namespace tavro {

@@ -10,10 +10,10 @@
 #include "common/grid_text.hpp"
 #include "common/item_lists.hpp"
 #include "common/typed_reply.hpp"
+#include "common/wait.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/terms.hpp"
-#include "common/wait.hpp"
 #include "training/guild_parts.hpp"
 
 namespace tavro {

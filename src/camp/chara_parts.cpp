@@ -7,12 +7,12 @@
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/party_lines.hpp"
+#include "common/wait.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/floor_cells.hpp"
 #include "scenario/game.hpp"
 #include "scenario/settings.hpp"
 #include "scenario/terms.hpp"
-#include "common/wait.hpp"
 #include "training/guild_parts.hpp"
 
 namespace tavro {

@@ -5,11 +5,11 @@
 #include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
+#include "common/music.hpp"
+#include "common/wait.hpp"
 #include "platform/input.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "common/music.hpp"
-#include "common/wait.hpp"
 
 namespace tavro {
 

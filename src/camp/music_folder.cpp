@@ -5,11 +5,11 @@
 #include "camp/settings_parts.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
+#include "common/music.hpp"
 #include "common/typed_reply.hpp"
+#include "common/wait.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "common/music.hpp"
-#include "common/wait.hpp"
 #include "training/guild_parts.hpp"
 
 namespace tavro {

@@ -5,10 +5,10 @@
 #include "camp/settings_parts.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
-#include "scenario/control_array.hpp"
-#include "scenario/game.hpp"
 #include "common/music.hpp"
 #include "common/wait.hpp"
+#include "scenario/control_array.hpp"
+#include "scenario/game.hpp"
 
 namespace tavro {
 

@@ -5,12 +5,12 @@
 
 #include "camp/camp_parts.hpp"
 #include "common/grid_text.hpp"
+#include "common/wait.hpp"
 #include "data_files/character_file.hpp"
+#include "places/program_end.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "places/program_end.hpp"
 #include "scenario/terms.hpp"
-#include "common/wait.hpp"
 
 namespace tavro {
 

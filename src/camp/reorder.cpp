@@ -8,9 +8,9 @@
 #include "common/grid_text.hpp"
 #include "common/party_lines.hpp"
 #include "common/party_order.hpp"
+#include "common/wait.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "common/wait.hpp"
 
 namespace tavro {
 

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "common/framed_box.hpp"
+#include "common/wait.hpp"
 #include "platform/line_input.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "common/wait.hpp"
 
 namespace tavro {
 

@@ -2,9 +2,9 @@
 #include "common/typed_reply.hpp"
 
 #include "common/number_chooser.hpp"
+#include "data_files/value_line.hpp"
 #include "platform/line_input.hpp"
 #include "scenario/game.hpp"
-#include "data_files/value_line.hpp"
 
 namespace tavro {
 

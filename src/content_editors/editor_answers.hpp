@@ -6,9 +6,9 @@
 #include <string>
 
 #include "common/click_box.hpp"
+#include "common/wait.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "common/wait.hpp"
 
 namespace tavro {
 

@@ -1,10 +1,10 @@
 // The character file's layout, one list of items for the reader and the writer, and its saves.
 #include "data_files/character_file.hpp"
 
+#include "data_files/item_io.hpp"
+#include "data_files/scramble.hpp"
 #include "platform/error.hpp"
 #include "scenario/game.hpp"
-#include "data_files/scramble.hpp"
-#include "data_files/item_io.hpp"
 
 namespace tavro {
 

@@ -1,10 +1,10 @@
 // The floor files' layout, one list of items for the reader and the writer.
 #include "data_files/floor_file.hpp"
 
+#include "data_files/item_io.hpp"
+#include "data_files/scramble.hpp"
 #include "platform/cp932.hpp"
 #include "scenario/game.hpp"
-#include "data_files/scramble.hpp"
-#include "data_files/item_io.hpp"
 
 namespace tavro {
 

@@ -1,9 +1,9 @@
 // The scenario file's layout, one list of items for the reader and the writer.
 #include "data_files/scenario_file.hpp"
 
-#include "scenario/game.hpp"
-#include "data_files/scramble.hpp"
 #include "data_files/item_io.hpp"
+#include "data_files/scramble.hpp"
+#include "scenario/game.hpp"
 
 namespace tavro {
 

@@ -1,8 +1,8 @@
 // Writing the built scenario: its scenario file and character file.
-#include "generator/build_stages.hpp"
 #include "data_files/character_file.hpp"
-#include "scenario/game.hpp"
 #include "data_files/scenario_file.hpp"
+#include "generator/build_stages.hpp"
+#include "scenario/game.hpp"
 
 namespace tavro {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "common/grid_text.hpp"
+#include "data_files/floor_file.hpp"
 #include "generator/build_stages.hpp"
 #include "generator/carve_floor.hpp"
-#include "data_files/floor_file.hpp"
 #include "scenario/game.hpp"
 
 namespace tavro {

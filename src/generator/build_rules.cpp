@@ -3,10 +3,10 @@
 #include <string_view>
 #include <utility>
 
+#include "data_files/scramble.hpp"
 #include "generator/build_stages.hpp"
 #include "scenario/builtin_names.hpp"
 #include "scenario/game.hpp"
-#include "data_files/scramble.hpp"
 #include "scenario/terms.hpp"
 
 namespace tavro {

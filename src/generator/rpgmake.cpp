@@ -3,12 +3,12 @@
 
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
+#include "common/wait.hpp"
 #include "generator/build_stages.hpp"
 #include "generator/floor_grid.hpp"
-#include "scenario/game.hpp"
 #include "places/slots.hpp"
+#include "scenario/game.hpp"
 #include "scenario/table_reset.hpp"
-#include "common/wait.hpp"
 
 namespace tavro {
 

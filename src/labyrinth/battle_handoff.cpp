@@ -6,10 +6,10 @@
 #include "battle/fight.hpp"
 #include "common/combat_values.hpp"
 #include "common/grid_text.hpp"
+#include "common/music.hpp"
 #include "labyrinth/labyrinth_screen.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "common/music.hpp"
 
 namespace tavro {
 

@@ -6,16 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "camp/camp.hpp"
 #include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
+#include "common/music.hpp"
+#include "common/wait.hpp"
 #include "labyrinth/labyrinth_screen.hpp"
-#include "camp/camp.hpp"
 #include "labyrinth/movement.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "common/music.hpp"
-#include "common/wait.hpp"
 #include "view/views.hpp"
 
 namespace tavro {

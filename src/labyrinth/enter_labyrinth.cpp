@@ -6,21 +6,21 @@
 #include <optional>
 #include <string>
 
+#include "camp/camp.hpp"
 #include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/message_time.hpp"
+#include "common/music.hpp"
 #include "common/party_lines.hpp"
+#include "common/wait.hpp"
+#include "data_files/character_file.hpp"
 #include "labyrinth/labyrinth_loop.hpp"
-#include "camp/camp.hpp"
 #include "labyrinth/transfers.hpp"
 #include "platform/cp932.hpp"
-#include "data_files/character_file.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "common/music.hpp"
 #include "scenario/terms.hpp"
-#include "common/wait.hpp"
 #include "town/load_handover.hpp"
 
 namespace tavro {

@@ -6,10 +6,10 @@
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/party_lines.hpp"
+#include "common/wait.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/numbers.hpp"
-#include "common/wait.hpp"
 #include "view/views.hpp"
 
 namespace tavro {

@@ -3,14 +3,14 @@
 #include <optional>
 
 #include "common/grid_text.hpp"
+#include "common/wait.hpp"
+#include "data_files/value_line.hpp"
 #include "labyrinth/square_event_parts.hpp"
 #include "labyrinth/square_events.hpp"
+#include "places/error_trap.hpp"
 #include "platform/error.hpp"
 #include "scenario/control_array.hpp"
-#include "places/error_trap.hpp"
 #include "scenario/game.hpp"
-#include "data_files/value_line.hpp"
-#include "common/wait.hpp"
 
 namespace tavro {
 

@@ -4,8 +4,8 @@
 
 #include "common/click_box.hpp"
 #include "common/framed_box.hpp"
-#include "scenario/game.hpp"
 #include "common/wait.hpp"
+#include "scenario/game.hpp"
 
 namespace tavro {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/grid_text.hpp"
+#include "common/music.hpp"
 #include "common/return_to_town.hpp"
 #include "labyrinth/floor_targets.hpp"
 #include "labyrinth/labyrinth_screen.hpp"
@@ -12,7 +13,6 @@
 #include "labyrinth/transfers.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "common/music.hpp"
 
 namespace tavro {
 

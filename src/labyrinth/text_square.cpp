@@ -5,17 +5,17 @@
 #include "common/grid_text.hpp"
 #include "common/party_lines.hpp"
 #include "common/typed_reply.hpp"
+#include "common/wait.hpp"
+#include "data_files/value_line.hpp"
 #include "labyrinth/labyrinth_screen.hpp"
 #include "labyrinth/square_event_parts.hpp"
 #include "labyrinth/square_events.hpp"
+#include "places/error_trap.hpp"
 #include "platform/cp932.hpp"
 #include "platform/error.hpp"
 #include "scenario/control_array.hpp"
-#include "places/error_trap.hpp"
 #include "scenario/game.hpp"
 #include "scenario/name_table.hpp"
-#include "data_files/value_line.hpp"
-#include "common/wait.hpp"
 
 namespace tavro {
 

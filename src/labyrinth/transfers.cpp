@@ -1,16 +1,16 @@
 // Warps, chutes, the key-item and level gates, and the floor load of the labyrinth.
 #include "labyrinth/transfers.hpp"
 
+#include "common/music.hpp"
 #include "common/return_to_town.hpp"
 #include "labyrinth/battle_handoff.hpp"
 #include "labyrinth/floor_targets.hpp"
 #include "labyrinth/labyrinth_screen.hpp"
 #include "labyrinth/refusal.hpp"
 #include "labyrinth/square_event_parts.hpp"
-#include "scenario/control_array.hpp"
 #include "places/floor_change.hpp"
+#include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "common/music.hpp"
 
 namespace tavro {
 

@@ -10,11 +10,11 @@
 #include "common/grid_text.hpp"
 #include "common/party_order.hpp"
 #include "common/return_to_town.hpp"
+#include "common/wait.hpp"
 #include "magic/miracle_parts.hpp"
 #include "magic/spell_casting.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/terms.hpp"
-#include "common/wait.hpp"
 
 namespace tavro {
 

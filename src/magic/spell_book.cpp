@@ -6,12 +6,12 @@
 
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
+#include "common/wait.hpp"
 #include "magic/spell_grid.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/name_table.hpp"
 #include "scenario/terms.hpp"
-#include "common/wait.hpp"
 
 namespace tavro {
 

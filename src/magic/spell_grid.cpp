@@ -6,11 +6,11 @@
 
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
+#include "common/wait.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/name_table.hpp"
 #include "scenario/terms.hpp"
-#include "common/wait.hpp"
 
 namespace tavro {
 

@@ -7,8 +7,8 @@
 #include "magic/spell_draws.hpp"
 #include "magic/spell_effects.hpp"
 #include "magic/teleport_grids.hpp"
-#include "scenario/control_array.hpp"
 #include "places/floor_change.hpp"
+#include "scenario/control_array.hpp"
 #include "scenario/tables.hpp"
 
 namespace tavro {

@@ -19,10 +19,10 @@
 #include "maker/pin.hpp"
 #include "maker/save_and_end.hpp"
 #include "maker/slot_choice.hpp"
-#include "platform/error.hpp"
-#include "scenario/game.hpp"
 #include "places/maker_load.hpp"
 #include "places/maker_save.hpp"
+#include "platform/error.hpp"
+#include "scenario/game.hpp"
 
 namespace tavro {
 

@@ -3,9 +3,9 @@
 
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
+#include "common/wait.hpp"
 #include "content_editors/item/item_editor.hpp"
 #include "scenario/game.hpp"
-#include "common/wait.hpp"
 #include "settings_editor/settings_menu.hpp"
 
 namespace tavro {

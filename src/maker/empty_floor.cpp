@@ -5,9 +5,9 @@
 
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
-#include "scenario/game.hpp"
-#include "places/maker_floor_file.hpp"
 #include "common/wait.hpp"
+#include "places/maker_floor_file.hpp"
+#include "scenario/game.hpp"
 
 namespace tavro {
 

@@ -6,10 +6,10 @@
 
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
-#include "maker/maker_screen.hpp"
-#include "scenario/game.hpp"
-#include "places/title.hpp"
 #include "common/wait.hpp"
+#include "maker/maker_screen.hpp"
+#include "places/title.hpp"
+#include "scenario/game.hpp"
 
 namespace tavro {
 

@@ -7,9 +7,9 @@
 #include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
+#include "common/wait.hpp"
 #include "content_editors/character/character_editor.hpp"
 #include "scenario/game.hpp"
-#include "common/wait.hpp"
 
 namespace tavro {
 

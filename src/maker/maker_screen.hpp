@@ -1,8 +1,8 @@
 // The backgrounds of the maker's screens.
 #pragma once
 
-#include "scenario/game.hpp"
 #include "places/title.hpp"
+#include "scenario/game.hpp"
 
 namespace tavro {
 

@@ -3,15 +3,15 @@
 
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
+#include "common/wait.hpp"
+#include "data_files/scramble.hpp"
 #include "generator/floor_grid.hpp"
 #include "generator/rpgmake.hpp"
 #include "maker/blank_scenario.hpp"
 #include "maker/maker_screen.hpp"
 #include "maker/pin.hpp"
-#include "platform/cp932.hpp"
-#include "data_files/scramble.hpp"
 #include "places/slots.hpp"
-#include "common/wait.hpp"
+#include "platform/cp932.hpp"
 
 namespace tavro {
 

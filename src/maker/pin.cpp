@@ -6,10 +6,10 @@
 #include "common/grid_text.hpp"
 #include "common/number_chooser.hpp"
 #include "common/typed_reply.hpp"
-#include "platform/cp932.hpp"
-#include "scenario/game.hpp"
 #include "places/maker_load.hpp"
 #include "places/maker_save.hpp"
+#include "platform/cp932.hpp"
+#include "scenario/game.hpp"
 
 namespace tavro {
 

@@ -5,11 +5,11 @@
 
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
+#include "common/wait.hpp"
 #include "maker/maker_screen.hpp"
-#include "scenario/game.hpp"
 #include "places/maker_save.hpp"
 #include "places/program_end.hpp"
-#include "common/wait.hpp"
+#include "scenario/game.hpp"
 
 namespace tavro {
 

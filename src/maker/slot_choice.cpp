@@ -3,9 +3,9 @@
 
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
+#include "common/wait.hpp"
 #include "maker/maker_screen.hpp"
 #include "places/slots.hpp"
-#include "common/wait.hpp"
 
 namespace tavro {
 

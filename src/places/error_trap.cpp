@@ -3,13 +3,13 @@
 
 #include <stdexcept>
 
-#include "platform/error.hpp"
-#include "scenario/control_array.hpp"
-#include "scenario/game.hpp"
+#include "common/wait.hpp"
 #include "places/load_road.hpp"
 #include "places/program_end.hpp"
 #include "places/slots.hpp"
-#include "common/wait.hpp"
+#include "platform/error.hpp"
+#include "scenario/control_array.hpp"
+#include "scenario/game.hpp"
 
 namespace tavro {
 

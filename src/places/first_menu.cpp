@@ -4,12 +4,12 @@
 #include <array>
 
 #include "common/click_box.hpp"
+#include "common/wait.hpp"
+#include "places/slots.hpp"
+#include "places/title.hpp"
 #include "platform/input.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "places/slots.hpp"
-#include "places/title.hpp"
-#include "common/wait.hpp"
 
 namespace tavro {
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "common/click_box.hpp"
-#include "data_files/character_file.hpp"
-#include "scenario/game.hpp"
-#include "places/program_end.hpp"
-#include "data_files/scramble.hpp"
 #include "common/wait.hpp"
+#include "data_files/character_file.hpp"
+#include "data_files/scramble.hpp"
+#include "places/program_end.hpp"
+#include "scenario/game.hpp"
 
 namespace tavro {
 

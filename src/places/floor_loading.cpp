@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "data_files/floor_file.hpp"
-#include "scenario/game.hpp"
 #include "data_files/value_line.hpp"
+#include "scenario/game.hpp"
 
 namespace tavro {
 

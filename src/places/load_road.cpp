@@ -3,18 +3,18 @@
 
 #include <stdexcept>
 
-#include "scenario/builtin_names.hpp"
 #include "data_files/character_file.hpp"
-#include "places/floor_loading.hpp"
-#include "scenario/game.hpp"
 #include "data_files/load_checks.hpp"
 #include "data_files/load_conversions.hpp"
 #include "data_files/scenario_file.hpp"
+#include "data_files/value_line.hpp"
+#include "places/floor_loading.hpp"
 #include "places/slots.hpp"
+#include "places/title.hpp"
+#include "scenario/builtin_names.hpp"
+#include "scenario/game.hpp"
 #include "scenario/table_reset.hpp"
 #include "scenario/terms.hpp"
-#include "places/title.hpp"
-#include "data_files/value_line.hpp"
 
 namespace tavro {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <utility>
 
-#include "platform/error.hpp"
 #include "data_files/floor_file.hpp"
-#include "scenario/game.hpp"
-#include "places/maker_load.hpp"
 #include "data_files/scramble.hpp"
 #include "data_files/value_line.hpp"
+#include "places/maker_load.hpp"
+#include "platform/error.hpp"
+#include "scenario/game.hpp"
 
 namespace tavro {
 

@@ -3,16 +3,16 @@
 
 #include <string>
 
-#include "platform/error.hpp"
 #include "data_files/character_file.hpp"
-#include "scenario/game.hpp"
 #include "data_files/load_checks.hpp"
 #include "data_files/scenario_file.hpp"
 #include "data_files/scramble.hpp"
-#include "places/slots.hpp"
-#include "scenario/table_reset.hpp"
-#include "places/title.hpp"
 #include "data_files/value_line.hpp"
+#include "places/slots.hpp"
+#include "places/title.hpp"
+#include "platform/error.hpp"
+#include "scenario/game.hpp"
+#include "scenario/table_reset.hpp"
 
 namespace tavro {
 

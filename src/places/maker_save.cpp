@@ -2,11 +2,11 @@
 #include "places/maker_save.hpp"
 
 #include "data_files/character_file.hpp"
-#include "scenario/game.hpp"
+#include "data_files/scenario_file.hpp"
 #include "places/maker_floor_file.hpp"
 #include "places/maker_load.hpp"
-#include "data_files/scenario_file.hpp"
 #include "places/slots.hpp"
+#include "scenario/game.hpp"
 
 namespace tavro {
 

@@ -2,12 +2,12 @@
 // error screen, and the save before the camp leaves.
 #include "places/program_end.hpp"
 
-#include "platform/error.hpp"
-#include "data_files/character_file.hpp"
-#include "scenario/control_array.hpp"
-#include "scenario/game.hpp"
 #include "common/music.hpp"
 #include "common/wait.hpp"
+#include "data_files/character_file.hpp"
+#include "platform/error.hpp"
+#include "scenario/control_array.hpp"
+#include "scenario/game.hpp"
 
 namespace tavro {
 

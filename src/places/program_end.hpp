@@ -2,8 +2,8 @@
 // error screen, and the save before the camp leaves.
 #pragma once
 
-#include "scenario/characters.hpp"
 #include "places/place.hpp"
+#include "scenario/characters.hpp"
 
 namespace tavro {
 

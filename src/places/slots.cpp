@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "platform/error.hpp"
 #include "places/error_trap.hpp"
+#include "platform/error.hpp"
 #include "scenario/game.hpp"
 
 namespace tavro {

@@ -1,11 +1,11 @@
 // The program's start and its restart point.
 #include "places/startup.hpp"
 
-#include "scenario/builtin_names.hpp"
-#include "scenario/game.hpp"
+#include "common/wait.hpp"
 #include "places/slots.hpp"
 #include "places/title.hpp"
-#include "common/wait.hpp"
+#include "scenario/builtin_names.hpp"
+#include "scenario/game.hpp"
 
 namespace tavro {
 

@@ -7,10 +7,10 @@
 #include "common/framed_box.hpp"
 #include "common/number_chooser.hpp"
 #include "common/typed_reply.hpp"
+#include "common/wait.hpp"
 #include "platform/cp932.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "common/wait.hpp"
 
 namespace tavro::settings_editor {
 

@@ -4,10 +4,10 @@
 #include <array>
 
 #include "common/click_box.hpp"
+#include "content_editors/spell/spell_editor.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "settings_editor/settings_pages.hpp"
-#include "content_editors/spell/spell_editor.hpp"
 
 namespace tavro {
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "common/grid_text.hpp"
+#include "common/wait.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/terms.hpp"
-#include "common/wait.hpp"
 #include "town/castle_parts.hpp"
 #include "town/entry_chooser.hpp"
 #include "town/scene_music.hpp"

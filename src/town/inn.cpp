@@ -9,11 +9,11 @@
 
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
+#include "common/wait.hpp"
 #include "magic/spell_draws.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/terms.hpp"
-#include "common/wait.hpp"
 #include "town/entry_chooser.hpp"
 #include "town/scene_music.hpp"
 #include "town/town_parts.hpp"

@@ -5,8 +5,8 @@
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/treasure.hpp"
-#include "training/training.hpp"
 #include "town/scene_music.hpp"
+#include "training/training.hpp"
 
 namespace tavro {
 

@@ -1,8 +1,8 @@
 // The town's entries at the end of a load for play.
 #include "town/load_handover.hpp"
 
-#include "scenario/game.hpp"
 #include "common/wait.hpp"
+#include "scenario/game.hpp"
 
 namespace tavro {
 

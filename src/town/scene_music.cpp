@@ -2,9 +2,9 @@
 // playable kind.
 #include "town/scene_music.hpp"
 
+#include "common/music.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "common/music.hpp"
 
 namespace tavro {
 

@@ -1,8 +1,8 @@
 // The temple: revival and cure of roster characters for a fee, and the uncursing of items.
 #pragma once
 
-#include "scenario/numbers.hpp"
 #include "places/place.hpp"
+#include "scenario/numbers.hpp"
 
 namespace tavro {
 

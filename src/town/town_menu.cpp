@@ -8,11 +8,11 @@
 #include "common/grid_text.hpp"
 #include "common/party_lines.hpp"
 #include "common/party_upkeep.hpp"
+#include "common/wait.hpp"
 #include "platform/cp932.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/terms.hpp"
-#include "common/wait.hpp"
 #include "town/leave_town.hpp"
 #include "town/scene_music.hpp"
 

@@ -6,11 +6,11 @@
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/typed_reply.hpp"
+#include "common/wait.hpp"
 #include "magic/sex_modifiers.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/terms.hpp"
-#include "common/wait.hpp"
 #include "training/creation.hpp"
 #include "training/guild_parts.hpp"
 

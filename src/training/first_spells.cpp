@@ -5,10 +5,10 @@
 #include <string>
 
 #include "common/framed_box.hpp"
+#include "common/grid_text.hpp"
+#include "common/wait.hpp"
 #include "scenario/game.hpp"
 #include "scenario/terms.hpp"
-#include "common/wait.hpp"
-#include "common/grid_text.hpp"
 #include "training/creation.hpp"
 #include "training/guild_parts.hpp"
 

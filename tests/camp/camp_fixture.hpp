@@ -13,9 +13,9 @@
 #include "../common/common_fixture.hpp"
 #include "../common/transcript.hpp"
 #include "camp/camp.hpp"
-#include "scenario/floor_cells.hpp"
-#include "platform/cp932.hpp"
 #include "places/slots.hpp"
+#include "platform/cp932.hpp"
+#include "scenario/floor_cells.hpp"
 
 namespace tavro::test {
 

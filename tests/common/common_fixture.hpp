@@ -8,13 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "common/wait.hpp"
+#include "data_files/scramble.hpp"
 #include "platform/cp932.hpp"
 #include "platform/headless.hpp"
 #include "scenario/builtin_names.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
-#include "data_files/scramble.hpp"
-#include "common/wait.hpp"
 
 namespace tavro::test {
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "../scenario/headless_game.hpp"
+#include "common/music.hpp"
 #include "scenario/builtin_names.hpp"
 #include "scenario/control_array.hpp"
-#include "common/music.hpp"
 
 namespace tavro {
 namespace {

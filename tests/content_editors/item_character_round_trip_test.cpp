@@ -9,10 +9,10 @@
 #include "../scenario/load_fixture.hpp"
 #include "content_editors/character/character_editor.hpp"
 #include "content_editors/item/item_editor.hpp"
-#include "item/item_editor_fixture.hpp"
-#include "scenario/builtin_names.hpp"
 #include "data_files/character_file.hpp"
 #include "data_files/scenario_file.hpp"
+#include "item/item_editor_fixture.hpp"
+#include "scenario/builtin_names.hpp"
 
 namespace tavro::testing {
 namespace {

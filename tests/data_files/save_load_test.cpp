@@ -10,8 +10,8 @@
 #include "data_files/load_checks.hpp"
 #include "data_files/scenario_file.hpp"
 #include "data_files/scramble.hpp"
-#include "scenario/table_reset.hpp"
 #include "data_files/value_line.hpp"
+#include "scenario/table_reset.hpp"
 
 namespace tavro::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include "../maker/maker_fixture.hpp"
 #include "generator/rpgmake.hpp"
 #include "labyrinth/stairs.hpp"
-#include "program.hpp"
 #include "places/floor_change.hpp"
+#include "program.hpp"
 
 namespace tavro {
 namespace {

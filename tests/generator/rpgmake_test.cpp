@@ -6,12 +6,12 @@
 #include <string>
 
 #include "../maker/maker_fixture.hpp"
-#include "generator/floor_grid.hpp"
-#include "generator/rpgmake.hpp"
 #include "data_files/floor_file.hpp"
-#include "places/maker_floor_file.hpp"
 #include "data_files/scramble.hpp"
 #include "data_files/value_line.hpp"
+#include "generator/floor_grid.hpp"
+#include "generator/rpgmake.hpp"
+#include "places/maker_floor_file.hpp"
 
 namespace tavro {
 namespace {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "../common/common_fixture.hpp"
+#include "data_files/scramble.hpp"
 #include "labyrinth/labyrinth_loop.hpp"
+#include "places/slots.hpp"
 #include "platform/cp932.hpp"
 #include "scenario/monsters.hpp"
-#include "data_files/scramble.hpp"
-#include "places/slots.hpp"
 
 namespace tavro::test {
 

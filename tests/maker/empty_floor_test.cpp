@@ -9,8 +9,8 @@
 #include "maker/divavev.hpp"
 #include "maker/editor_error_handler.hpp"
 #include "maker/empty_floor.hpp"
-#include "platform/error.hpp"
 #include "places/maker_floor_file.hpp"
+#include "platform/error.hpp"
 #include "shell_fixture.hpp"
 
 namespace tavro {

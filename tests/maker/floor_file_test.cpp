@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <string>
 
+#include "data_files/floor_file.hpp"
+#include "data_files/value_line.hpp"
 #include "maker_fixture.hpp"
+#include "places/maker_floor_file.hpp"
 #include "platform/cp932.hpp"
 #include "platform/error.hpp"
-#include "data_files/floor_file.hpp"
-#include "places/maker_floor_file.hpp"
-#include "data_files/value_line.hpp"
 
 namespace tavro {
 namespace {

@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "maker/divavev.hpp"
 #include "generator/rpgmake.hpp"
+#include "maker/divavev.hpp"
 #include "maker_fixture.hpp"
 #include "test_scenario.hpp"
 

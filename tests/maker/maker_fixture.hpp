@@ -9,9 +9,9 @@
 
 #include "../scenario/headless_game.hpp"
 #include "../scenario/load_fixture.hpp"
+#include "maker/divavev.hpp"
 #include "platform/headless.hpp"
 #include "scenario/builtin_names.hpp"
-#include "maker/divavev.hpp"
 #include "scenario/game.hpp"
 
 namespace tavro::test {

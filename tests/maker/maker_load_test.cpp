@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "data_files/character_file.hpp"
+#include "data_files/scenario_file.hpp"
+#include "data_files/value_line.hpp"
 #include "maker/divavev.hpp"
 #include "maker_fixture.hpp"
-#include "platform/error.hpp"
-#include "data_files/character_file.hpp"
 #include "places/maker_floor_file.hpp"
 #include "places/maker_save.hpp"
-#include "data_files/scenario_file.hpp"
 #include "places/slots.hpp"
-#include "data_files/value_line.hpp"
+#include "platform/error.hpp"
 #include "test_scenario.hpp"
 
 namespace tavro {

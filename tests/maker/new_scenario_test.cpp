@@ -10,9 +10,9 @@
 #include "maker/new_scenario.hpp"
 #include "maker/pin.hpp"
 #include "maker_fixture.hpp"
-#include "program.hpp"
 #include "places/maker_load.hpp"
 #include "places/slots.hpp"
+#include "program.hpp"
 
 namespace tavro {
 namespace {

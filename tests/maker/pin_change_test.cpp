@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "data_files/scramble.hpp"
 #include "maker/divavev.hpp"
 #include "maker/pin.hpp"
 #include "maker_fixture.hpp"
-#include "data_files/scramble.hpp"
 #include "places/slots.hpp"
 #include "test_scenario.hpp"
 

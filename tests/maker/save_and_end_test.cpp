@@ -7,12 +7,12 @@
 
 #include "../scenario/load_fixture.hpp"
 #include "common/grid_text.hpp"
+#include "data_files/scenario_file.hpp"
 #include "maker/divavev.hpp"
 #include "maker/editor_hand_offs.hpp"
 #include "maker/maker_roster.hpp"
 #include "maker/save_and_end.hpp"
 #include "platform/error.hpp"
-#include "data_files/scenario_file.hpp"
 #include "shell_fixture.hpp"
 
 namespace tavro {

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "../scenario/headless_game.hpp"
+#include "common/wait.hpp"
+#include "places/error_trap.hpp"
+#include "places/program_end.hpp"
 #include "platform/error.hpp"
 #include "scenario/builtin_names.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/data_error.hpp"
-#include "places/error_trap.hpp"
-#include "places/program_end.hpp"
-#include "common/wait.hpp"
 
 namespace tavro {
 namespace {

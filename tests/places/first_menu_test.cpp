@@ -8,11 +8,11 @@
 
 #include "../scenario/headless_game.hpp"
 #include "../scenario/load_fixture.hpp"
+#include "places/first_menu.hpp"
+#include "places/startup.hpp"
 #include "platform/cp932.hpp"
 #include "program.hpp"
 #include "scenario/control_array.hpp"
-#include "places/first_menu.hpp"
-#include "places/startup.hpp"
 
 namespace tavro {
 namespace {

@@ -8,9 +8,9 @@
 #include <map>
 
 #include "../scenario/load_fixture.hpp"
+#include "places/floor_change.hpp"
 #include "platform/error.hpp"
 #include "scenario/floor_cells.hpp"
-#include "places/floor_change.hpp"
 #include "scenario/terms.hpp"
 
 namespace tavro::testing {

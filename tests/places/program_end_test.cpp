@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "../scenario/headless_game.hpp"
+#include "places/program_end.hpp"
 #include "platform/error.hpp"
 #include "program.hpp"
 #include "scenario/builtin_names.hpp"
 #include "scenario/control_array.hpp"
-#include "places/program_end.hpp"
 
 namespace tavro {
 namespace {

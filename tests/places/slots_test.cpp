@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "../scenario/headless_game.hpp"
-#include "scenario/control_array.hpp"
 #include "places/first_menu.hpp"
 #include "places/slots.hpp"
 #include "places/startup.hpp"
+#include "scenario/control_array.hpp"
 
 namespace tavro {
 namespace {

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "../scenario/headless_game.hpp"
-#include "scenario/control_array.hpp"
-#include "places/startup.hpp"
 #include "common/wait.hpp"
+#include "places/startup.hpp"
+#include "scenario/control_array.hpp"
 
 namespace tavro {
 namespace {

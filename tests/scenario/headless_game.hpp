@@ -6,9 +6,9 @@
 #include <string>
 
 #include "../platform/temp_folder.hpp"
+#include "common/wait.hpp"
 #include "platform/headless.hpp"
 #include "scenario/game.hpp"
-#include "common/wait.hpp"
 
 namespace tavro::testing {
 

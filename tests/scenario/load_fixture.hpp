@@ -5,21 +5,21 @@
 #include <memory>
 #include <string>
 
+#include "data_files/character_file.hpp"
+#include "data_files/floor_file.hpp"
+#include "data_files/load_checks.hpp"
+#include "data_files/scenario_file.hpp"
+#include "data_files/scramble.hpp"
+#include "data_files/value_line.hpp"
 #include "headless_game.hpp"
+#include "places/place.hpp"
+#include "places/slots.hpp"
 #include "platform/headless.hpp"
 #include "program.hpp"
 #include "scenario/builtin_names.hpp"
-#include "data_files/character_file.hpp"
 #include "scenario/control_array.hpp"
-#include "data_files/floor_file.hpp"
 #include "scenario/game.hpp"
-#include "data_files/load_checks.hpp"
-#include "places/place.hpp"
-#include "data_files/scenario_file.hpp"
-#include "data_files/scramble.hpp"
-#include "places/slots.hpp"
 #include "scenario/table_reset.hpp"
-#include "data_files/value_line.hpp"
 #include "test_scenario.hpp"
 
 namespace tavro::testing {

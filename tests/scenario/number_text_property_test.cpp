@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "scenario/numbers.hpp"
 #include "data_files/value_line.hpp"
+#include "scenario/numbers.hpp"
 
 namespace tavro {
 namespace {

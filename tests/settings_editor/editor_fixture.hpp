@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "../platform/temp_folder.hpp"
+#include "common/wait.hpp"
 #include "platform/cp932.hpp"
 #include "platform/headless.hpp"
 #include "scenario/builtin_names.hpp"
 #include "scenario/game.hpp"
-#include "common/wait.hpp"
 #include "settings_editor/settings_menu.hpp"
 #include "test_scenario.hpp"
 

@@ -2,10 +2,10 @@
 // character files written by the savers and read back by the play load: every table comes
 // back as the editor left it, and play's rules read the new values.
 #include "../scenario/load_fixture.hpp"
-#include "editor_fixture.hpp"
 #include "data_files/character_file.hpp"
-#include "scenario/experience.hpp"
 #include "data_files/scenario_file.hpp"
+#include "editor_fixture.hpp"
+#include "scenario/experience.hpp"
 
 namespace tavro::test {
 namespace {

@@ -7,13 +7,13 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/error.hpp"
-#include "scenario/builtin_names.hpp"
 #include "data_files/character_file.hpp"
 #include "data_files/floor_file.hpp"
-#include "scenario/game.hpp"
 #include "data_files/scenario_file.hpp"
 #include "data_files/scramble.hpp"
+#include "platform/error.hpp"
+#include "scenario/builtin_names.hpp"
+#include "scenario/game.hpp"
 #include "scenario/terms.hpp"
 
 namespace tavro::test {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "../common/transcript.hpp"
-#include "scenario/terms.hpp"
 #include "common/item_lists.hpp"
+#include "scenario/terms.hpp"
 #include "town/item_services.hpp"
 #include "town/shop_parts.hpp"
 #include "town_fixture.hpp"

@@ -7,11 +7,11 @@
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/member_buttons.hpp"
+#include "common/wait.hpp"
 #include "magic/spell_frame.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/settings.hpp"
 #include "scenario/spells.hpp"
-#include "common/wait.hpp"
 
 namespace tavro {
 

@@ -4,11 +4,11 @@
 #include "battle/battle_screen.hpp"
 #include "battle/chest/chest.hpp"
 #include "common/grid_text.hpp"
+#include "common/music.hpp"
 #include "magic/spell_frame.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/floor_cells.hpp"
 #include "scenario/monsters.hpp"
-#include "common/music.hpp"
 #include "scenario/treasure.hpp"
 
 namespace tavro {

@@ -7,9 +7,9 @@
 #include "common/wait.hpp"
 #include "magic/ability_pairs.hpp"
 #include "magic/spell_frame.hpp"
+#include "places/floor_change.hpp"
 #include "scenario/classes.hpp"
 #include "scenario/control_array.hpp"
-#include "places/floor_change.hpp"
 #include "scenario/settings.hpp"
 #include "scenario/treasure.hpp"
 

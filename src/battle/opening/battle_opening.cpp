@@ -4,10 +4,10 @@
 #include "battle/battle_screen.hpp"
 #include "battle/battle_steps.hpp"
 #include "common/grid_text.hpp"
+#include "common/music.hpp"
 #include "common/party_lines.hpp"
 #include "magic/spell_frame.hpp"
 #include "scenario/control_array.hpp"
-#include "common/music.hpp"
 #include "scenario/settings.hpp"
 #include "scenario/terms.hpp"
 

@@ -5,11 +5,11 @@
 #include "battle/opening/monster_groups.hpp"
 #include "common/combat_values.hpp"
 #include "common/grid_text.hpp"
+#include "common/music.hpp"
 #include "magic/spell_rules.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/floor_cells.hpp"
 #include "scenario/monsters.hpp"
-#include "common/music.hpp"
 #include "scenario/treasure.hpp"
 
 namespace tavro {

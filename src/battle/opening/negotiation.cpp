@@ -4,12 +4,12 @@
 #include "battle/battle_steps.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
+#include "common/wait.hpp"
 #include "magic/spell_frame.hpp"
 #include "magic/spell_rules.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/monsters.hpp"
 #include "scenario/settings.hpp"
-#include "common/wait.hpp"
 
 namespace tavro {
 

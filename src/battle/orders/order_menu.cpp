@@ -9,13 +9,13 @@
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/message_time.hpp"
+#include "common/wait.hpp"
 #include "magic/spell_frame.hpp"
-#include "scenario/control_array.hpp"
 #include "scenario/classes.hpp"
+#include "scenario/control_array.hpp"
 #include "scenario/items.hpp"
 #include "scenario/settings.hpp"
 #include "scenario/terms.hpp"
-#include "common/wait.hpp"
 
 namespace tavro {
 

@@ -5,8 +5,8 @@
 #include "battle/orders/orders.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
-#include "scenario/control_array.hpp"
 #include "common/wait.hpp"
+#include "scenario/control_array.hpp"
 
 namespace tavro {
 

@@ -7,13 +7,13 @@
 #include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
+#include "common/wait.hpp"
 #include "magic/spell_frame.hpp"
 #include "magic/spell_grid.hpp"
 #include "platform/cp932.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/settings.hpp"
 #include "scenario/spells.hpp"
-#include "common/wait.hpp"
 
 namespace tavro {
 

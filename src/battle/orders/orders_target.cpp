@@ -7,12 +7,12 @@
 #include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
+#include "common/wait.hpp"
 #include "magic/spell_frame.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/items.hpp"
 #include "scenario/settings.hpp"
 #include "scenario/spells.hpp"
-#include "common/wait.hpp"
 
 namespace tavro {
 

@@ -6,8 +6,8 @@
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/number_chooser.hpp"
-#include "scenario/control_array.hpp"
 #include "common/wait.hpp"
+#include "scenario/control_array.hpp"
 
 namespace tavro {
 

@@ -9,12 +9,12 @@
 #include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
+#include "common/wait.hpp"
 #include "content_editors/monster/monster_data_menu.hpp"
 #include "content_editors/monster/monster_dialog_parts.hpp"
 #include "content_editors/monster/monster_dialogs.hpp"
 #include "content_editors/monster/monster_list.hpp"
 #include "content_editors/monster/monster_sheet.hpp"
-#include "common/wait.hpp"
 
 namespace tavro {
 

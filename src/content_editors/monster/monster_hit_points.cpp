@@ -4,9 +4,9 @@
 
 #include "common/click_box.hpp"
 #include "common/framed_box.hpp"
+#include "common/wait.hpp"
 #include "content_editors/monster/monster_dialog_parts.hpp"
 #include "content_editors/monster/monster_dialogs.hpp"
-#include "common/wait.hpp"
 
 namespace tavro {
 

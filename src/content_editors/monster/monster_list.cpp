@@ -7,10 +7,10 @@
 #include "common/click_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/list_pages.hpp"
+#include "common/wait.hpp"
 #include "content_editors/list_page_boxes.hpp"
 #include "content_editors/monster/monster_dialog_parts.hpp"
 #include "scenario/control_array.hpp"
-#include "common/wait.hpp"
 
 namespace tavro {
 

@@ -6,8 +6,8 @@
 #include "content_editors/monster/monster_dialog_parts.hpp"
 #include "content_editors/monster/monster_dialogs.hpp"
 #include "content_editors/monster/monster_sheet.hpp"
-#include "platform/error.hpp"
 #include "data_files/value_line.hpp"
+#include "platform/error.hpp"
 
 namespace tavro {
 

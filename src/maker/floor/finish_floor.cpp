@@ -6,11 +6,11 @@
 
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
+#include "common/wait.hpp"
 #include "maker/floor_map.hpp"
-#include "scenario/game.hpp"
 #include "places/maker_floor_file.hpp"
 #include "places/maker_save.hpp"
-#include "common/wait.hpp"
+#include "scenario/game.hpp"
 
 namespace tavro {
 

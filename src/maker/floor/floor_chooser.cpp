@@ -4,14 +4,14 @@
 #include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
+#include "common/wait.hpp"
 #include "generator/mapm.hpp"
 #include "maker/floor/map_cursor.hpp"
 #include "maker/floor/side_panel.hpp"
 #include "maker/floor_map.hpp"
-#include "scenario/game.hpp"
 #include "places/maker_floor_file.hpp"
+#include "scenario/game.hpp"
 #include "scenario/settings.hpp"
-#include "common/wait.hpp"
 
 namespace tavro {
 

@@ -8,8 +8,8 @@
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/list_pages.hpp"
-#include "scenario/game.hpp"
 #include "common/wait.hpp"
+#include "scenario/game.hpp"
 
 namespace tavro {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "common/click_box.hpp"
-#include "scenario/game.hpp"
 #include "common/wait.hpp"
+#include "scenario/game.hpp"
 #include "settings_editor/character_rules/ability_rules.hpp"
 #include "settings_editor/editor_page.hpp"
 

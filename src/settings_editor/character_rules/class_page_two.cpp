@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "scenario/game.hpp"
 #include "common/wait.hpp"
+#include "scenario/game.hpp"
 #include "settings_editor/character_rules/class_editor.hpp"
 
 namespace tavro::settings_editor {

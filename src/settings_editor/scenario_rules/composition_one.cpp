@@ -6,8 +6,8 @@
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
 #include "scenario/terms.hpp"
-#include "settings_editor/scenario_rules/composition.hpp"
 #include "settings_editor/item_picker.hpp"
+#include "settings_editor/scenario_rules/composition.hpp"
 #include "settings_editor/settings_pages.hpp"
 
 namespace tavro::settings_editor {

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "scenario/game.hpp"
-#include "settings_editor/town_prices/percent_choice.hpp"
 #include "settings_editor/settings_pages.hpp"
+#include "settings_editor/town_prices/percent_choice.hpp"
 
 namespace tavro::settings_editor {
 

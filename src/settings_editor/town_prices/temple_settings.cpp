@@ -5,8 +5,8 @@
 
 #include "common/click_box.hpp"
 #include "scenario/game.hpp"
-#include "settings_editor/town_prices/percent_choice.hpp"
 #include "settings_editor/settings_pages.hpp"
+#include "settings_editor/town_prices/percent_choice.hpp"
 
 namespace tavro::settings_editor {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "../../platform/solid_bmp.hpp"
-#include "battle/chest/chest.hpp"
 #include "../battle_fixture.hpp"
+#include "battle/chest/chest.hpp"
 
 namespace tavro::test {
 

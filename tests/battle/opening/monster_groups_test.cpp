@@ -2,9 +2,9 @@
 // values, the spell charges of every level in both forms, and the wish spell's announcement.
 #include <gtest/gtest.h>
 
+#include "../battle_fixture.hpp"
 #include "battle/opening/monster_groups.hpp"
 #include "battle/round/wish_spell.hpp"
-#include "../battle_fixture.hpp"
 #include "scenario/spells.hpp"
 
 namespace tavro::test {

@@ -2,8 +2,8 @@
 // the escape, the win or the round, and going back one member from it.
 #include <gtest/gtest.h>
 
-#include "battle/orders/orders.hpp"
 #include "../battle_fixture.hpp"
+#include "battle/orders/orders.hpp"
 
 namespace tavro::test {
 namespace {

@@ -2,8 +2,8 @@
 // members' test, the move back or to an open side, and the waking of the party.
 #include <gtest/gtest.h>
 
-#include "battle/orders/orders.hpp"
 #include "../battle_fixture.hpp"
+#include "battle/orders/orders.hpp"
 #include "scenario/floor_cells.hpp"
 
 namespace tavro::test {

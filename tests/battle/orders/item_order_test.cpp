@@ -2,8 +2,8 @@
 // item's spell handed on as the order.
 #include <gtest/gtest.h>
 
-#include "battle/orders/orders.hpp"
 #include "../battle_fixture.hpp"
+#include "battle/orders/orders.hpp"
 #include "scenario/items.hpp"
 #include "scenario/spells.hpp"
 

@@ -2,8 +2,8 @@
 // refusals, the cost warning, the order line and the way on to the target.
 #include <gtest/gtest.h>
 
-#include "battle/orders/orders.hpp"
 #include "../battle_fixture.hpp"
+#include "battle/orders/orders.hpp"
 #include "scenario/spells.hpp"
 
 namespace tavro::test {

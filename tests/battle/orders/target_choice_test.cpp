@@ -2,8 +2,8 @@
 // of a fight, and the cursor that spreads single-target orders over a group.
 #include <gtest/gtest.h>
 
-#include "battle/orders/orders.hpp"
 #include "../battle_fixture.hpp"
+#include "battle/orders/orders.hpp"
 #include "scenario/items.hpp"
 #include "scenario/spells.hpp"
 

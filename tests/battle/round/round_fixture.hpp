@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "../battle_fixture.hpp"
 #include "battle/round/round_actions.hpp"
 #include "battle/round/round_values.hpp"
-#include "../battle_fixture.hpp"
 #include "common/combat_values.hpp"
 #include "scenario/classes.hpp"
 #include "scenario/spells.hpp"

@@ -7,8 +7,8 @@
 
 #include "../../scenario/load_fixture.hpp"
 #include "content_editors/monster/monster_editor.hpp"
-#include "monster_editor_fixture.hpp"
 #include "data_files/scenario_file.hpp"
+#include "monster_editor_fixture.hpp"
 #include "scenario/settings.hpp"
 
 namespace tavro::testing {

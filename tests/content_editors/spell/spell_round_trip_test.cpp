@@ -7,9 +7,9 @@
 
 #include "../../scenario/load_fixture.hpp"
 #include "content_editors/spell/spell_editor.hpp"
-#include "scenario/builtin_names.hpp"
 #include "data_files/character_file.hpp"
 #include "data_files/scenario_file.hpp"
+#include "scenario/builtin_names.hpp"
 
 namespace tavro::testing {
 namespace {

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "../maker_fixture.hpp"
-#include "program.hpp"
 #include "places/floor_change.hpp"
+#include "program.hpp"
 #include "scenario/party.hpp"
 
 namespace tavro {

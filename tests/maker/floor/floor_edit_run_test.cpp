@@ -7,9 +7,9 @@
 
 #include "../../scenario/load_fixture.hpp"
 #include "../maker_fixture.hpp"
-#include "program.hpp"
 #include "places/floor_change.hpp"
 #include "places/maker_floor_file.hpp"
+#include "program.hpp"
 
 namespace tavro {
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "floor_editor_fixture.hpp"
+#include "places/maker_floor_file.hpp"
 #include "platform/cp932.hpp"
 #include "scenario/game.hpp"
-#include "places/maker_floor_file.hpp"
 
 namespace tavro {
 namespace {

@@ -6,6 +6,7 @@
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/number_chooser.hpp"
+#include "common/wait.hpp"
 #include "maker/floor/dialogs/destination_dialogs.hpp"
 #include "maker/floor/dialogs/dialog_parts.hpp"
 #include "maker/floor/dialogs/feature_dialogs.hpp"
@@ -13,7 +14,6 @@
 #include "maker/floor/side_panel.hpp"
 #include "maker/floor_map.hpp"
 #include "scenario/game.hpp"
-#include "common/wait.hpp"
 
 namespace tavro {
 

@@ -2,10 +2,10 @@
 #include "maker/floor/dialogs/dialog_parts.hpp"
 
 #include "common/grid_text.hpp"
+#include "common/wait.hpp"
 #include "maker/floor/item_picker.hpp"
 #include "maker/floor_map.hpp"
 #include "scenario/game.hpp"
-#include "common/wait.hpp"
 
 namespace tavro {
 

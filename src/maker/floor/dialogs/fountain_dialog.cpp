@@ -5,12 +5,12 @@
 #include "common/click_box.hpp"
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
+#include "common/wait.hpp"
 #include "maker/floor/dialogs/dialog_parts.hpp"
 #include "maker/floor/dialogs/feature_dialogs.hpp"
 #include "maker/floor/side_panel.hpp"
 #include "scenario/game.hpp"
 #include "scenario/settings.hpp"
-#include "common/wait.hpp"
 
 namespace tavro {
 

@@ -4,10 +4,10 @@
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/typed_reply.hpp"
+#include "common/wait.hpp"
 #include "maker/floor/dialogs/dialog_parts.hpp"
 #include "maker/floor/dialogs/feature_dialogs.hpp"
 #include "scenario/game.hpp"
-#include "common/wait.hpp"
 
 namespace tavro {
 

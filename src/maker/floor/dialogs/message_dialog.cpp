@@ -6,6 +6,7 @@
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/typed_reply.hpp"
+#include "common/wait.hpp"
 #include "maker/floor/dialogs/destination_dialogs.hpp"
 #include "maker/floor/dialogs/dialog_parts.hpp"
 #include "maker/floor/dialogs/feature_dialogs.hpp"
@@ -14,7 +15,6 @@
 #include "platform/cp932.hpp"
 #include "scenario/game.hpp"
 #include "scenario/name_table.hpp"
-#include "common/wait.hpp"
 
 namespace tavro {
 
