@@ -18,6 +18,20 @@ constexpr const char* kUsage =
     "usage: tavro-headless [--seed N] [--keys SCRIPT | --keys-text STRING] [--out DIR] [--transcript FILE]"
     " [--media-log FILE]";
 
+// The program drew the script's constant draw on and on without looking at its input: a
+// loop that draws until two draws differ, which only other draws end.
+constexpr int kExitEndlessConstantDraws = 5;
+
+int EndlessConstantDraws(float value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  std::cerr << "tavro-headless: the program drew the constant draw {Draws " << std::string(text, end) << "*} "
+            << tavro::platform::Random::kConstantDrawsWithoutInput
+            << " times with no wait or poll for input between; it draws until a draw differs, which a constant"
+               " never does\n";
+  return kExitEndlessConstantDraws;
+}
+
 int BadArguments(const std::string& why) {
   std::cerr << "tavro-headless: " << why << "\n" << kUsage << "\n";
   return 2;
@@ -83,6 +97,8 @@ int main(int argc, char** argv) {
     return 0;
   } catch (const tavro::ProgramExit& exit) {
     return exit.code;
+  } catch (const tavro::platform::EndlessConstantDraws& stuck) {
+    return EndlessConstantDraws(stuck.value);
   } catch (const std::exception& e) {
     std::cerr << "tavro-headless: " << e.what() << "\n";
     return 1;

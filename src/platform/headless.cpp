@@ -115,6 +115,7 @@ HeadlessInput::HeadlessInput(Screen& screen, HeadlessClock& clock, Random& rando
       script_(script.begin(), script.end()) {}
 
 std::string HeadlessInput::PollKey() {
+  random_.NoteInputLooked();
   if (keys_.empty()) {
     if (++polls_without_wait_ > kPollsBeforeRunningOn) HandOverNextItems();
     if (keys_.empty()) return {};
@@ -126,6 +127,7 @@ std::string HeadlessInput::PollKey() {
 
 int HeadlessInput::IdleWhileWaiting(int /*hundredths*/) {
   polls_without_wait_ = 0;
+  random_.NoteInputLooked();
   clock_.Advance(1);
   HandOverNextItems();
   return 1;

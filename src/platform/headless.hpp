@@ -44,7 +44,8 @@ using ScriptItem = std::variant<ScriptKey, ScriptLine, ScriptClick, ScriptWait, 
 // {Right} {Esc} {Bs}; {Click X Y}; {Line TEXT} (TEXT typed, then Enter); {Wait N}; {Shot NAME};
 // {Draws V1 V2 ...}: from the wait it is reached at, the game's random draws return V1, V2,
 // ... in order, then the seeded sequence goes on; a last value written V* (such as 0.5*)
-// serves every draw after instead; a later {Draws} replaces what is left of the last one.
+// serves every draw after instead (a program that draws it on and on without looking at its
+// input is stopped: EndlessConstantDraws); a later {Draws} replaces what is left of the last one.
 // Each value lies strictly between 0 and 1.
 // Line ends in the script are layout only. A malformed item raises std::invalid_argument.
 std::vector<ScriptItem> ParseScript(std::string_view script);

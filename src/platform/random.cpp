@@ -24,7 +24,10 @@ float Random::Next() {
     scripted_.pop_front();
     return value;
   }
-  if (forever_) return *forever_;
+  if (forever_) {
+    if (++constant_draws_ > kConstantDrawsWithoutInput) throw EndlessConstantDraws{*forever_};
+    return *forever_;
+  }
   std::uint64_t old = state_;
   state_ = old * kMultiplier + kIncrement;
   auto xorshifted = static_cast<std::uint32_t>(((old >> 18) ^ old) >> 27);
@@ -41,6 +44,7 @@ void Random::Script(const std::vector<float>& values) { scripted_.insert(scripte
 void Random::ReplaceScript(const std::vector<float>& values, std::optional<float> forever) {
   scripted_.assign(values.begin(), values.end());
   forever_ = forever;
+  constant_draws_ = 0;
 }
 
 }  // namespace tavro::platform

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../platform/keys_at_poll_input.hpp"
 #include "../scenario/headless_game.hpp"
 #include "common_fixture.hpp"
 #include "scenario/builtin_names.hpp"
@@ -249,6 +250,34 @@ TEST(WaitsTakeAKeyAndAClickOfTheSamePoll, BothAreConsumedAndTheClickCounts) {
     EXPECT_EQ(game->control(ca::kClickX), 40);
     EXPECT_EQ(game->control(ca::kClickY), 50);
     EXPECT_FALSE(input.ClickEnabled());
+  }
+}
+
+// Every wait looks at what its poll took before it sleeps: a key that is already there when
+// the wait starts ends it with no sleep between.
+TEST(WaitsForAKey, EndOnAKeyTakenByThePollWithoutSleepingFirst) {
+  const struct {
+    const char* name;
+    void (*wait)(Game&);
+  } waits[] = {
+      {"WaitKeyOrClick", [](Game& g) { WaitKeyOrClick(g); }},
+      {"WaitKeyOrClick, keys only", [](Game& g) { WaitKeyOrClick(g, WaitFor::kKeyOnly); }},
+      {"WaitAtPromptRow", [](Game& g) { WaitAtPromptRow(g, 20, 6); }},
+      {"TMWAIT", [](Game& g) { TMWAIT(g); }},
+      {"WAT", [](Game& g) { WAT(g); }},
+      {"WaitWithBlinkingTexts", [](Game& g) { WaitWithBlinkingTexts(g, 12, "A", "B"); }},
+  };
+  for (const auto& w : waits) {
+    SCOPED_TRACE(w.name);
+    CommonGame run;
+    platform::testing::KeysAtPollInput input({"k"});
+    platform::Platform platform = platform::testing::WithInput(run.headless, input);
+    auto game = std::make_unique<Game>(platform);
+    FillBuiltInTables(*game);  // the prompt terms
+    game->control(ca::kMessageWait) = kMessageWaitForInput;
+    w.wait(*game);
+    EXPECT_EQ(input.keys_taken, 1);
+    EXPECT_EQ(input.waits_after_a_key, 0);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../platform/keys_at_poll_input.hpp"
 #include "maker/divavev.hpp"
 #include "maker/editor_error_handler.hpp"
 #include "maker_fixture.hpp"
@@ -64,6 +65,16 @@ TEST(EditorErrorHandler, ADiskThatIsNotReadyOrWriteProtectedWaitsForAKeyThenRetr
     EXPECT_TRUE(run.Wrote(24, 15, std::string(30, ' ')));
     EXPECT_TRUE(run.ShotHas("waiting", "                        " + std::string(c.message)));
   }
+}
+
+TEST(EditorErrorHandler, TheDiskWaitEndsOnAKeyTakenBeforeItsSleep) {
+  test::MakerRun run;
+  platform::testing::KeysAtPollInput input({"k"});
+  platform::Platform platform = platform::testing::WithInput(run.headless, input);
+  auto game = std::make_unique<Game>(platform);
+  EXPECT_EQ(EditorErrorHandler(*game, err::kDriveNotReady, MakerPlace::kSaveChangedPin), MakerPlace::kSaveChangedPin);
+  EXPECT_EQ(input.keys_taken, 1);
+  EXPECT_EQ(input.waits_after_a_key, 0);
 }
 
 TEST(EditorErrorHandler, AFullDiskAndAnyOtherErrorEndTheProgram) {

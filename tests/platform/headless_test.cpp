@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "keys_at_poll_input.hpp"
 #include "platform/line_input.hpp"
 #include "temp_folder.hpp"
 
@@ -222,6 +223,15 @@ TEST_F(HeadlessTest, TypedLineEchoesEditsAndMovesToTheNextRow) {
     EXPECT_EQ(screen.CursorColumn(), 0) << c.script;
     EXPECT_EQ(screen.CursorRow(), std::min(c.row + 1, 23)) << c.script;
   }
+}
+
+// Keys already there when the line starts are all taken, up to Enter, with no sleep between.
+TEST_F(HeadlessTest, TypedLineTakesKeysThatAreThereWithoutSleeping) {
+  auto run = Start("");
+  testing::KeysAtPollInput input({"a", "b", std::string(1, key::kEnter)});
+  EXPECT_EQ(ReadTypedLine(run->screen(), input), "ab");
+  EXPECT_EQ(input.keys_taken, 3);
+  EXPECT_EQ(input.waits_after_a_key, 0);
 }
 
 // A line keeps what its echo shows and nothing more: past its last column, and for a

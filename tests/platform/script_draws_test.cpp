@@ -92,5 +92,27 @@ TEST_F(ScriptDrawsRun, StarredLastServesEveryLaterDrawUntilReplaced) {
   EXPECT_EQ(random.Next(), seeded[1]) << "an empty item drops the draws still waiting";
 }
 
+// A loop that draws on and on from the constant without looking at its input is stopped at
+// the limit; a poll or a wait between lets it draw as much again.
+TEST_F(ScriptDrawsRun, TheConstantStopsALoopThatNeverLooksAtItsInput) {
+  auto run = Start("{Draws 0.1*}a");
+  Random& random = run->random();
+  auto others = [&random] {
+    int count = 0;
+    for (int i = 0; i < Random::kConstantDrawsWithoutInput; ++i) count += random.Next() != 0.1f;
+    return count;
+  };
+  WaitForKey(run->input());
+  EXPECT_EQ(others(), 0);
+  run->input().PollKey();
+  EXPECT_EQ(others(), 0);
+  try {
+    random.Next();
+    ADD_FAILURE() << "the loop draws on";
+  } catch (const EndlessConstantDraws& stuck) {
+    EXPECT_EQ(stuck.value, 0.1f);
+  }
+}
+
 }  // namespace
 }  // namespace tavro::platform

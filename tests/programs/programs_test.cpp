@@ -108,6 +108,36 @@ TEST(HeadlessRunner, TheMediaLogOfABattle) {
                                       "OPEN B-DUNGEO.MID MIDI1", "PLAY MIDI1"}));
 }
 
+// The character roll draws until the bonus differs: on a constant draw it would run for ever,
+// so the runner stops it and names the draw.
+TEST(HeadlessRunner, AConstantDrawThatTheProgramLoopsOnEndsTheRun) {
+  TempFolder folder;
+  const std::string runner = std::string("'") + TAVRO_HEADLESS_PROGRAM + "'";
+  ASSERT_EQ(RunCommand(folder, runner + " --seed 11 --keys-text '2523{Wait 5}5{Wait 300}2'").exit_code, 0);
+  const Outcome outcome = RunCommand(folder, runner + " --seed 3 --keys-text '15x61{Draws 0.1*}{Line ABC}'");
+  EXPECT_EQ(outcome.exit_code, 5);
+  const auto lines = Lines(outcome.err);
+  ASSERT_EQ(lines.size(), 1u) << outcome.err;
+  EXPECT_NE(lines[0].find("{Draws 0.1*}"), std::string::npos) << lines[0];
+}
+
+// The folder is made when missing; one that cannot be made is named.
+TEST(MakeTestScenario, MakesAMissingFolderOrNamesTheOneItCannotMake) {
+  TempFolder folder;
+  const std::string maker = std::string("'") + MAKE_TEST_SCENARIO_PROGRAM + "'";
+  const Outcome made = RunCommand(folder, maker + " new/scenarios B 1");
+  EXPECT_EQ(made.exit_code, 0) << made.err;
+  EXPECT_FALSE(folder.Read("new/scenarios/B-S2.DAT").empty());
+  EXPECT_FALSE(folder.Read("new/scenarios/B-1F2.DAT").empty());
+
+  folder.Write("plain", "x");
+  const Outcome refused = RunCommand(folder, maker + " plain/scenarios B 1");
+  EXPECT_EQ(refused.exit_code, 1);
+  const auto lines = Lines(refused.err);
+  ASSERT_EQ(lines.size(), 1u) << refused.err;
+  EXPECT_NE(lines[0].find("plain/scenarios"), std::string::npos) << lines[0];
+}
+
 TEST(HeadlessRunner, BadArgumentsEndWithCodeTwo) {
   TempFolder folder;
   const std::string runner = std::string("'") + TAVRO_HEADLESS_PROGRAM + "'";

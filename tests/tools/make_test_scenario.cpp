@@ -1,4 +1,5 @@
 // make-test-scenario DIR PREFIX FLOORS [OVERLAY]: writes a complete test scenario into DIR.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -15,9 +16,16 @@ int main(int argc, char** argv) {
     std::cerr << "usage: make-test-scenario DIR PREFIX FLOORS [OVERLAY]\n";
     return 2;
   }
+  const std::filesystem::path folder = argv[1];
+  std::error_code made;
+  std::filesystem::create_directories(folder, made);
+  if (made) {
+    std::cerr << "make-test-scenario: cannot make the folder " << folder.string() << ": " << made.message() << "\n";
+    return 1;
+  }
   try {
     tavro::platform::HeadlessPlatform::Options options;
-    options.folder = argv[1];
+    options.folder = folder;
     tavro::platform::HeadlessPlatform headless(options);
     headless.random().Seed(std::random_device{}());
     auto game = std::make_unique<tavro::Game>(headless.platform());
@@ -27,9 +35,15 @@ int main(int argc, char** argv) {
       if (!in) throw std::runtime_error(std::string("cannot read ") + argv[4]);
       tavro::test::ApplyOverlay(*game, scenario, std::string(std::istreambuf_iterator<char>(in), {}));
     }
-    tavro::test::WriteTestScenario(*game, scenario);
+    try {
+      tavro::test::WriteTestScenario(*game, scenario);
+    } catch (const tavro::GameError& e) {
+      std::cerr << "make-test-scenario: cannot write the scenario into " << folder.string() << " (error "
+                << e.number() << ")\n";
+      return 1;
+    }
   } catch (const tavro::GameError& e) {
-    std::cerr << "make-test-scenario: error " << e.number() << ": " << e.what() << "\n";
+    std::cerr << "make-test-scenario: error " << e.number() << "\n";
     return 1;
   } catch (const std::exception& e) {
     std::cerr << "make-test-scenario: " << e.what() << "\n";

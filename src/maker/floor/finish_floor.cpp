@@ -53,9 +53,10 @@ void ShowUpStairsNotice(Game& game) {
   int count = 0;
   bool shown = false;
   for (;;) {
-    const std::string key = game.input().PollKey();
+    // What the poll took is looked at before the sleep: the sleep lasts until the prompt
+    // changes, and a key whose press and release came together wakes nothing.
+    if (!game.input().PollKey().empty() || game.control(ca::kClickFlag) == ca::kClickArrived) break;
     const int passed = game.input().IdleWhileWaiting(shown ? PassesToPromptChange(count) : 1);
-    if (!key.empty() || game.control(ca::kClickFlag) == ca::kClickArrived) break;
     if (passed == 0) continue;
     for (int pass = 0; pass < passed; ++pass) count = NextPromptCount(count);
     // Both prompts are as long as each other: the last one printed covers the others.

@@ -1,6 +1,7 @@
 // The end of a floor's editing: the floor-1 check, the restrictions screen and the save.
 #include <gtest/gtest.h>
 
+#include "../../platform/keys_at_poll_input.hpp"
 #include "floor_editor_fixture.hpp"
 #include "maker/floor/finish_floor.hpp"
 #include "places/maker_floor_file.hpp"
@@ -46,6 +47,20 @@ TEST(FinishFloor, TheNoticesPromptAlternatesEveryFiveThousandPolls) {
   test::FloorEditorRun run("{Wait 3}" "{Click 5 5}", 3, 1);
   EXPECT_EQ(run.Run(MakerPlace::kFinishFloorEditing), MakerPlace::kEditFeatures);
   EXPECT_TRUE(run.Wrote(31, 17, "Click Left Button", 6));
+}
+
+// The key is looked at before the notice sleeps until its prompt changes: a key that is there
+// at the poll, with nothing after it to wake a sleep, ends the notice at once.
+TEST(FinishFloor, TheNoticeEndsOnAKeyTakenBeforeItsSleep) {
+  test::FloorEditorRun run("", 3, 1);
+  platform::testing::KeysAtPollInput input({"k"});
+  platform::Platform platform = platform::testing::WithInput(run.headless, input);
+  auto game = std::make_unique<Game>(platform);
+  game->state.maker.edit_floor = 1;
+  EXPECT_EQ(FinishFloorEditing(*game), MakerPlace::kEditFeatures);
+  EXPECT_EQ(input.keys_taken, 1);
+  EXPECT_EQ(input.waits_after_a_key, 0);
+  EXPECT_FALSE(input.ClickEnabled());
 }
 
 TEST(FinishFloor, TogglesAndSubChoicesChangeTheSettingsAndMarkTheRulesChanged) {
