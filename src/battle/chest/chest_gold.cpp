@@ -23,7 +23,7 @@ constexpr int kGoldTerms = 3;
 Number RollDice(Battle& battle, int count, int faces) {
   Number sum = 0;
   if (count == 0 || faces == 0) return sum;
-  for (int i = 0; i < count; ++i) sum += Int(battle.Draw() * static_cast<Number>(faces) + 1);
+  for (int i = 0; i < count; ++i) sum += static_cast<Number>(PickOneTo(battle.Draw(), faces));
   return sum;
 }
 
