@@ -11,9 +11,7 @@ inline Number RandomTimes(Game& game, double factor) {
 }
 
 // One roll of a die: INT(RND x faces + 1), 1 to faces.
-inline int RollDie(Game& game, int faces) {
-  return static_cast<int>(Int(static_cast<double>(RandomTimes(game, faces)) + 1));
-}
+inline int RollDie(Game& game, int faces) { return PickOneOf(game.random().Next(), faces); }
 
 // The second school's roll: INT(RND x faces) + 1. It differs from RollDie only where
 // RND x faces + 1 rounds up to the next whole number in single precision.

@@ -61,6 +61,12 @@ std::int32_t StoreInteger(double value) {
 
 Number Int(double value) { return Checked(std::floor(Checked(value))); }
 
+std::int32_t PickOneOf(Number draw, std::int32_t n, std::int32_t first) {
+  const Number pick = Int(static_cast<double>(Checked(static_cast<double>(draw) * n)) + first);
+  const double last = static_cast<double>(first) + n - 1;
+  return n >= 1 && static_cast<double>(pick) > last ? static_cast<std::int32_t>(last) : ToInteger(pick);
+}
+
 Number Divide(double dividend, double divisor) {
   if (std::isnan(dividend) || std::isnan(divisor)) throw GameError(err::kInvalidArgument);
   if (divisor == 0.0) throw GameError(err::kDivisionByZero);

@@ -30,6 +30,14 @@ std::int32_t StoreInteger(double value);
 // expression would have been.
 Number Int(double value);
 
+// INT(draw x n + first) for a draw in (0, 1): one of the n whole numbers from first (1 to n
+// by default), as a die of n faces, a party position or a slot of n. In single precision the
+// largest draw, 1 - 2^-24, times a power of two n lies half a step below n, and adding first
+// can round that tie up to n + first; that one value is taken as the last of the n, so that
+// no roll passes its die. Every other draw keeps the game's value, and so does every n below
+// 1 (n = 0 gives first).
+std::int32_t PickOneOf(Number draw, std::int32_t n, std::int32_t first = 1);
+
 // MOD: both operands rounded as ToInteger, remainder with the sign of the dividend.
 // A divisor that rounds to 0 raises error 11.
 inline std::int32_t Mod(double dividend, double divisor);

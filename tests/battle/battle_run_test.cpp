@@ -2,6 +2,8 @@
 // the battle the room sets off, and finds the room cleared afterwards.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "program_run.hpp"
 
 namespace tavro::test {
@@ -46,6 +48,56 @@ TEST(BattleRun, AGuardedRoomFightsOnceAndIsClearedAfterwards) {
   EXPECT_EQ(run.Count("11 26 6 それぞれ  166  の経験値を得た"), 1u);
   EXPECT_EQ(run.ShotText("after", 0, 61, " 1階 北 1 東 0 北向"), " 1階 北 1 東 0 北向");
   EXPECT_EQ(run.ShotText("again", 0, 61, " 1階 北 1 東 0 北向"), " 1階 北 1 東 0 北向");
+}
+
+// A scenario built for one adventurer in slot 6, then played: a random encounter at the
+// first step north, whose monster draws its target with the largest draw, 1 - 2^-24. The
+// target is the one member, and the round goes on to the next orders.
+TEST(BattleRun, AMonstersTargetAtTheLargestDrawIsAMemberOfTheParty) {
+  ProgramRun build(
+      "26"             // a new scenario in slot 6
+      "31"             // built for one adventurer, one floor
+      "{Wait 5}0"      // difficulty 0
+      "{Wait 300}2",   // built; into the maker's menu
+      11);
+  build.Play();
+  ProgramRun play(
+      "16x"                                  // play slot 6; the load's wait
+      "700N"                                 // into the labyrinth; stay on the up stairs
+      "{Draws 0.000001}8{Wait 100}"          // an encounter at the first step north
+      "F"                                    // the member fights
+      "{Draws 0.5 0.5 0.5 0.99999994}Y"      // confirmed; the fourth draw is the target's
+      "{Wait 300}",
+      3);
+  play.CopyFilesOf(build);
+  play.Play();
+  EXPECT_EQ(play.Count("8 24 3 Mini Orc は 勇者 を"), 1u);
+  EXPECT_EQ(play.Count("6 23 7 勇者 は どうしますか ?"), 2u);
+  EXPECT_EQ(play.Count("10 26 6 回復不可能なエラーが発生しました"), 0u);
+}
+
+// A party of two forces a chest whose trap makes a member a soul; the member is drawn with
+// the largest draw, 1 - 2^-24, and is the second, the last of the party.
+TEST(BattleRun, TheSoulTrapsMemberAtTheLargestDrawIsTheLastMember) {
+  ProgramRun run(
+      "1Bx7p0n"                          // into the labyrinth on floor 1's up stairs
+      "{Draws 0.5*}8"                    // north into the guarded room
+      "f5"                               // the first member fights, the second guards
+      "{Draws 0.9*}y"                    // confirmed; the chest's trap is the soul
+      "1"                                // force the chest open
+      "{Draws 0.99999994 0.1*}1");       // by the first member
+  run.Scenario("B", 2,
+               std::string(kOverlay) +
+                   "MonsterTable 4 14 1500\n"  // treasure row 15, the first with a chest
+                   "TreasureRanks 15 11 1\n"   // which may hold only trap kind 14, the soul
+                   "ChestTraps 14 0 1\n"
+                   "TrapNames 14 SOUL\n"
+                   "PartyState 0 2\nPartyState 3 0\n");  // the third member stays in town
+  run.Play();
+  EXPECT_EQ(run.Count("6 28 6 SOUL の罠が作動してしまった !"), 1u);
+  EXPECT_EQ(run.Count("10 24 6 戦士 は霊魂になった"), 1u);
+  EXPECT_EQ(run.ShotText("end", 17, 69, "霊魂"), "霊魂");
+  EXPECT_EQ(run.Count("10 26 6 回復不可能なエラーが発生しました"), 0u);
 }
 
 }  // namespace

@@ -45,6 +45,41 @@ TEST(Rounding, IntTakesTheValueToSinglePrecisionFirst) {
   EXPECT_EQ(Int(-0.25), -1.0f);
 }
 
+// INT(u x n + 1) with the largest draw: computed plainly in single precision it reaches
+// n + 1 for every power of two n; the pick stays at n.
+TEST(PickOneOf, TheLargestDrawPicksNForEveryN) {
+  const Number largest = 1.0f - 0x1p-24f;
+  for (std::int32_t n = 1; n <= 16; ++n) {
+    const bool power_of_two = (n & (n - 1)) == 0;
+    const Number plain = Int(static_cast<double>(Checked(static_cast<double>(largest) * n)) + 1);
+    EXPECT_EQ(plain, static_cast<Number>(power_of_two ? n + 1 : n)) << n;
+    EXPECT_EQ(PickOneOf(largest, n), n) << n;
+  }
+  EXPECT_EQ(PickOneOf(largest, 1 << 20), 1 << 20);
+}
+
+TEST(PickOneOf, OtherDrawsAndNBelowOneKeepTheGamesValue) {
+  struct Case {
+    Number draw;
+    std::int32_t n;
+    std::int32_t first;
+    std::int32_t pick;
+  };
+  const std::vector<Case> cases = {
+      {0x1p-24f, 1, 1, 1},   {0x1p-24f, 16, 1, 1},  {0.5f, 6, 1, 4},      {0.25f, 4, 1, 2},
+      {0.99f, 100, 1, 100},  {0.9f, 3, 1, 3},       {1.0f - 0x1p-24f, 3, 1, 3},
+      {0.75f - 0x1p-24f, 4, 1, 3},  // 3 - 2^-22 + 1 is held exactly
+      {0.5f, 0, 1, 1},       {1.0f - 0x1p-24f, 0, 1, 1},           // no faces: 1
+      {0.5f, -3, 1, -1},     {1.0f - 0x1p-24f, -3, 1, -2},  {1.0f - 0x1p-24f, -1, 1, 0},
+      // Two to five: the largest draw would give 6, while 3 - 2^-22 + 2 rounds up to 5 as
+      // the game had it.
+      {1.0f - 0x1p-24f, 4, 2, 5},  {0.75f - 0x1p-24f, 4, 2, 5},  {0x1p-24f, 4, 2, 2},  {0.5f, 4, 2, 4},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PickOneOf(c.draw, c.n, c.first), c.pick) << c.draw << " x " << c.n << " + " << c.first;
+  }
+}
+
 TEST(Rounding, OutOfRangeAndInvalidValuesRaiseErrors) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   EXPECT_EQ(ErrorOf([] { ToInteger(2147483647.5); }), err::kOverflow);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -20,9 +21,10 @@
 namespace tavro::test {
 
 struct ProgramRun {
-  explicit ProgramRun(const std::string& script)
-      : headless(
-            platform::HeadlessPlatform::Options{temp.path(), temp.path() / "shots", script, 0}) {
+  // `seconds_of_minute` is the clock's seconds, from which the program seeds its generator.
+  explicit ProgramRun(const std::string& script, int seconds_of_minute = 0)
+      : headless(platform::HeadlessPlatform::Options{temp.path(), temp.path() / "shots", script,
+                                                     seconds_of_minute}) {
     headless.screen().SetTextListener([this](const std::string& line) { written.push_back(line); });
   }
 
@@ -32,6 +34,13 @@ struct ProgramRun {
     auto scenario = BuildTestScenario(*writer, prefix, floors);
     ApplyOverlay(*writer, scenario, overlay);
     WriteTestScenario(*writer, scenario);
+  }
+
+  // The files an earlier run left in its folder (its shots apart): a fresh copy of that folder.
+  void CopyFilesOf(const ProgramRun& earlier) {
+    for (const auto& entry : std::filesystem::directory_iterator(earlier.temp.path())) {
+      if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), temp.path() / entry.path().filename());
+    }
   }
 
   void Play() { EXPECT_THROW(RunProgram(headless.platform()), platform::HeadlessScriptEnd); }

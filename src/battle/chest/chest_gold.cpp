@@ -23,7 +23,7 @@ constexpr int kGoldTerms = 3;
 Number RollDice(Battle& battle, int count, int faces) {
   Number sum = 0;
   if (count == 0 || faces == 0) return sum;
-  for (int i = 0; i < count; ++i) sum += Int(battle.Draw() * static_cast<Number>(faces) + 1);
+  for (int i = 0; i < count; ++i) sum += static_cast<Number>(PickOneOf(battle.Draw(), faces));
   return sum;
 }
 
@@ -57,7 +57,7 @@ Number DrawGold(Battle& battle) {
                                      ranks.Get(r, treasure::kMultiplierFaces));
   gold = Checked(static_cast<double>(gold) * multiplier * tables.settings.Get(setting::kPartySize));
   gold = Int(Divide(gold, battle.values.able_count));
-  if (gold > 0 && gold < 6) gold = Int(battle.Draw() * 4 + 2);
+  if (gold > 0 && gold < 6) gold = static_cast<Number>(PickOneOf(battle.Draw(), 4, 2));
   return gold;
 }
 

@@ -128,7 +128,7 @@ void LoseItem(Battle& battle, int position) {
   const int slots = tables.settings.Get(setting::kItemSlots);
   int k = 0;
   for (;;) {
-    k = ToInteger(Int(battle.Draw() * static_cast<Number>(slots) + 1));
+    k = PickOneOf(battle.Draw(), slots);
     const Number code = tables.characters.Cell(record, character_field::ItemSlot(k).cell);
     if (slot_code::Item(code) == 0 && battle.Draw() * 50 > 1) continue;
     if (slot_code::Held(code) == slot_code::kEquipped && battle.Draw() * 8 > 4) continue;
@@ -150,7 +150,7 @@ std::int32_t LowerEachDigit(std::int32_t value) {
 // its 0 (the draws are made all the same), and NCHEC evens out the abilities not in use.
 void LoseAbility(Battle& battle) {
   const int size = PartySize(battle.tables().party);
-  const int position = ToInteger(Int(battle.Draw() * static_cast<Number>(size) + 1));
+  const int position = PickOneOf(battle.Draw(), size);
   const int j = ToInteger(Int(battle.Draw() * 4));
   const int h = ToInteger(Int(battle.Draw() * 2));
   const int record = Record(battle, position);
@@ -166,7 +166,7 @@ void MakeSoul(Battle& battle) {
   const int size = PartySize(battle.tables().party);
   int position = 0;
   do {
-    position = ToInteger(Int(battle.Draw() * static_cast<Number>(size) + 1));
+    position = PickOneOf(battle.Draw(), size);
   } while (Status(battle, position) > status::kSoul);
   SetStatus(battle, position, status::kSoul);
   ShowMessage(battle, MemberName(battle.game, Record(battle, position)) + " は" + Term(battle.game, term::kSoul) + "になった");

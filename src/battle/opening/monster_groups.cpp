@@ -22,7 +22,7 @@ constexpr int kGroupNumberColour = 7;
 // The sum of `dice` dice of `faces` faces; a die of 0 faces counts 1.
 int RollDice(Battle& battle, int dice, int faces) {
   int sum = 0;
-  for (int d = 0; d < dice; ++d) sum += ToInteger(Int(battle.Draw() * static_cast<Number>(faces) + 1));
+  for (int d = 0; d < dice; ++d) sum += PickOneOf(battle.Draw(), faces);
   return sum;
 }
 

@@ -182,7 +182,7 @@ void EstimateBreath(Battle& battle, const ChoosingMonster& c) {
 // unless the second draw lets it stand (chance 1 in `keep`).
 int DrawTarget(Battle& battle, int first, int span, double keep) {
   for (;;) {
-    const int j = ToInteger(Int(static_cast<double>(RandomTimes(battle.game, span)) + 1)) + first;
+    const int j = RollDie(battle.game, span) + first;
     if (MemberStatusAt(battle, j) <= kDeadAbove || !(RandomTimes(battle.game, keep) > 1)) return j;
   }
 }
@@ -248,8 +248,7 @@ void ChooseEveryMonsterAction(Battle& battle) {
     if (tables.settings.Cell(38) != 2) EstimateGroupMelee(battle, c);
     r.front_target = tables.settings.Get(setting::kMonsterTargeting) == 0
                          ? 1
-                         : ToInteger(Int(static_cast<double>(
-                               RandomTimes(battle.game, tables.settings.Get(setting::kFrontRow))) + 1));
+                         : RollDie(battle.game, tables.settings.Get(setting::kFrontRow));
     for (int i = 0; i < kGroupMonsters; ++i) {
       c.i = i;
       const MonsterInstances& instances = state.monster_instances;

@@ -69,7 +69,7 @@ struct Pass {
       if (Draw(10) > 8 - behind && behind > 0) {
         target = ToInteger(Int(Draw(behind))) + front + 1;
       } else {
-        target = ToInteger(Int(static_cast<double>(Draw(size)) + 1));
+        target = RollDie(battle.game, size);
       }
       if (!(MemberStatus(target) > kDeadAbove && Draw(20) > 1)) return target;
     }

@@ -92,7 +92,7 @@ void MonsterFlight(Battle& battle, int g, int i) {
     return;
   }
   const int size = PartySize(tables.party);
-  const int victim = ToInteger(Int(static_cast<double>(RandomTimes(game, size)) + 1));
+  const int victim = RollDie(game, size);
   const int record = MemberRecordAt(battle, victim);
   const double agility = static_cast<double>(state.battle_members.At(victim - 1, battle_field::kAbilities + 4)) * 3;
   if (agility > RandomTimes(game, static_cast<double>(battle.control(ca::kReferenceAbility)) * 5 + 10)) return;

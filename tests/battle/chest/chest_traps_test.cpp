@@ -224,6 +224,17 @@ TEST_F(ChestTrapTest, ItemLoss) {
   EXPECT_EQ(slot_code::Item(Slot(1, 1)), 201);
 }
 
+// The largest draw, 1 - 2^-24, picks the last of the eight slots.
+TEST_F(ChestTrapTest, ItemLossAtTheLargestDrawTakesTheLastSlot) {
+  Begin();
+  tables().party.Set(party_field::kSize, 1);
+  for (int s = 1; s <= 8; ++s) run_->GiveItem(0, s, 100 + s, 0);
+  Spring(10, 1, {0.5f, 1.0f - 0x1p-24f});
+  std::vector<int> items;
+  for (int s = 1; s <= 8; ++s) items.push_back(slot_code::Item(Slot(0, s)));
+  EXPECT_EQ(items, (std::vector<int>{101, 102, 103, 104, 105, 106, 107, 0}));
+}
+
 TEST_F(ChestTrapTest, SpellLossLowersEveryDigit) {
   Begin();
   tables().purse.At(0, purse::kHolyCurrent) = 3021;
