@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_folder.hpp"
 #include "generator/mapm.hpp"
 #include "generator/rpgmake.hpp"
 #include "platform/headless.hpp"
@@ -14,10 +15,10 @@
 namespace tavro {
 namespace {
 
-std::filesystem::path BenchFolder() {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tavro-generator-bench";
-  std::filesystem::create_directories(folder);
-  return folder;
+// One folder for the whole run, removed at its end.
+const std::filesystem::path& BenchFolder() {
+  static const bench::Folder folder;
+  return folder.path();
 }
 
 // One MAPM floor of a 30-floor scenario, the middle floor (up and down stairs).

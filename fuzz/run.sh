@@ -1,38 +1,48 @@
 #!/usr/bin/env bash
-# Runs every fuzz target for SECONDS (default 5) on its seed corpus: the files of a test
-# scenario written by make-test-scenario, and fuzz-seeds' pictures and message files.
+# Runs every fuzz target for SECONDS (default 5) on its seeds, which fuzz-seeds writes afresh
+# into BUILD_DIR/fuzz-seeds: the files of the scenario that the load targets hold, pictures
+# and message files. First each load target loads its seed, and the script fails unless that
+# load runs through the checks, the conversions and the floors to the town without the error
+# trap stepping in: a seed that the checks stop leaves the target fuzzing the checks alone.
 # BUILD_DIR is a build configured with -DTAVRO_FUZZ=ON and clang. New inputs that widen the
 # coverage are kept in BUILD_DIR/fuzz-corpus; a crashing input is written to
 # BUILD_DIR/fuzz-artifacts and the script ends with the failing target's exit code.
 # Usage: fuzz/run.sh BUILD_DIR [SECONDS]
 set -euo pipefail
+shopt -s nullglob
 build="$(cd "$1" && pwd)"
 seconds="${2:-5}"
+seeds="$build/fuzz-seeds"
 corpus="$build/fuzz-corpus"
 artifacts="$build/fuzz-artifacts"
-maker="$(find "$build" -name make-test-scenario -type f -perm -u+x | head -n 1)"
-[ -n "$maker" ] || { echo "make-test-scenario is not built in $build" >&2; exit 2; }
+targets=(items scenario-file character-file floor-file bmp message-file)
 
-mkdir -p "$artifacts" "$corpus"/{items,scenario-file,character-file,floor-file,bmp,message-file}
-scenario="$(mktemp -d)"
-trap 'rm -rf "$scenario"' EXIT
-"$maker" "$scenario" SEED 1
-cp "$scenario/SEED-S2.DAT" "$corpus/scenario-file/"
-cp "$scenario/SEED-C2.DAT" "$corpus/character-file/"
-cp "$scenario/SEED-1F2.DAT" "$corpus/floor-file/"
-# The item reader meets every kind of item in the first lines of a file: seeds of 4 KB keep
-# its inputs, and so each of its runs, short.
-for file in SEED-C2.DAT SEED-1F2.DAT; do head -c 4096 "$scenario/$file" >"$corpus/items/$file"; done
-"$build/fuzz/fuzz-seeds" "$scenario"
-cp "$scenario"/*.bmp "$corpus/bmp/"
-cp "$scenario"/message-*.dat "$corpus/message-file/"
+rm -rf "$seeds"
+"$build/fuzz/fuzz-seeds" "$seeds"
+mkdir -p "$artifacts"
 
-for target in items scenario-file character-file floor-file bmp message-file; do
+for target in scenario-file character-file floor-file; do
+  log="$build/fuzz-$target-seeds.log"
+  files=("$seeds/$target"/*)
+  status=0
+  TAVRO_FUZZ_SEED_CHECK=1 "$build/fuzz/fuzz-$target" -artifact_prefix="$artifacts/$target-seed-" "${files[@]}" \
+    >"$log" 2>&1 || status=$?
+  loaded="$(grep -c '^Executed ' "$log" || true)"
+  if [ "${#files[@]}" -eq 0 ] || [ "$status" -ne 0 ] || [ "$loaded" -ne "${#files[@]}" ]; then
+    grep -v '^ *#[0-9]' "$log" | tail -n 12
+    echo "fuzz-$target: $loaded of its ${#files[@]} seeds in $seeds/$target loaded to the town; see $log" >&2
+    exit 1
+  fi
+  echo "fuzz-$target: every seed loads to the town (${#files[@]})"
+done
+
+for target in "${targets[@]}"; do
   log="$build/fuzz-$target.log"
+  mkdir -p "$corpus/$target"
   status=0
   ASAN_OPTIONS=detect_leaks=1 "$build/fuzz/fuzz-$target" -max_total_time="$seconds" -timeout=10 \
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/$target-" \
-    "$corpus/$target" >"$log" 2>&1 || status=$?
+    "$corpus/$target" "$seeds/$target" >"$log" 2>&1 || status=$?
   runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
   echo "fuzz-$target: ${runs:-?} executions in ${seconds} s"
   if [ "$status" -ne 0 ]; then

@@ -1,8 +1,11 @@
-// fuzz-seeds DIR: the seeds that the scenario's files do not give: pictures and message files.
+// fuzz-seeds DIR: each fuzz target's seeds, in DIR/TARGET (the target's name without
+// "fuzz-"): the files of the scenario that the load targets hold, pictures and message files.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 
+#include "load_scenario.hpp"
 #include "platform/cp932.hpp"
 #include "solid_bmp.hpp"
 
@@ -11,16 +14,29 @@ int main(int argc, char** argv) {
     std::cerr << "usage: fuzz-seeds DIR\n";
     return 2;
   }
-  const std::string dir = argv[1];
-  const auto write = [&dir](const std::string& name, const std::string& bytes) {
-    std::ofstream(dir + "/" + name, std::ios::binary) << bytes;
+  const std::filesystem::path dir = argv[1];
+  const auto write = [&dir](const std::string& target, const std::string& name, const std::string& bytes) {
+    std::filesystem::create_directories(dir / target);
+    std::ofstream(dir / target / name, std::ios::binary) << bytes;
   };
+  using tavro::fuzz::LoadFile;
+  const auto& files = tavro::fuzz::LoadScenarioFiles();
+  const std::string scenario = LoadFileName(LoadFile::kScenarioFile);
+  const std::string characters = LoadFileName(LoadFile::kCharacterFile);
+  const std::string floor = LoadFileName(LoadFile::kFloorFile);
+  write("scenario-file", scenario, files.at(scenario));
+  write("character-file", characters, files.at(characters));
+  write("floor-file", floor, files.at(floor));
+  // The item reader meets every kind of item in the first lines of a file: seeds of 4 KB keep
+  // its inputs, and so each of its runs, short.
+  for (const std::string& name : {characters, floor}) write("items", name, files.at(name).substr(0, 4096));
+
   using tavro::platform::testing::SolidBmpBytes;
-  write("solid-1x1.bmp", SolidBmpBytes(1, 1, 0x102030));
-  write("solid-5x3.bmp", SolidBmpBytes(5, 3, 0xFFFFFF));
+  write("bmp", "solid-1x1.bmp", SolidBmpBytes(1, 1, 0x102030));
+  write("bmp", "solid-5x3.bmp", SolidBmpBytes(5, 3, 0xFFFFFF));
   std::string lines;
   for (int row = 1; row <= 21; ++row) lines += "行" + std::to_string(row) + " MESSAGE\r\n";
-  write("message-21-lines.dat", tavro::platform::ToCp932(lines));
-  write("message-short.dat", tavro::platform::ToCp932("ひとこと\r\nLAST"));
+  write("message-file", "message-21-lines.dat", tavro::platform::ToCp932(lines));
+  write("message-file", "message-short.dat", tavro::platform::ToCp932("ひとこと\r\nLAST"));
   return 0;
 }

@@ -8,7 +8,16 @@ cd "$here"
 jobs="$(nproc)"
 
 bash scripts/setup.sh build
-ctest --test-dir build --output-on-failure -j"$jobs"
+# The tests remove what they write into the temporary folder: they run in an empty one, and
+# anything left there fails the run (a failing test's kept folder is named in its output).
+tmp="$(mktemp -d)"
+TMPDIR="$tmp" ctest --test-dir build --output-on-failure -j"$jobs"
+if [ -n "$(ls -A "$tmp")" ]; then
+  find "$tmp" | head -n 20
+  echo "The tests left the files above in the temporary folder" >&2
+  exit 1
+fi
+rmdir "$tmp"
 
 # Line tables are all a sanitizer's report needs; full debug information costs about a tenth
 # more of this build.

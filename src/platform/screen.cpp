@@ -21,7 +21,7 @@ constexpr int kGlyphTop = 1;
 
 }  // namespace
 
-Screen::Screen(const Font& font) : font_(font), plane_(kWidth * kHeight, 0) {}
+Screen::Screen(const Font& font) : font_(&font), plane_(kWidth * kHeight, 0) {}
 
 void Screen::Clear() {
   BlackenDrawnTiles(0, 0, kWidth - 1, kHeight - 1);
@@ -104,7 +104,7 @@ bool Screen::GridStroke(int x, int y, std::uint32_t& colour) const {
 Screen::Strokes Screen::StrokesOf(std::uint32_t cp) const {
   const bool ascii = cp < ascii_strokes_.size();
   if (ascii && ascii_strokes_[cp].glyph != nullptr) return ascii_strokes_[cp];
-  const Font::Glyph& glyph = font_.GlyphFor(cp);
+  const Font::Glyph& glyph = font_->GlyphFor(cp);
   const int columns = Cp932Width(cp) * kCellWidth;
   const Strokes strokes = glyph.width < columns ? Strokes{&glyph, columns, (columns - glyph.width) / 2}
                                                 : Strokes{&glyph, columns, 0};

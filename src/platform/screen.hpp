@@ -150,7 +150,8 @@ class Screen {
   // The bits of the tile columns that pixel columns x1-x2 (inside the plane) lie in.
   static std::uint64_t TileColumns(int x1, int x2);
 
-  const Font& font_;
+  // A pointer, so that a screen can be put back whole from a copy.
+  const Font* font_;
   // The strokes of the one-byte characters, worked out when first drawn: the floor map
   // draws hundreds of letters a picture.
   mutable std::array<Strokes, 128> ascii_strokes_{};

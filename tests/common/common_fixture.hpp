@@ -15,17 +15,9 @@
 #include "scenario/builtin_names.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
+#include "test_folder.hpp"
 
 namespace tavro::test {
-
-inline std::filesystem::path ShotFolder() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-  for (char& c : name) {
-    if (c == '/') c = '_';
-  }
-  return std::filesystem::path(::testing::TempDir()) / ("tavro_common_" + name);
-}
 
 struct CommonGame {
   explicit CommonGame(const std::string& script = "")
