@@ -233,9 +233,7 @@ TEST(WaitsTakeAKeyAndAClickOfTheSamePoll, BothAreConsumedAndTheClickCounts) {
   for (const bool page_wait : {false, true}) {
     CommonGame run;
     SameTickInput input;
-    platform::Platform platform{run.screen(),         input,
-                                run.headless.clock(), run.headless.media(),
-                                run.headless.files(), run.headless.random()};
+    platform::Platform platform = platform::testing::WithInput(run.headless, input);
     auto game = std::make_unique<Game>(platform);
     InstallLeftClickHandler(*game);
     game->control(ca::kMessageWait) = kMessageWaitForInput;
@@ -318,9 +316,7 @@ TEST(WaitsThatSleepToTheNextPrompt, ShowThePromptsAtTheSameHundredths) {
   for (const bool page_wait : {false, true}) {
     CommonGame run;
     SleepingInput input(run.headless.clock(), 160);
-    platform::Platform platform{run.screen(),         input,
-                                run.headless.clock(), run.headless.media(),
-                                run.headless.files(), run.headless.random()};
+    platform::Platform platform = platform::testing::WithInput(run.headless, input);
     auto game = std::make_unique<Game>(platform);
     FillBuiltInTables(*game);  // the prompt terms
     game->control(ca::kMessageWait) = kMessageWaitForInput;

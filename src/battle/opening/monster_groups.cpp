@@ -7,6 +7,7 @@
 #include "battle/battle_pictures.hpp"
 #include "battle/battle_screen.hpp"
 #include "common/grid_text.hpp"
+#include "magic/spell_draws.hpp"
 #include "magic/spell_frame.hpp"
 #include "magic/spell_rules.hpp"
 #include "scenario/control_array.hpp"
@@ -18,13 +19,6 @@ namespace {
 
 constexpr int kMostInGroup = kGroupMonsters;
 constexpr int kGroupNumberColour = 7;
-
-// The sum of `dice` dice of `faces` faces; a die of 0 faces counts 1.
-int RollDice(Battle& battle, int dice, int faces) {
-  int sum = 0;
-  for (int d = 0; d < dice; ++d) sum += PickOneOf(battle.Draw(), faces);
-  return sum;
-}
 
 // With charges, the two fields of a school for monster levels 1-9: min(9, L - j + 2) charges
 // of each level j up to L, levels 1-4 in the first field and 5-9 in the second.
@@ -57,7 +51,7 @@ void MakeGroupSize(Battle& battle, int group) {
     state.group_unidentified.Cell(group) = 0;
   }
   int count = monsters.Get(kind, monster::kGroupBonus);
-  count += RollDice(battle, monsters.Get(kind, monster::kGroupDice), monsters.Get(kind, monster::kGroupFaces));
+  count += RollDice(battle.game, monsters.Get(kind, monster::kGroupDice), monsters.Get(kind, monster::kGroupFaces));
   if (count > kMostInGroup) count = kMostInGroup;
   state.group_counts.Cell(group) = static_cast<Number>(count);
 }
@@ -81,11 +75,11 @@ void MakeGroupInstances(Battle& battle, int group) {
   MonsterInstances& instances = state.monster_instances;
   for (int i = 0; i < count; ++i) {
     const int agility = monsters.Get(kind, monster::kAgilityBonus) +
-                        RollDice(battle, monsters.Get(kind, monster::kAgilityDice),
+                        RollDice(battle.game, monsters.Get(kind, monster::kAgilityDice),
                                  monsters.Get(kind, monster::kAgilityFaces));
     state.monster_agility.Cell(group, i) = static_cast<Number>(agility);
     const int hit_points = monsters.Get(kind, monster::kHitPointBonus) +
-                           RollDice(battle, monsters.Get(kind, monster::kHitPointDice),
+                           RollDice(battle.game, monsters.Get(kind, monster::kHitPointDice),
                                     monsters.Get(kind, monster::kHitPointFaces));
     instances.Set(group, i, instance_field::kMaxHitPoints, hit_points);
     instances.Set(group, i, instance_field::kHitPoints, hit_points);
