@@ -74,13 +74,16 @@ int PricePercentage(const ScenarioTables& tables, ItemListMode mode, Number char
   return ToInteger(Int(Checked(static_cast<double>(rate * (100 - charm_modifier))) / 100.0));
 }
 
+// Below 20,000,000 the amount is worked out in whole numbers, the product divided exactly.
+// From there the price is divided first, in floating point, and the quotient
+// and the product are single-precision steps, each rounded before INT takes its floor.
 std::int64_t PriceAtPercentage(std::int64_t item_price, int percentage) {
   if (item_price < kDivideFirstFrom) {
     return static_cast<std::int64_t>(
         std::floor(static_cast<double>(item_price * percentage) / 100.0));
   }
-  return static_cast<std::int64_t>(
-      std::floor(static_cast<double>(item_price) / 100.0 * percentage));
+  const Number hundredth = Divide(static_cast<double>(item_price), 100);
+  return static_cast<std::int64_t>(Int(Checked(static_cast<double>(hundredth) * percentage)));
 }
 
 std::int64_t ServiceAmount(const ScenarioTables& tables, ItemListMode mode, int record,

@@ -201,8 +201,11 @@ int LifeSpan(const ScenarioTables& tables, int race) {
   return tables.races.Get(RaceIndex(race), race_field::kLifeSpan);
 }
 
+// The days are a single-precision sum before the division: beyond 2^24 days an odd sum is
+// rounded to even first, which can move the age by a year.
 int AgeInYears(Number age_field) {
-  return static_cast<int>(Int((static_cast<double>(age_field) + 32000) / 365)) + 15;
+  const Number days = Checked(static_cast<double>(age_field) + 32000);
+  return static_cast<int>(Int(static_cast<double>(days) / 365)) + 15;
 }
 
 bool RetiresOfAge(const ScenarioTables& tables, Number age_field, int race) {

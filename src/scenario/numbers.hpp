@@ -17,6 +17,16 @@ using Number = float;
 // does not fit single precision raises 6. The game computes in single precision; computing
 // a sum, difference, product or quotient of two Numbers in double and passing it here gives
 // exactly the single-precision result, because double holds more than twice the digits.
+//
+// That holds for one operation only. The game rounds after every operation of a formula, so
+// a formula of several operations takes one rounding per operation, in the game's order:
+// Checked per sum, difference or product, Divide per quotient, and Int, which rounds its
+// argument, for the last. INT(a x r + 0.999) is Int(Checked(a * r) + 0.999f), never
+// Int(a * r + 0.999). Its constants are float literals: 0.999 and 1.3 are not
+// single-precision values, 0.999f and 1.3f are. A chain may stay unrounded only where every
+// step is exact for every value it can take (whole numbers below 2^24, a product or quotient
+// by a power of two). A comparison compares rounded values, so each of its sides follows the
+// same rule.
 inline Number Checked(double value);
 
 // Conversion to an integer for an index, an argument or a MOD operand: half away from zero

@@ -28,6 +28,9 @@ constexpr int kMostNegativePoints = -4;
 constexpr int kEnd = -1;
 constexpr int kNone = -2;
 constexpr ClickBox kEndBox{160, 308, 208, 330};
+// The old-age factor is a single-precision value like every other number, a little below
+// 1.3: with the exact 1.3 a product that lands on a whole number would pass it.
+constexpr Number kOldAgeFactor = 1.3f;
 
 int AbilityMaximumSetting(const Game& game) {
   return game.state.tables.settings.Get(setting::kNormalAbilityMaximum);
@@ -58,7 +61,7 @@ int RawPoints(Game& game, const Judgement& j, int n) {
   const double l = age.adult_life_days;
   const Number half_n = Divide(n, 2);
   if (a < Divide(l, 3)) return young();
-  if (a > Divide(Times(l, 2), 3)) return ToInteger(Int(Minus(half_n, Times(r, 1.3))));
+  if (a > Divide(Times(l, 2), 3)) return ToInteger(Int(Minus(half_n, Times(r, kOldAgeFactor))));
   if (a > Divide(l, 2)) return ToInteger(Int(Minus(half_n, r)));
   return ToInteger(Int(Minus(r, Divide(n, 3))));
 }

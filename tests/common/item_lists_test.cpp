@@ -125,12 +125,33 @@ TEST_F(ItemListsTest, CharmMovesThePercentages) {
   EXPECT_EQ(CharmPriceModifier(t, 3, 18), 0);
 }
 
-TEST(ItemPriceTest, LargePricesAreDividedFirst) {
-  EXPECT_EQ(PriceAtPercentage(1000, 40), 400);
-  EXPECT_EQ(PriceAtPercentage(19999999, 44), 8799999);
-  EXPECT_EQ(PriceAtPercentage(25000000, 44), 11000000);
-  EXPECT_EQ(PriceAtPercentage(99999999, 100), 99999999);
-  EXPECT_EQ(PriceAtPercentage(999, 0), 0);
+// Below 20,000,000 the whole product is divided exactly; from there the price is divided
+// first, and the quotient and the product are each one single-precision step before INT, so a
+// large amount is rounded (up, or to even above 2^24) before its floor is taken.
+TEST(ItemPriceTest, LargePricesAreDividedFirstInSinglePrecision) {
+  struct Case {
+    std::int64_t price;
+    int percentage;
+    std::int64_t amount;
+  };
+  const Case cases[] = {
+      {1000, 40, 400},
+      {1234, 40, 493},
+      {999, 0, 0},
+      {19999999, 44, 8799999},    // exact: 879,999,956 / 100
+      {19999999, 110, 21999998},  // the charm's highest percentage
+      {16777217, 100, 16777217},
+      {25000000, 44, 11000000},
+      {20000001, 44, 8800001},    // 200,000.01 is held as 200,000.015625
+      {26215599, 40, 10486240},   // 10,486,239.6 rounds up
+      {33554433, 100, 33554436},  // 335,544.33 is held as 335,544.34375
+      {49999999, 40, 20000000},
+      {99999999, 100, 100000000},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PriceAtPercentage(c.price, c.percentage), c.amount)
+        << c.price << " at " << c.percentage;
+  }
 }
 
 TEST_F(ItemListsTest, SheetRowsWithWeights) {

@@ -92,6 +92,25 @@ TEST(ClassRules, MaximaSpellLevelsExperienceAndRetirement) {
   EXPECT_FALSE(RetiresOfAge(*t, static_cast<Number>(-32000 + 26 * 365), 1));
 }
 
+// Age = INT((field + 32000) / 365) + 15, the sum rounded to single precision before the
+// division: past 2^24 days an odd sum goes to the even neighbour, up or down.
+TEST(ClassRules, AgeInYearsRoundsTheDaysFirst) {
+  struct Case {
+    Number field;
+    int years;
+  };
+  const Case cases[] = {
+      {-32000, 15},
+      {-32000 + 364, 15},
+      {-32000 + 365, 16},
+      {0, 102},
+      {-40000, -7},       // below the youngest age the floor goes down
+      {16745225, 45979},  // 16,777,225 days become 16,777,224
+      {16746319, 45983},  // 16,778,319 days become 16,778,320
+  };
+  for (const Case& c : cases) EXPECT_EQ(AgeInYears(c.field), c.years) << c.field;
+}
+
 TEST(ClassRules, NightVisionCountsAbleMembersOnly) {
   auto t = NewTables();
   t->races.Set(1, race_field::kNightVision, 2);

@@ -121,6 +121,37 @@ TEST_F(CastleTest, AbilityPointsByAgeDegreeAndRoom) {
   }
 }
 
+// Past two thirds of the adult life: INT(n / 2 - R x n x 1.3), each step in single precision
+// with the factor 1.3 as a single-precision value. The draws k / 2^24 below land where R x n x
+// 1.3 comes out a whole number in single precision but just above it with the exact 1.3.
+TEST_F(CastleTest, OldAgePointsMultiplyBySinglePrecisionSteps) {
+  struct Case {
+    int in_use;  // abilities 0 to in_use - 1
+    float draw;
+    int expected;
+  };
+  const Case cases[] = {
+      {6, 8603701 * 0x1p-24f, -1},  // R x 6 x 1.3 = 4 exactly: INT(3 - 4)
+      {8, 3226388 * 0x1p-24f, 2},   // R x 8 x 1.3 = 2: INT(4 - 2)
+      {8, 6452776 * 0x1p-24f, 0},   // R x 8 x 1.3 = 4: INT(4 - 4)
+      {4, 3226388 * 0x1p-24f, 1},   // R x 4 x 1.3 = 1: INT(2 - 1)
+      {4, 6452776 * 0x1p-24f, 0},   // R x 4 x 1.3 = 2: INT(2 - 2)
+      {6, 0.25f, 1},                // INT(3 - 1.95)
+      {6, 0.5f, -1},                // INT(3 - 3.9)
+      {8, 0.1f, 2},                 // INT(4 - 1.04)
+      {4, 0.75f, -2},               // INT(2 - 3.9) = -2, already at -INT(4 / 2)
+  };
+  for (const Case& c : cases) {
+    Start();
+    settings().Set(setting::kAbilityRiseEase, 10);  // the degree step keeps the raw points
+    for (int i = c.in_use; i < kAbilityCount; ++i) settings().Set(setting::AbilityInUseField(i), 0);
+    characters().Set(kRecord, character_field::kAgeDays, 20000);  // past two thirds, 15,816
+    Draws({c.draw});
+    EXPECT_EQ(ComputeAbilityPoints(*g->game, ThisJudgement()), c.expected)
+        << c.in_use << " abilities, draw " << c.draw;
+  }
+}
+
 TEST_F(CastleTest, TheRandomChangeFollowsTheClassTheStandInsAndAge) {
   struct Case {
     const char* what;

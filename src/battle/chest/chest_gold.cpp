@@ -55,7 +55,9 @@ Number DrawGold(Battle& battle) {
   const Number multiplier = static_cast<Number>(ranks.Get(r, treasure::kMultiplierBase)) +
                             RollDice(battle, ranks.Get(r, treasure::kMultiplierDice),
                                      ranks.Get(r, treasure::kMultiplierFaces));
-  gold = Checked(static_cast<double>(gold) * multiplier * tables.settings.Get(setting::kPartySize));
+  // Two products, each rounded: with the largest dice G x M passes 2^24.
+  gold = Checked(static_cast<double>(Checked(static_cast<double>(gold) * multiplier)) *
+                 tables.settings.Get(setting::kPartySize));
   gold = Int(Divide(gold, battle.values.able_count));
   if (gold > 0 && gold < 6) gold = static_cast<Number>(PickOneOf(battle.Draw(), 4, 2));
   return gold;

@@ -194,7 +194,10 @@ void TrapEffect(Battle& battle) {
       break;
     }
     case kind::kBlast:
-      OnEveryMember(battle, [&](int p) { LoseHitPoints(battle, p, MaxHitPoints(battle, p) / 10); });
+      // INT rounds down: a maximum a drain took below 0 gives hit points back.
+      OnEveryMember(battle, [&](int p) {
+        LoseHitPoints(battle, p, ToInteger(Int(MaxHitPoints(battle, p) / 10.0)));
+      });
       break;
     case kind::kGas:
       OnEveryMember(battle, [&](int p) {

@@ -79,7 +79,8 @@ void MonsterBreath(Battle& battle, int g, int i) {
   }
   const BreathResistance& resistance = ResistanceOf(tables.monsters.Get(k, monster::kBreath));
   const int hp = StoreInteger(state.monster_instances.Cell(g, i, instance_field::kHitPoints.cell));
-  const int base = ToInteger(Int(static_cast<double>(hp) * tables.settings.Get(setting::kBreathPower) / 100));
+  const int power = tables.settings.Get(setting::kBreathPower);  // the product may pass 2^24
+  const int base = ToInteger(Int(Divide(Checked(static_cast<double>(hp) * power), 100)));
   const int size = PartySize(tables.party);
   for (int p = 1; p <= size; ++p) {
     const int record = MemberRecord(tables.party, p);

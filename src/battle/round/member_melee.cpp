@@ -216,8 +216,10 @@ void AddHitDamage(Battle& battle, Melee& a) {
 }
 
 double LevelDamageTerm(int term, int level, double d) {
+  // D x factor is rounded before the division: a large total times a large factor passes 2^24.
   auto scaled = [&](int step, int offset) {
-    return std::floor(Checked(d * (step * std::floor(level / static_cast<double>(term - offset)) + 100) / 100));
+    const double factor = step * std::floor(level / static_cast<double>(term - offset)) + 100;
+    return std::floor(Divide(Checked(d * factor), 100));
   };
   if (term == 1) return d + std::floor(std::sqrt(static_cast<double>(level)));
   if (term >= 10 && term <= 29) return d + std::floor(level / static_cast<double>(term - 9));
@@ -228,16 +230,24 @@ double LevelDamageTerm(int term, int level, double d) {
   return d;
 }
 
-double AbilityDamageTerm(int form, double x, double d) {
+// D + c x, or D x (100 + c x) / 100, each operation rounded in turn: the total is not floored
+// between the terms, so a fraction carried from one term makes the next product inexact.
+Number AbilityDamageTerm(int form, Number x, Number d) {
+  const auto times = [&](int c) { return Checked(static_cast<double>(c) * x); };
+  const auto add = [&](int c) { return Checked(static_cast<double>(d) + times(c)); };
+  const auto scale = [&](int c) {
+    const Number factor = Checked(100 + static_cast<double>(times(c)));
+    return Divide(Checked(static_cast<double>(d) * factor), 100);
+  };
   switch (form) {
-    case 1: return d + x;
-    case 2: return d + 3 * x;
-    case 3: return d + 5 * x;
-    case 4: return d + 10 * x;
-    case 5: return d * (100 + x) / 100;
-    case 6: return d * (100 + 5 * x) / 100;
-    case 7: return d * (100 + 10 * x) / 100;
-    case 8: return d * (100 + 20 * x) / 100;
+    case 1: return add(1);
+    case 2: return add(3);
+    case 3: return add(5);
+    case 4: return add(10);
+    case 5: return scale(1);
+    case 6: return scale(5);
+    case 7: return scale(10);
+    case 8: return scale(20);
     default: return d;
   }
 }
@@ -246,15 +256,15 @@ Number ScaledDamage(Battle& battle, const Melee& a, Number total) {
   const SystemSettings& settings = battle.tables().settings;
   const BattleMembers& rows = battle.state().battle_members;
   if (settings.Cell(77) == 0 && settings.Get(setting::kLuckDamageTerm) == 0) return total;
-  double d = Checked(LevelDamageTerm(settings.Get(setting::kLevelDamageTerm), a.level, total));
+  Number d = Checked(LevelDamageTerm(settings.Get(setting::kLevelDamageTerm), a.level, total));
   const std::array<int, 4> forms = {settings.Get(setting::kStrengthDamageTerm),
                                     settings.Get(setting::kAgilityDamageTerm),
                                     settings.Get(setting::kDexterityDamageTerm),
                                     settings.Get(setting::kLuckDamageTerm)};
   for (std::size_t j = 0; j < kMeleeAbilities.size(); ++j) {
-    const double x =
-        static_cast<double>(rows.At(a.m, battle_field::kAbilities + kMeleeAbilities[j])) - a.averages[j];
-    d = Checked(AbilityDamageTerm(forms[j], x, d));
+    const Number x =
+        Checked(static_cast<double>(rows.At(a.m, battle_field::kAbilities + kMeleeAbilities[j])) - a.averages[j]);
+    d = AbilityDamageTerm(forms[j], x, d);
   }
   return Int(d);
 }

@@ -107,7 +107,10 @@ Number Adjusted(Battle& battle, Number value, int weight) {
   double v = value;
   if (battle.values.tactics_level == 5) v += Int(RandomTimes(battle.game, 20));
   if (r.intelligence < kNormalIntelligence) {
-    v += Int(RandomTimes(battle.game, (kNormalIntelligence - r.intelligence) * 10.0));
+    // r x (5 - level) x 10, each product in single precision: r x 3 is rounded before the
+    // x 10, and a draw that lands near a whole number of tens can fall either side of it.
+    const Number spread = RandomTimes(battle.game, kNormalIntelligence - r.intelligence);
+    v += Int(Checked(static_cast<double>(spread) * 10));
   } else if (r.intelligence == kNormalIntelligence) {
     v += Int(RandomTimes(battle.game, 3)) - 1;
   }
@@ -172,7 +175,8 @@ void EstimateBreath(Battle& battle, const ChoosingMonster& c) {
   if (!c.has_breath) return;
   if (battle.values.surprise_state == surprise::kPartySurprised && tables.settings.Cell(26) == 1) return;
   const int hp = battle.state().monster_instances.Get(c.g, c.i, instance_field::kHitPoints);
-  const int per_member = ToInteger(Int(static_cast<double>(hp) * tables.settings.Get(setting::kBreathPower) / 200));
+  const int power = tables.settings.Get(setting::kBreathPower);  // the product may pass 2^24
+  const int per_member = ToInteger(Int(Divide(Checked(static_cast<double>(hp) * power), 200)));
   int value = per_member * PartySize(tables.party);
   if (RandomTimes(battle.game, 6) < r.special_weight && r.special_weight > 2) value *= r.special_weight * 6;
   r.breath_value = Adjusted(battle, static_cast<Number>(value), r.special_weight);

@@ -161,16 +161,19 @@ void MonsterMelee(Battle& battle, int g, int i, int target) {
                               ? 2.0 * r.At(target - 1, battle_field::kAbilities + 1) + luck
                               : 0;
       const double scale = 2.0 * battle.control(ca::kReferenceAbility) + 5;
+      // r x K x 3: r x K is rounded to single precision before the x 3, so the product can
+      // land a step off r x 3K, and a save equal to the whole number there decides.
+      auto condition_roll = [&] { return Checked(static_cast<double>(RandomTimes(game, scale)) * 3); };
       // Each save draws its number whether or not the monster has the attack.
       const int drain = monsters.Get(k, monster::kDrainLevels);
       if (RandomTimes(game, scale) > luck && drain > 0) outcome.drain_levels = drain;
-      if (RandomTimes(game, scale * 3) > save && monsters.Get(k, monster::kPoisonAttack) != 0) {
+      if (condition_roll() > save && monsters.Get(k, monster::kPoisonAttack) != 0) {
         outcome.poison_landed = 1;
       }
-      if (RandomTimes(game, scale * 3) > save && monsters.Get(k, monster::kParalyzeAttack) != 0) {
+      if (condition_roll() > save && monsters.Get(k, monster::kParalyzeAttack) != 0) {
         outcome.paralysis_landed = 1;
       }
-      if (RandomTimes(game, scale * 3) > save && monsters.Get(k, monster::kPetrifyAttack) != 0) {
+      if (condition_roll() > save && monsters.Get(k, monster::kPetrifyAttack) != 0) {
         outcome.petrification_landed = 1;
       }
       ForFilledSlots(tables, s.record, [&](Number code) {

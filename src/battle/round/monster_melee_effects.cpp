@@ -84,8 +84,10 @@ int MaximumLoss(Battle& battle, const Target& t, int new_level, int old_maximum)
     loss = RollDie(battle.game, sides);
   } else {
     const int range = tables.classes.Get(class_slot, class_field::kInitialFaces);
+    // INT(range x r + 0.999): the product is rounded before the sum, and 0.999 is the
+    // single-precision constant.
     int fresh = tables.classes.Get(class_slot, class_field::kConstantUnits) +
-                ToInteger(Int(static_cast<double>(Checked(static_cast<double>(range) * battle.Draw())) + 0.999));
+                ToInteger(Int(static_cast<double>(Checked(static_cast<double>(range) * battle.Draw())) + 0.999f));
     for (int l = 1; l < new_level; ++l) fresh += RollDie(battle.game, sides);
     loss = old_maximum - fresh;
   }

@@ -97,7 +97,8 @@ struct Pass {
       Store(monster_action::kCallForHelp);
       return Next::kStored;
     }
-    if (c.can_glare && r().breath_value < static_cast<double>(Draw(50)) + 50) {
+    // The breath value is compared with the sum 50 + r x 50 as rounded to single precision.
+    if (c.can_glare && r().breath_value < Checked(static_cast<double>(Draw(50)) + 50)) {
       StoreWithTarget(monster_action::kGlare);
       return Next::kStored;
     }

@@ -152,6 +152,9 @@ SpellPlace SpellEditor::MoveSpellInOrder() {
     // A place is a row number: a fraction would name two rows at once.
     const std::optional<double> typed = ReadWholeNumber();
     if (!typed) continue;
+    // Its own number is the page's only way back, so it is heard before the range: a spell
+    // past the last set-up record (the change menu lets it be chosen) would otherwise have
+    // to move a never-set-up record into the order to leave the page.
     if (*typed == current) return SpellPlace::kChangeMenu;
     if (*typed < first || *typed > last) continue;
     place = static_cast<int>(*typed);

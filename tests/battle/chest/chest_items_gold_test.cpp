@@ -286,6 +286,55 @@ TEST_F(ChestGoldTest, NoGoldAndSmallShares) {
   }
 }
 
+// G x M x the party size limit is two products, each rounded to single precision: with the
+// editors' largest dice G x M passes 2^24, where single precision holds only even numbers.
+// Every term is 90 dice of 90 faces and 90, so G is 3 x 8190 = 24570, or 24569 when one die
+// shows 89; the multiplier is 9 and 30 dice of 30 faces, 909 when every die shows 30.
+TEST_F(ChestGoldTest, TheProductsOfALargeShareAreRounded) {
+  struct Case {
+    bool one_die_low;  // the first die of term 1 shows 89
+    int low_multiplier_dice;  // multiplier dice that show 29
+    int party_size, able;
+    int gold;
+  };
+  const Case cases[] = {
+      {true, 0, 3, 1, 66999660},   // 24569 x 909 = 22,333,221 holds as 22,333,220
+      {true, 0, 5, 1, 111666096},
+      {true, 0, 6, 4, 33499830},
+      {true, 30, 3, 1, 64788456},  // 24569 x 879 = 21,596,151 holds as 21,596,152
+      {true, 1, 3, 1, 66925956},   // 24569 x 908 is even and exact
+      {false, 0, 3, 1, 67002392},  // 24570 x 909 is even and exact
+      {true, 0, 8, 3, 59555252},
+  };
+  for (const Case& c : cases) {
+    Begin();
+    Rows(0, 0);
+    auto& ranks = tables().treasure_ranks;
+    for (int k = 1; k <= 3; ++k) {
+      ranks.Set(0, treasure::GoldDice(k), 90);
+      ranks.Set(0, treasure::GoldFaces(k), 90);
+      ranks.Set(0, treasure::GoldConstant(k), 90);
+      ranks.Set(0, treasure::GoldChance(k), 100);
+    }
+    ranks.Set(0, treasure::kMultiplierBase, 9);
+    ranks.Set(0, treasure::kMultiplierDice, 30);
+    ranks.Set(0, treasure::kMultiplierFaces, 30);
+    tables().settings.Set(setting::kPartySize, c.party_size);
+    values().able_count = c.able;
+    control(ca::kBattleCarry) = 1;
+    std::vector<float> draws;
+    for (int k = 1; k <= 3; ++k) {
+      for (int die = 0; die < 90; ++die) draws.push_back(k == 1 && die == 0 && c.one_die_low ? 0.98f : 0.999f);
+      draws.push_back(0.5f);  // the chance
+    }
+    for (int die = 0; die < 30; ++die) draws.push_back(die < c.low_multiplier_dice ? 0.95f : 0.999f);
+    Draws(draws);
+    ShareGold(battle());
+    EXPECT_EQ(DrawsLeft(), 0u);
+    EXPECT_EQ(Gold(0), c.gold) << c.one_die_low << " " << c.low_multiplier_dice << " " << c.party_size;
+  }
+}
+
 TEST_F(ChestGoldTest, FinishChestClearsTheChestScreen) {
   Begin("", 2);
   PrintAt(screen(), 10, 16, "X");

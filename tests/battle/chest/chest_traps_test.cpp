@@ -81,6 +81,25 @@ TEST_F(ChestTrapTest, TheBlastOnEveryMember) {
   EXPECT_EQ(Count("10 24 6 NAME2 は死んだ"), 1u);
 }
 
+// A drain may leave a maximum below 0; its tenth is rounded down as INT rounds, so the blast
+// gives hit points back: a dead member of maximum -5 loses INT(-0.5) = -1 and is at 1, not
+// named dead again.
+TEST_F(ChestTrapTest, TheBlastOnAMaximumBelowZero) {
+  Begin();
+  SetHp(0, 0, -5);
+  SetStatus(0, status::kDead);
+  SetHp(1, 5, -10);
+  SetHp(2, 0, -11);
+  SetStatus(2, status::kDead);
+  Spring(2, 1, {});
+  EXPECT_EQ(Hp(0), 1);
+  EXPECT_EQ(Hp(1), 6);
+  EXPECT_EQ(Hp(2), 2);
+  EXPECT_EQ(Status(0), status::kDead);
+  EXPECT_EQ(Status(1), status::kWell);
+  EXPECT_FALSE(transcript.WroteAnywhere("は死んだ"));
+}
+
 // Kind 3: the thousands digit set; the dead, souls and the lost draw their save and stay.
 TEST_F(ChestTrapTest, GasPoisonsUnlessLuckSaves) {
   Begin();

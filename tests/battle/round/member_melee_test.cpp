@@ -159,6 +159,64 @@ TEST_F(MemberMeleeTest, TheDamageScaling) {
   }
 }
 
+// Every step of a scaling term is rounded to single precision: D x (100 + c x) is rounded
+// before the division by 100, and the next term starts from the unfloored result. From 60,
+// strength 7 above its average (form 5) gives 64.1999969, then agility 20 above (form 8)
+// gives 64.1999969 x 500 = 32099.998 and 320.999969 after the division, so 320; one rounding
+// of the whole term would give 321.
+TEST_F(MemberMeleeTest, EachStepOfTheAbilityTermsIsRounded) {
+  struct Case {
+    int constant;
+    int e77;
+    int strength, agility;  // their average is 11
+    int damage;
+  };
+  const Case cases[] = {
+      {60, 8500, 18, 31, 320},  {77, 8700, 35, 31, 1308}, {83, 8800, 37, 31, 2572},
+      {60, 8500, 17, 31, 318},  {60, 8500, 18, 30, 308},  {60, 8600, 18, 31, 405},
+      {60, 1500, 18, 31, 84},   {60, 8500, 10, 31, 297},
+  };
+  for (const Case& c : cases) {
+    Begin(100000);
+    EveryRollHits();
+    Weapon(10, c.constant);
+    SkilledClass(0, false, false);
+    tables().characters.Set(0, character_field::kLevel, 20);
+    tables().settings.Cell(77) = static_cast<Number>(c.e77);
+    rows().At(0, battle_field::kAbilities + 0) = static_cast<Number>(c.strength);
+    rows().At(0, battle_field::kAbilities + 4) = static_cast<Number>(c.agility);
+    Draws({0.5f});
+    Fight();
+    EXPECT_TRUE(Damage(c.damage)) << c.constant << " " << c.e77 << " " << c.strength << " " << c.agility;
+    EXPECT_EQ(MonsterHp(0, 0), 100000 - c.damage);
+  }
+}
+
+// The level term INT(D x (10 x INT(L / (T - 89)) + 100) / 100) rounds the product before the
+// division: at level 999 and T = 90 a total of 6690 makes 67,502,100, which single precision
+// holds as 67,502,096, so the damage is 675,020.
+TEST_F(MemberMeleeTest, TheProductOfTheLevelTermIsRounded) {
+  struct Case {
+    int total;
+    int level;
+    int damage;
+  };
+  const Case cases[] = {{6690, 999, 675020}, {6689, 999, 674920}, {6691, 999, 675121}, {6690, 20, 20070}};
+  for (const Case& c : cases) {
+    Begin(1000000);
+    EveryRollHits();
+    Weapon(10, 60);
+    SkilledClass(0, false, false);
+    tables().settings.Set(setting::kMostAttacks, 1);
+    tables().characters.Set(0, character_field::kLevel, c.level);
+    tables().settings.Cell(77) = 90;
+    rows().At(0, battle_field::kDamageBonus) = static_cast<Number>(c.total - 60);
+    Draws({0.5f});
+    Fight();
+    EXPECT_TRUE(Damage(c.damage)) << c.total << " " << c.level;
+  }
+}
+
 TEST_F(MemberMeleeTest, CriticalHitsAndTheirChances) {
   struct Case {
     bool thief;

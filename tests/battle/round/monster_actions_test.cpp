@@ -76,6 +76,24 @@ TEST_F(MonsterActionTest, Breath) {
   }
 }
 
+// A power the file may hold beyond the editor's 100 takes the product past 2^24, where it is
+// rounded before the division: 29597 x 567 is 16781499, held as 16781500.
+TEST_F(MonsterActionTest, TheBaseOfAStrongBreathRoundsItsProduct) {
+  const struct {
+    int hp, power, damage;
+  } cases[] = {{29597, 567, 167815}, {29597, 100, 29597}, {10000, 999, 99900}};
+  for (const auto& c : cases) {
+    Begin(c.hp);
+    tables().settings.Set(setting::kBreathPower, c.power);
+    tables().monsters.Set(7, monster::kBreath, 1);
+    tables().characters.Set(0, character_field::kHitPoints, 200000);
+    Draws({0.9f});
+    MonsterBreath(battle(), 0, 0);
+    EXPECT_TRUE(transcript.Wrote(10, 24, 3, "NAME0 は " + WholeNumberText(c.damage) + " のダメージ")) << c.power;
+    EXPECT_EQ(Hp(0), 200000 - c.damage) << c.power;
+  }
+}
+
 TEST_F(MonsterActionTest, BreathThatKillsIsSealedOrPassesTheDead) {
   // A member at 0 hit points takes nothing and then dies.
   Begin(30);

@@ -1,8 +1,11 @@
 // The monsters' choice of actions on small fixtures: a weight of 6 takes the first pass, low
 // tactics make one pass, the group's melee target runs on from monster to monster, the most
-// intelligent monsters aim at the weakest member, and a group without a weakest member yet.
+// intelligent monsters aim at the weakest member, a group without a weakest member yet, and
+// the low intelligences' jitter of an estimate and of a spell's rating, and the breath
+// estimate of a strong breath.
 #include <gtest/gtest.h>
 
+#include "battle/round/monster_choice.hpp"
 #include "round_fixture.hpp"
 
 namespace tavro::test {
@@ -31,6 +34,8 @@ class MonsterChoiceTest : public RoundTest {
   const MonsterCandidates& Candidates(int g, int i) {
     return values().round.candidates[static_cast<std::size_t>(g)][static_cast<std::size_t>(i)];
   }
+  // The generator's draw k / 2^24.
+  static Number NthDraw(int k) { return static_cast<Number>(k) / 16777216.0f; }
   // Spell 1: a one-target damage spell of level 1 that the monster can cast once.
   void OneDamageSpell() {
     auto& spells = tables().spells;
@@ -152,6 +157,85 @@ TEST_F(MonsterChoiceTest, NoWeakestMemberYet) {
   EXPECT_NO_THROW(ChooseEveryMonsterAction(battle()));
   EXPECT_EQ(values().round.weakest_member, 0);
   EXPECT_EQ(values().round.lowest_member_hp, 10000);
+}
+
+// Below the normal intelligence a melee estimate gains INT(r x (5 - level) x 10): r x 3 is
+// rounded before the x 10, so at level 2 a draw whose r x 30 lies next to a whole number can
+// give one more or one less than r x 30 would. Group 0's estimate of an attack of constant 4
+// under pattern weights (2, 0, 0), which neither multiplies nor divides, with armour affecting
+// the hit chance so that it stands.
+TEST_F(MonsterChoiceTest, TheLowIntelligenceJitterOfAnEstimate) {
+  struct Case {
+    int level;
+    int k;  // the jitter's draw
+    Number melee;
+  };
+  const Case cases[] = {
+      {2, 10066329, 4 + 18},  // r x 30 alone: 17.99999
+      {2, 11744050, 4 + 21},  // 20.99999
+      {2, 14540253, 4 + 26},  // 25.99999
+      {2, 15099494, 4 + 26},  // 27.00000: r x 3 rounds down first
+      {2, 16217975, 4 + 28},  // 29.00000
+      {2, 8388608, 4 + 15},
+      {1, 10066329, 4 + 23},  // r x 4 is exact
+      {3, 16217975, 4 + 19},
+  };
+  for (const Case& c : cases) {
+    Begin({2, 0, 0});
+    values().tactics_level = 3;
+    tables().settings.Cell(38) = 1;
+    tables().monsters.Set(7, monster::kIntelligence, c.level);
+    Attack(7, 1, 0, 0, 4);
+    // The weighting's draw, then the jitter's; the passes after them leave the estimate alone.
+    random().ReplaceScript({0.5f, NthDraw(c.k)}, 0.5f);
+    ChooseEveryMonsterAction(battle());
+    EXPECT_EQ(values().round.melee_value, c.melee) << c.level << " " << c.k;
+  }
+}
+
+// The spell rating adds the same jitter: spell 1 is worth 5 (4 faces, 2 dice, one target), and
+// the pass's rating keeps 5 + INT(r x 3 x 10) under a spell weight of 2.
+TEST_F(MonsterChoiceTest, TheLowIntelligenceJitterOfASpell) {
+  struct Case {
+    int k;
+    Number value;
+  };
+  const Case cases[] = {{10066329, 5 + 18}, {15099494, 5 + 26}, {16217975, 5 + 28}, {8388608, 5 + 15}};
+  for (const Case& c : cases) {
+    Begin({0, 2, 0});
+    values().tactics_level = 3;
+    OneDamageSpell();
+    values().round.spell_weight = 2;
+    values().round.intelligence = 2;
+    // The jitter's draw, then the weight's.
+    Draws({NthDraw(c.k), 0.5f});
+    const ChoosingMonster monster{.g = 0, .i = 0, .k = 7};
+    EXPECT_FALSE(EvaluateMonsterSpells(battle(), monster, 0, false));
+    EXPECT_EQ(values().round.spell_value, c.value) << c.k;
+    EXPECT_EQ(Candidates(0, 0)[3], 1);
+    EXPECT_EQ(DrawsLeft(), 0u);
+  }
+}
+
+// A breath power the file may hold beyond the editor's 100 takes hit points x power past 2^24,
+// where the product is rounded before the division: 29697 x 567 is 16,838,199, held as
+// 16,838,200, so each member's share is 84,191, not 84,190. Three members, a special weight of
+// 2 that neither multiplies nor divides, and an intelligence above the jitter's.
+TEST_F(MonsterChoiceTest, TheBreathEstimateRoundsItsProduct) {
+  const struct {
+    int hp, power;
+    Number breath;
+  } cases[] = {{29697, 567, 3 * 84191}, {29697, 100, 3 * 14848}, {20, 50, 3 * 5}};
+  for (const auto& c : cases) {
+    Begin({0, 0, 2});
+    values().tactics_level = 3;
+    tables().monsters.Set(7, monster::kIntelligence, 6);
+    tables().monsters.Set(7, monster::kBreath, 1);
+    tables().settings.Set(setting::kBreathPower, c.power);
+    state().monster_instances.Set(0, 0, instance_field::kHitPoints, c.hp);
+    Choose();
+    EXPECT_EQ(values().round.breath_value, c.breath) << c.hp << " " << c.power;
+  }
 }
 
 }  // namespace

@@ -189,14 +189,21 @@ TEST_F(SpellOrderTest, OffersThePlacesUpToTheLastSetUpRecord) {
   EXPECT_EQ(ToInteger(spells().Cell(30, 2)), 29);
 }
 
+// Spell 30 stands past the last set-up record (24): every other place past 24 is refused,
+// and its own number leaves the page with nothing moved.
 TEST_F(SpellOrderTest, ItsOwnPlaceGoesBackUnchangedAlsoBeyondTheLastSetUpRecord) {
-  Open(0, "{Click 100 420}AA{Line 30}");
+  Open(0, "{Click 100 420}AA{Shot input}{Line 31}{Line 25}{Shot asked}{Line 30}");
   NumberSpells(1);
   spells().Cell(25, 1) = 0;
   EditUntilScriptEnds();
+  EXPECT_EQ(TextOf(ShotRows("input")[23], 31, 13), "Input 1 - 24 ");
+  EXPECT_EQ(TextOf(ShotRows("asked")[22], 27, 26), "何番目の呪文にしますか ?  ");
   EXPECT_EQ(Order(21, 40), (std::vector<int>{21, 22, 23, 24, 25, 26, 27, 28, 29, 30,
                                               31, 32, 33, 34, 35, 36, 37, 38, 39, 40}));
+  EXPECT_EQ(Name(30), "S30");
+  EXPECT_EQ(Name(25), "S25");
   EXPECT_TRUE(MenuWaits());
+  EXPECT_EQ(TextAt(2, 21, "No  30 "), "No  30 ");
 }
 
 TEST_F(SpellOrderTest, AMoveIntoTheOtherHalfShowsThatHalf) {
