@@ -1,5 +1,6 @@
 // Whole runs through the program: a party walks from the stairs into a guarded room, fights
-// the battle the room sets off, and finds the room cleared afterwards.
+// the battle the room sets off, and finds the room cleared afterwards; a monster's draws at
+// their edges; a level drain that rolls the maximum again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -98,6 +99,50 @@ TEST(BattleRun, TheSoulTrapsMemberAtTheLargestDrawIsTheLastMember) {
   EXPECT_EQ(run.Count("10 24 6 戦士 は霊魂になった"), 1u);
   EXPECT_EQ(run.ShotText("end", 17, 69, "霊魂"), "霊魂");
   EXPECT_EQ(run.Count("10 26 6 回復不可能なエラーが発生しました"), 0u);
+}
+
+// The room's monster drains one level from the one member of a party, and the member's
+// maximum hit points are rolled again for the new level. The monster always strikes (attack
+// pattern 25), with one attack of 2 that drains one level and no other special attack. The
+// member is at level 5 with 60 of 60 hit points, of class 0 with the hit dice 316 (a random
+// base of 3 faces, the constant 1, increase dice of 6 faces), in a scenario that rolls the
+// maximum again at a level change and aims melee at the front member.
+//
+// The maximum for level 4 is 1 + INT(3 x r + 0.999) + three dice of 6, which show 4, 4 and 3
+// here. At r = 0.333666623, 3 x r = 1.001 and 1.001 + 0.999 is 2 in single precision, as at
+// r = 0.4: the fresh maximum is 14 and the hit points 60 - 2 - (60 - 14) = 12. At r = 0.3 the
+// base is 1. The ten draws before the base are those of the round's start and the monster's
+// choice, then its hit, the two numbers of its critical test and its four saves (the drain
+// lands at 0.5).
+TEST(BattleRun, TheMaximumRolledAgainAfterADrain) {
+  struct Case {
+    const char* base_draw;
+    const char* line;  // hit points and maximum on the party line
+  };
+  const Case cases[] = {
+      {"0.333666623", "  12 / 14 "},
+      {"0.4", "  12 / 14 "},
+      {"0.3", "  11 / 13 "},
+  };
+  for (const Case& c : cases) {
+    ProgramRun run(std::string("1Bx7p0n"        // into the labyrinth on floor 1's up stairs
+                               "{Draws 0.5*}8"  // north into the guarded room
+                               "5"              // the member guards
+                               "{Draws 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 ") +
+                   c.base_draw + " 0.5 0.5 0.4 0.5*}y"  // confirmed; the round runs
+                   "{Shot after}");
+    run.Scenario("B", 2,
+                 std::string(kOverlay) +
+                     "MonsterTable 4 1 100\nMonsterTable 4 3 8002\nMonsterTable 4 10 100\n"
+                     "MonsterTable 4 20 25\n"
+                     "SystemSettings 71 1\nSystemSettings 74 0\n"
+                     "ClassTable 0 17 316\n"
+                     "CharacterRecords 0 2 5\nCharacterRecords 0 4 60\nCharacterRecords 0 5 60\n"
+                     "PartyState 0 1\nPartyState 2 0\nPartyState 3 0\n");  // the first member alone
+    run.Play();
+    EXPECT_EQ(run.Count("14 24 3 勇者 はレベルを  1  下げられた"), 1u) << c.base_draw;
+    EXPECT_EQ(run.ShotText("after", 16, 55, c.line), c.line) << c.base_draw;
+  }
 }
 
 }  // namespace

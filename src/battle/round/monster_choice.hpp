@@ -37,6 +37,10 @@ void ChooseFinalAction(Battle& battle, const ChoosingMonster& monster, bool earl
 // AdvanceFrontTargetCursor after instance i of the group.
 void AdvanceFrontTargetCursor(Battle& battle, const ChoosingMonster& monster);
 
+// INT(r x (5 - intelligence) x 10), the noise that a monster below the normal intelligence (5)
+// adds to its estimates and to its spells' ratings.
+Number LowIntelligenceJitter(Battle& battle, int intelligence);
+
 // A spell's ScopeFactor for the party's size.
 int ScopeFactor(const Battle& battle, int spell);
 

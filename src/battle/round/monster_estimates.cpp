@@ -107,10 +107,7 @@ Number Adjusted(Battle& battle, Number value, int weight) {
   double v = value;
   if (battle.values.tactics_level == 5) v += Int(RandomTimes(battle.game, 20));
   if (r.intelligence < kNormalIntelligence) {
-    // r x (5 - level) x 10, each product in single precision: r x 3 is rounded before the
-    // x 10, and a draw that lands near a whole number of tens can fall either side of it.
-    const Number spread = RandomTimes(battle.game, kNormalIntelligence - r.intelligence);
-    v += Int(Checked(static_cast<double>(spread) * 10));
+    v += LowIntelligenceJitter(battle, r.intelligence);
   } else if (r.intelligence == kNormalIntelligence) {
     v += Int(RandomTimes(battle.game, 3)) - 1;
   }
@@ -211,6 +208,13 @@ void ChooseForMonster(Battle& battle, ChoosingMonster c) {
 }
 
 }  // namespace
+
+// r x (5 - level) x 10, each product in single precision: r x 3 is rounded before the x 10,
+// and a draw that lands near a whole number of tens can fall either side of it.
+Number LowIntelligenceJitter(Battle& battle, int intelligence) {
+  const Number spread = RandomTimes(battle.game, kNormalIntelligence - intelligence);
+  return Int(Checked(static_cast<double>(spread) * 10));
+}
 
 bool InMeleeReach(const Battle& battle, bool large, int position) {
   const SystemSettings& settings = Tables(battle).settings;

@@ -159,11 +159,7 @@ bool EvaluateMonsterSpells(Battle& battle, const ChoosingMonster& c, int pass, b
     double value = SpellWorth(battle, s, hostile);
     if (hostile) r.hostile_spell = 1;
     if (battle.values.tactics_level == 5) value += Int(RandomTimes(battle.game, 20));
-    if (r.intelligence < 5) {
-      // r x (5 - level) x 10 in two single-precision products, as the estimates add it.
-      const Number spread = RandomTimes(battle.game, 5 - r.intelligence);
-      value += Int(Checked(static_cast<double>(spread) * 10));
-    }
+    if (r.intelligence < 5) value += LowIntelligenceJitter(battle, r.intelligence);
     if (value > r.spell_value) {
       slot = s;
       r.spell_value = Checked(value);

@@ -34,8 +34,6 @@ class MonsterChoiceTest : public RoundTest {
   const MonsterCandidates& Candidates(int g, int i) {
     return values().round.candidates[static_cast<std::size_t>(g)][static_cast<std::size_t>(i)];
   }
-  // The generator's draw k / 2^24.
-  static Number NthDraw(int k) { return static_cast<Number>(k) / 16777216.0f; }
   // Spell 1: a one-target damage spell of level 1 that the monster can cast once.
   void OneDamageSpell() {
     auto& spells = tables().spells;
@@ -167,7 +165,7 @@ TEST_F(MonsterChoiceTest, NoWeakestMemberYet) {
 TEST_F(MonsterChoiceTest, TheLowIntelligenceJitterOfAnEstimate) {
   struct Case {
     int level;
-    int k;  // the jitter's draw
+    int k;  // the jitter's draw, k / 2^24
     Number melee;
   };
   const Case cases[] = {
@@ -187,7 +185,7 @@ TEST_F(MonsterChoiceTest, TheLowIntelligenceJitterOfAnEstimate) {
     tables().monsters.Set(7, monster::kIntelligence, c.level);
     Attack(7, 1, 0, 0, 4);
     // The weighting's draw, then the jitter's; the passes after them leave the estimate alone.
-    random().ReplaceScript({0.5f, NthDraw(c.k)}, 0.5f);
+    random().ReplaceScript({0.5f, c.k * 0x1p-24f}, 0.5f);
     ChooseEveryMonsterAction(battle());
     EXPECT_EQ(values().round.melee_value, c.melee) << c.level << " " << c.k;
   }
@@ -197,7 +195,7 @@ TEST_F(MonsterChoiceTest, TheLowIntelligenceJitterOfAnEstimate) {
 // the pass's rating keeps 5 + INT(r x 3 x 10) under a spell weight of 2.
 TEST_F(MonsterChoiceTest, TheLowIntelligenceJitterOfASpell) {
   struct Case {
-    int k;
+    int k;  // the jitter's draw, k / 2^24
     Number value;
   };
   const Case cases[] = {{10066329, 5 + 18}, {15099494, 5 + 26}, {16217975, 5 + 28}, {8388608, 5 + 15}};
@@ -208,7 +206,7 @@ TEST_F(MonsterChoiceTest, TheLowIntelligenceJitterOfASpell) {
     values().round.spell_weight = 2;
     values().round.intelligence = 2;
     // The jitter's draw, then the weight's.
-    Draws({NthDraw(c.k), 0.5f});
+    Draws({c.k * 0x1p-24f, 0.5f});
     const ChoosingMonster monster{.g = 0, .i = 0, .k = 7};
     EXPECT_FALSE(EvaluateMonsterSpells(battle(), monster, 0, false));
     EXPECT_EQ(values().round.spell_value, c.value) << c.k;

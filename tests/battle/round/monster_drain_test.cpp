@@ -8,9 +8,6 @@
 namespace tavro::test {
 namespace {
 
-// A draw k / 2^24 of the generator.
-Number DrainBaseDraw(int k) { return static_cast<Number>(k) / 16777216.0f; }
-
 class MonsterDrainTest : public RoundTest {
  protected:
   // Monster 7 (level 1) at group 0 hits member 1 (record 0, level 5, 10 of 10 hit points) for
@@ -41,7 +38,7 @@ class MonsterDrainTest : public RoundTest {
 TEST_F(MonsterDrainTest, TheRandomBaseOfTheMaximumRolledAgain) {
   struct Case {
     int range;
-    int k;     // the base's draw
+    int k;     // the base's draw, k / 2^24
     int base;  // INT(range x r + 0.999)
   };
   const Case cases[] = {
@@ -61,7 +58,7 @@ TEST_F(MonsterDrainTest, TheRandomBaseOfTheMaximumRolledAgain) {
     Begin(c.range);
     // The hit, the critical test's two numbers, the four saves (the drain lands at 0.5 x 25),
     // the base, and the three increase dice.
-    Draws({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, DrainBaseDraw(c.k), 0.5f, 0.5f, 0.5f});
+    Draws({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, c.k * 0x1p-24f, 0.5f, 0.5f, 0.5f});
     MonsterMelee(battle(), 0, 0, 1);
     EXPECT_EQ(DrawsLeft(), 0u) << c.range << " " << c.k;
     const int fresh = 1 + c.base + 3;

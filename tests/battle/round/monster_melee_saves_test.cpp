@@ -22,8 +22,6 @@ class MonsterMeleeSaveTest : public RoundTest {
     Order(1, member_command::kFight, 0);
     tables().settings.Cell(38) = 1;
   }
-  // The generator's draw k / 2^24.
-  static Number NthDraw(int k) { return static_cast<Number>(k) / 16777216.0f; }
   // The saving value 2 x ability 1 + ability 6.
   void Save(int ability1, int ability6) {
     rows().At(0, battle_field::kAbilities + 1) = static_cast<Number>(ability1);
@@ -35,7 +33,7 @@ TEST_F(MonsterMeleeSaveTest, TheConditionRollIsTwoProducts) {
   struct Case {
     MonsterField attack;
     int ability1, ability6;  // the save 2 x ability 1 + ability 6
-    int k;                   // the condition's draw
+    int k;                   // the condition's draw, k / 2^24
     int status;              // the member's StatusCode after the blow
   };
   const Case cases[] = {
@@ -57,7 +55,7 @@ TEST_F(MonsterMeleeSaveTest, TheConditionRollIsTwoProducts) {
     Save(c.ability1, c.ability6);
     // The hit roll 1, the critical's two draws, the drain's, then the three conditions' in
     // turn; each condition draws whether or not the monster has it.
-    const Number r = NthDraw(c.k);
+    const Number r = c.k * 0x1p-24f;
     random().ReplaceScript({0.001f, 0.5f, 0.5f, 0.5f, r, r, r}, 0.5f);
     MonsterMelee(battle(), 0, 0, 1);
     EXPECT_EQ(Status(0), c.status) << c.k << " " << 2 * c.ability1 + c.ability6;

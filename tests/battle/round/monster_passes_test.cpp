@@ -8,9 +8,6 @@
 namespace tavro::test {
 namespace {
 
-// A draw k / 2^24 of the generator.
-Number GlareDraw(int k) { return static_cast<Number>(k) / 16777216.0f; }
-
 class MonsterPassesTest : public RoundTest {
  protected:
   // Monster 7 at group 0, out of reach, able to glare, with a spell weight but no spell to
@@ -43,7 +40,7 @@ class MonsterPassesTest : public RoundTest {
 TEST_F(MonsterPassesTest, TheGlareOfAMonsterOutOfReach) {
   struct Case {
     Number breath;
-    int k;       // the glare test's draw
+    int k;       // the glare test's draw, k / 2^24
     int action;  // 25: a glare at the back row (the target's draw 0.5), 6: nothing
   };
   const Case cases[] = {
@@ -57,7 +54,7 @@ TEST_F(MonsterPassesTest, TheGlareOfAMonsterOutOfReach) {
   };
   for (const Case& c : cases) {
     Begin(c.breath);
-    Draws({GlareDraw(c.k), 0.5f});
+    Draws({c.k * 0x1p-24f, 0.5f});
     EXPECT_EQ(Propose(), c.action) << c.breath << " " << c.k;
     EXPECT_EQ(DrawsLeft(), c.action == 25 ? 0u : 1u) << c.breath << " " << c.k;
   }
