@@ -45,7 +45,7 @@ void ShowPointsLine(Battle& battle, int school) {
   screen.SetTextColour(kPointsColour);
   const std::int32_t purse = battle.tables().purse.At(Record(battle), purse::kHolyCurrent + 2 * school);
   if (PaymentMode(battle) == kPointsMode) {
-    PrintAt(screen, 65, 6, NumberText(static_cast<Number>(purse)));
+    PrintAt(screen, 65, 6, WholeNumberText(purse));
     return;
   }
   const int top = battle.tables().settings.Get(school == 0 ? setting::kHolySpellTop : setting::kMagicSpellTop);

@@ -285,6 +285,7 @@ void RunItem(Game& game, const EditorState& state, int item) {
         s.Set(setting::kClassChangeSpells, 0);
       }
       return;
+    // Flipped, not 1 minus itself: a stored 5 would swing between 5 and -4 and never reach 1.
     case kItemWeight: FlipSetting(s, setting::kItemWeight); return;
     case kWeightLimit:
       s.Set(setting::kCarryFactor, AskPageNumber(game, state, 15, "装備可能なアイテムの重量は体力度の何倍までですか ?",

@@ -47,17 +47,22 @@ class SpellOrderTest : public BattleTest {
 TEST_F(SpellOrderTest, ThePointsLineByPaymentMode) {
   struct Case {
     int mode;
+    std::int32_t points;
     std::vector<std::tuple<int, int, std::string>> texts;  // column, colour, text on row 6
     const char* hint;
   };
   const Case cases[] = {
-      {1, {{63, 7, "1"}, {64, 7, "/"}, {65, 7, "2"}, {66, 7, "/"}, {67, 7, "3"}}, "緑字は呪文レベル"},
-      {2, {{65, 7, " 321 "}}, "緑字は必要ＭＰ"},
-      {0, {{63, 7, "1"}, {65, 7, "2"}, {67, 7, "3"}}, "緑字は必要ＭＰ"},
+      {1, 321, {{63, 7, "1"}, {64, 7, "/"}, {65, 7, "2"}, {66, 7, "/"}, {67, 7, "3"}}, "緑字は呪文レベル"},
+      {2, 321, {{65, 7, " 321 "}}, "緑字は必要ＭＰ"},
+      // Points are a whole number of the purse, every digit shown, even where single
+      // precision would round them.
+      {2, 123456789, {{65, 7, " 123456789 "}}, "緑字は必要ＭＰ"},
+      {0, 321, {{63, 7, "1"}, {65, 7, "2"}, {67, 7, "3"}}, "緑字は必要ＭＰ"},
   };
   for (const Case& c : cases) {
     Begin("0");
     tables().settings.Set(setting::kSpellPayment, c.mode);
+    tables().purse.At(0, purse::kHolyCurrent) = c.points;
     MakeSpell(1, 1, 1);
     EXPECT_EQ(ChooseBattleSpell(battle()), BattleStep::kShowOrderMenu) << c.mode;
     EXPECT_TRUE(transcript.Wrote(6, 58, 4, "ＭＰ")) << c.mode;

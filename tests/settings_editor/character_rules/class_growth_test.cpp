@@ -99,6 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CheckCase{"TooLarge", 1000, 3, 19, 4, "5000", "大きすぎます", nullptr},
         CheckCase{"CapTwentyFive", 1000, 2, 19, 4, "1000", nullptr, " 25 "},
+        CheckCase{"CapOfTheBlankClasses", 1000, 2, 15, 4, "1000", nullptr, " 136 "},
+        // Level 635 needs exactly 1,000,000,000, which is above 999,999,999 although single
+        // precision cannot tell the two apart.
+        CheckCase{"CapStopsBelowExactlyOneBillion", 1000, 2, 11, 4, "3125", nullptr, " 634 "},
+        // Level 20 at exactly 1,000,000,000 is too large; at 999,999,936, the single-precision
+        // value just below it, it fits and is the cap.
+        CheckCase{"LevelTwentyAtOneBillion", 5000, 2, 11, 5, "2.82543", "大きすぎます", nullptr},
+        CheckCase{"LevelTwentyJustBelowOneBillion", 2914, 2, 11, 5, "2.97536", nullptr, " 20 "},
         CheckCase{"FactorOneTooSmall", 1000, 2, 15, 5, "1", "小さすぎます", nullptr},
         CheckCase{"FactorOnePointOneOverTen", 10, 2, 15, 5, "1.1", nullptr, nullptr},
         CheckCase{"FactorTooSmallForTen", 10, 2, 15, 5, "1.09", "小さすぎます", nullptr},

@@ -94,6 +94,16 @@ TEST_F(CompositionOneTest, ItemsThatDoNotApplyAreRefused) {
   EXPECT_TRUE(WaitsOnPage());
 }
 
+TEST_F(CompositionOneTest, ItemWeightSwitchesFromAnyStoredValueToOffThenOn) {
+  // A file can hold 5: one press turns it off, the next on.
+  for (const auto& [keys, expected] : {std::pair{"1A", 0}, std::pair{"1AA", 1}}) {
+    Start(keys);
+    settings().Cell(55) = 5;
+    EXPECT_FALSE(RunSystm());
+    EXPECT_EQ(settings().Cell(55), expected) << keys;
+  }
+}
+
 TEST_F(CompositionOneTest, APartySizeBelowThePartyIsRefusedForOneSecond) {
   // The test scenario's party has three members.
   Start("14" + Typed("2") + Typed("3"));

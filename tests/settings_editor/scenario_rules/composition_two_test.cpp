@@ -29,6 +29,8 @@ TEST_F(CompositionTwoTest, TheFormulaShowsTheTermsOfTheSettings) {
       {"abilities", 34, 3219,
        "キャラクターのレベル／３", "＋平均を上回る敏捷度＋平均を上回る器用度×２＋平均を上回る幸運度×３",
        "＋モンスターのＡＣ／５ ％"},
+      // Digits 7-9, which only a file holds, have no effect in battle and no term.
+      {"abilities at 7, 8 and 9", 34, 9879, "キャラクターのレベル／３", "", "＋モンスターのＡＣ／５ ％"},
       {"strength factor 10, armour 9 as 4", 59, 5, "キャラクターのレベル／１０＋平均を上回る体力度×１０", "",
        "＋モンスターのＡＣ／５ ％"},
   };
