@@ -33,16 +33,41 @@ std::size_t NumberEnd(std::string_view text, std::size_t at) {
   return end;
 }
 
-// Whether a number token is a floating constant that fails the check.
-bool Inexact(std::string token) {
+bool HeldBySingle(double value) { return static_cast<double>(static_cast<float>(value)) == value; }
+
+// Whether the text before a whole number puts it into single precision: a cast to Number or
+// float, or the start of a Number or float it initialises ("Number k = ", "float k{").
+bool MadeSingle(std::string_view before) {
+  while (!before.empty() && (before.back() == ' ' || before.back() == '\t')) before.remove_suffix(1);
+  for (const std::string_view cast : {"static_cast<Number>(", "static_cast<float>("}) {
+    if (before.size() >= cast.size() && before.substr(before.size() - cast.size()) == cast) return true;
+  }
+  if (before.empty() || (before.back() != '=' && before.back() != '{')) return false;
+  before.remove_suffix(1);
+  while (!before.empty() && before.back() == ' ') before.remove_suffix(1);
+  while (!before.empty() && IsWordChar(before.back())) before.remove_suffix(1);  // the name
+  while (!before.empty() && before.back() == ' ') before.remove_suffix(1);
+  for (const std::string_view type : {"Number", "float"}) {
+    if (before.size() >= type.size() && before.substr(before.size() - type.size()) == type &&
+        (before.size() == type.size() || !IsWordChar(before[before.size() - type.size() - 1]))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether a number token fails the check. A floating constant with a fraction must be a
+// single-precision value or be written as one (f). A whole number that single precision cannot
+// hold (999999999) must not be made single at all: as a float it is another number
+// (1000000000), and a limit compared in it lets that number through.
+bool Inexact(std::string token, std::string_view before) {
   token.erase(std::remove(token.begin(), token.end(), '\''), token.end());
   if (token.size() > 1 && token[0] == '0' && (token[1] == 'x' || token[1] == 'X')) return false;
   const bool floating = token.find('.') != std::string::npos || token.find_first_of("eE") != std::string::npos;
-  if (!floating) return false;
-  if (token.back() == 'f' || token.back() == 'F') return false;
+  const bool single = token.back() == 'f' || token.back() == 'F';
   const double value = std::strtod(token.c_str(), nullptr);
-  if (value == std::floor(value)) return false;  // a whole number: a count or a limit, no fraction
-  return static_cast<double>(static_cast<float>(value)) != value;
+  if (value == std::floor(value)) return !HeldBySingle(value) && (single || MadeSingle(before));
+  return floating && !single && !HeldBySingle(value);
 }
 
 }  // namespace
@@ -79,7 +104,10 @@ std::vector<std::string> InexactConstants(std::string_view text) {
     } else if (IsDigit(c) || (c == '.' && IsDigit(next))) {
       const std::size_t end = NumberEnd(text, i);
       const std::string token(text.substr(i, end - i));
-      if (Inexact(token)) found.push_back(std::to_string(line) + ": " + token);
+      const std::size_t line_start = text.rfind('\n', i) == std::string_view::npos ? 0 : text.rfind('\n', i) + 1;
+      if (Inexact(token, text.substr(line_start, i - line_start))) {
+        found.push_back(std::to_string(line) + ": " + token);
+      }
       i = end;
     } else {
       ++i;
