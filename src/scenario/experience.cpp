@@ -76,4 +76,16 @@ std::int32_t ClassExperienceNeeded(const ScenarioTables& tables, int slot, int l
                             tables.settings.Get(setting::kExpGrowthLevels), level);
 }
 
+int HighestLevelWithinCap(Number level_twenty, double step) {
+  int level = 20;
+  if (!(step > 0)) return level;
+  Number total = level_twenty;
+  for (;;) {
+    const Number next = Checked(static_cast<double>(total) + step);
+    if (static_cast<double>(next) > kMostExperienceNeeded || next == total) return level;
+    total = next;
+    ++level;
+  }
+}
+
 }  // namespace tavro

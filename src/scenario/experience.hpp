@@ -17,4 +17,13 @@ std::int32_t ExperienceForLevel(std::int32_t base, Number factor, int turning, i
 // The same for class slot `slot` of the scenario's tables.
 std::int32_t ClassExperienceNeeded(const ScenarioTables& tables, int slot, int level);
 
+// The most experience a level may need. Single precision cannot hold it (as a float it is
+// 1,000,000,000, and that need would pass), so a need is compared with it in double.
+inline constexpr double kMostExperienceNeeded = 999999999;
+
+// The highest level from 20 up whose need stays at most 999,999,999: from the need of level
+// 20, each level adds the step, the total counted in single precision; 20 when the step is 0
+// or less or too small to move the total.
+int HighestLevelWithinCap(Number level_twenty, double step);
+
 }  // namespace tavro

@@ -28,20 +28,10 @@ constexpr std::int32_t kWidestShown = 99999999;  // beyond it a value fills its 
 constexpr int kNoCap = 999;
 constexpr int kShownNameBytes = 8;
 
-// The highest level reached before the experience passes 999,999,999. The search counts in
-// single precision, as the total always was; it ends early when the step can no longer move
-// the total (a step of 0 or less, or one too small to change it).
+// The level cap, or 999 while level 1000 would still need less than the cap.
 int LevelCap(std::int32_t last, std::int32_t step) {
   if (static_cast<std::int64_t>(step) * 980 + last < kExperienceCap) return kNoCap;
-  int level = kLastLevel;
-  if (step <= 0) return level;
-  Number total = static_cast<Number>(last);
-  for (;;) {
-    const Number next = Checked(static_cast<double>(total) + step);
-    if (static_cast<double>(next) > kExperienceCap - 1 || next == total) return level;
-    total = next;
-    ++level;
-  }
+  return HighestLevelWithinCap(static_cast<Number>(last), step);
 }
 
 void ShowClassExperienceColumn(Game& game, int slot) {

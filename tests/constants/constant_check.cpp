@@ -35,20 +35,22 @@ std::size_t NumberEnd(std::string_view text, std::size_t at) {
 
 bool HeldBySingle(double value) { return static_cast<double>(static_cast<float>(value)) == value; }
 
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
 // Whether the text before a whole number puts it into single precision: a cast to Number or
 // float, or the start of a Number or float it initialises ("Number k = ", "float k{").
 bool MadeSingle(std::string_view before) {
-  while (!before.empty() && (before.back() == ' ' || before.back() == '\t')) before.remove_suffix(1);
-  for (const std::string_view cast : {"static_cast<Number>(", "static_cast<float>("}) {
-    if (before.size() >= cast.size() && before.substr(before.size() - cast.size()) == cast) return true;
-  }
-  if (before.empty() || (before.back() != '=' && before.back() != '{')) return false;
-  before.remove_suffix(1);
-  while (!before.empty() && before.back() == ' ') before.remove_suffix(1);
+  before = WithoutTrailingBlanks(before);
+  if (before.ends_with("static_cast<Number>(") || before.ends_with("static_cast<float>(")) return true;
+  if (!before.ends_with('=') && !before.ends_with('{')) return false;
+  before = WithoutTrailingBlanks(before.substr(0, before.size() - 1));
   while (!before.empty() && IsWordChar(before.back())) before.remove_suffix(1);  // the name
-  while (!before.empty() && before.back() == ' ') before.remove_suffix(1);
+  before = WithoutTrailingBlanks(before);
   for (const std::string_view type : {"Number", "float"}) {
-    if (before.size() >= type.size() && before.substr(before.size() - type.size()) == type &&
+    if (before.ends_with(type) &&
         (before.size() == type.size() || !IsWordChar(before[before.size() - type.size() - 1]))) {
       return true;
     }
@@ -104,7 +106,8 @@ std::vector<std::string> InexactConstants(std::string_view text) {
     } else if (IsDigit(c) || (c == '.' && IsDigit(next))) {
       const std::size_t end = NumberEnd(text, i);
       const std::string token(text.substr(i, end - i));
-      const std::size_t line_start = text.rfind('\n', i) == std::string_view::npos ? 0 : text.rfind('\n', i) + 1;
+      const std::size_t newline = text.rfind('\n', i);
+      const std::size_t line_start = newline == std::string_view::npos ? 0 : newline + 1;
       if (Inexact(token, text.substr(line_start, i - line_start))) {
         found.push_back(std::to_string(line) + ": " + token);
       }

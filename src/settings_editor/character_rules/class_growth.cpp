@@ -15,9 +15,6 @@ constexpr int kLevelTwoColumn = 57;
 constexpr int kFactorColumn = 62;
 constexpr int kPreviewColumn = 71;
 constexpr int kTopLevel = 20;
-// The limit is the whole number: single precision cannot hold 999,999,999 (it would round to
-// 1,000,000,000 and let exactly that amount through), so a Number is compared with it in double.
-constexpr double kMostExperience = 999999999;
 constexpr double kShownBelow = 1000000000;
 constexpr int kLastLevelTried = 1000;
 
@@ -52,7 +49,7 @@ Growth CheckGrowth(Number base, Number factor, int turning) {
   g.level_twenty = last;
   if (turning < kTopLevel) g.level_twenty = last + g.step * static_cast<Number>(19 - turning);
   // A factor from a damaged file can overflow to infinity or to no number at all: too large.
-  if (!(static_cast<double>(g.level_twenty) <= kMostExperience)) g.verdict = Verdict::kTooLarge;
+  if (!(static_cast<double>(g.level_twenty) <= kMostExperienceNeeded)) g.verdict = Verdict::kTooLarge;
   return g;
 }
 
@@ -88,17 +85,8 @@ void ShowLevelCap(ClassEditor& editor, const Growth& growth) {
         kShownBelow)) {
     Erase(game, 1, 377, 638, 431);
     PrintText(game, 21, 21, kTextYellow, "レベル上限");
-    int level = kTopLevel;
-    Number needed = growth.level_twenty;
-    for (;;) {
-      const Number next = needed + growth.step;
-      // The step is at least 1 and far above the spacing of single precision here, so the
-      // sum always grows; a sum that would not grow ends the count all the same.
-      if (static_cast<double>(next) > kMostExperience || !(next > needed)) break;
-      needed = next;
-      ++level;
-    }
-    PrintText(game, 34, 21, kTextYellow, PlainNumberText(level));
+    const int cap = HighestLevelWithinCap(growth.level_twenty, growth.step);
+    PrintText(game, 34, 21, kTextYellow, PlainNumberText(cap));
     WaitWithBlinkingTexts(game, 23, "Click Left Button", "   Hit Any Key   ");
   }
   for (int row = 1; row <= 19; ++row) PrintBlanks(game, kPreviewColumn, row, 9);
