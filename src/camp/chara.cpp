@@ -180,6 +180,20 @@ void ShowMember(CharaVisit& visit, int position) {
   LOOK(game);
 }
 
+// The viewed position follows the member shown when an action has moved it up the party (a
+// spell that sends the party home takes the unwell out of it), so that the other member of a
+// party of two is found by where the member stands now.
+void FollowShownMember(CharaVisit& visit) {
+  const auto& party = visit.game.state.tables.party;
+  const int record = CurrentRecord(visit.game);
+  for (int p = 1; p <= PartySize(party); ++p) {
+    if (MemberRecord(party, p) == record) {
+      visit.position = p;
+      return;
+    }
+  }
+}
+
 enum class MenuEnd { kBackToMembers, kLeave };
 
 // ShowCharacterMenu and the actions, until "0" or a way out of casting.
@@ -189,6 +203,7 @@ MenuEnd RunMenu(CharaVisit& visit) {
   for (;;) {
     game.input().DropTypedKeys();
     BlankRows(screen, 21, 23, 0, 79);
+    FollowShownMember(visit);
     const Availability a = WorkOutAvailability(visit);
     DrawMenu(visit, a);
     int entry = -1;
@@ -223,12 +238,11 @@ MenuEnd RunMenu(CharaVisit& visit) {
 void CHARA(Game& game) {
   game.control(ca::kSpellOutcome) = 0;
   CharaVisit visit{game};
-  const int size = PartySize(game.state.tables.party);
   int position = 0;
   if (game.control(ca::kPreselectedMember) > 999) {
     visit.preselected = true;
     position = static_cast<int>(Int(game.control(ca::kPreselectedMember) / kPreselectionUnit));
-  } else if (size == 1) {
+  } else if (PartySize(game.state.tables.party) == 1) {
     position = 1;
   } else {
     HYOJI7(game);
@@ -238,7 +252,9 @@ void CHARA(Game& game) {
     ShowMember(visit, position);
     if (RunMenu(visit) == MenuEnd::kLeave) return;
     HYOJI7(game);
-    if (size == 1) return;
+    // An action may have shrunk the party (a spell that sends it home takes the unwell out
+    // of it): the size is the party's as it stands now.
+    if (PartySize(game.state.tables.party) == 1) return;
     position = ChooseMemberToView(game);
   }
 }

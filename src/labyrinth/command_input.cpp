@@ -110,6 +110,7 @@ LabyrinthNext DirectMove(Game& game) {
   int x = 0;
   int y = 0;
   do {
+    // Keys typed meanwhile are dropped, as every wait that takes clicks only drops them.
     WaitKeyOrClick(game, WaitFor::kClickOnly);
     x = ToInteger(game.control(ca::kClickX));
     y = ToInteger(game.control(ca::kClickY));

@@ -76,6 +76,7 @@ std::optional<LabyrinthNext> TransferFeature(Game& game) {
       code == feature::kWarpForFee || code == feature::kWarpByHighestLevel ||
       code == feature::kWarpByLowestLevel;
   if (!transfer) return std::nullopt;
+  // A party-size transfer too: its target square, another one included, does not chain.
   s.arrived_by_step = 0;
   switch (code) {
     case feature::kWarpWithoutItem:

@@ -79,6 +79,7 @@ void FLREAD(Game& game) {
   const int floor = FloorOf(t.party.Get(party_field::kFloorFacing));
   const bool silent = game.control(ca::kCurrentCharacter) > kLargestCharacter;
   const bool teleport_layout = game.control(ca::kFloorMessageLayout) != 0;
+  // A silent change too: a missing floor has no row to build the working floor from.
   if (t.floor_headers.Floor(floor)[kMissingMark] == 1) EndOnMissingFloor(game);
   if (!silent) {
     if (teleport_layout) {

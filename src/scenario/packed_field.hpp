@@ -60,6 +60,11 @@ Number WritePacked(Number x, const PackedField& f, int value);
 int ReadStoredDigits(Number x, const PackedField& f);
 Number WriteStoredDigits(Number x, const PackedField& f, int stored);
 
+// A switch kept in a digit field: a stored 0 becomes 1 and any other digit 0, so that a
+// file's stray 2-9 is switched off rather than taken below 0, where it would borrow from the
+// digits beside it.
+constexpr int FlippedSwitch(int stored) { return stored == 0 ? 1 : 0; }
+
 // A field of the table tagged Tag, so that a field of one table cannot be used on another.
 template <class Tag>
 struct Field : PackedField {};

@@ -169,7 +169,7 @@ std::string LineOf(std::initializer_list<std::pair<int, std::string_view>> piece
 void Pause(Game& game, int hundredths) { game.clock().Sleep(hundredths); }
 
 void FlipSetting(SystemSettings& settings, SettingField field) {
-  settings.Set(field, settings.Get(field) == 0 ? 1 : 0);
+  settings.Set(field, FlippedSwitch(settings.Get(field)));
 }
 
 void ComplementSetting(SystemSettings& settings, SettingField field) { settings.Set(field, 1 - settings.Get(field)); }

@@ -55,6 +55,7 @@ int PickTyped(Game& game) {
       const TypedValue typed = ReadValueAt(game, 74, 22);
       // Exactly "0" turns the page; "00" is a number out of range.
       if (typed.text == "0") break;
+      // An item number is whole, so a typed fraction names the item of its whole part.
       const Number item = WholePart(typed.value);
       if (InRange(item, kLowestTyped, kHighestItem)) return static_cast<int>(item);
     }

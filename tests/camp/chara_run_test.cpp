@@ -33,5 +33,48 @@ TEST(CharaRun, FromTheTavernGoldChangesHandsAndTheTavernComesBack) {
   EXPECT_EQ(run.ShotText("town", 2, 31, "どこへ行きますか ?"), "どこへ行きますか ?");
 }
 
+// Item 5's special power sends the party home, which takes the dead member out of it. The
+// character menu then goes on with the party as it stands.
+constexpr const char* kHomewardItem =
+    "CharacterRecords 1 0 20000\n"  // member 2 is dead
+    "ItemTable 5 12 9\n"            // its miracle: back to town
+    "ItemTable 5 26 2\n"            // which works while merely carried
+    "ItemNames 5 0 KAERU\n";
+
+TEST(CharaRun, AMenuLeftByAPartyOfOneAfterItsItemSentItHomeGoesBackToTheCamp) {
+  ProgramRun run(
+      "1Ex7p"  // down to the camp
+      "1"      // the character menu: the member choice
+      "1"      // member 1
+      "61"     // the special power of the item in slot 1: home, without the dead member 2
+      "{Shot shown}"
+      "0"      // a party of one: out of the menu, and the camp gives way to the town
+      "{Shot town}");
+  run.Scenario("E", 2, std::string(kHomewardItem) + "PartyState 0 2\nPartyState 3 0\nCharacterRecords 0 14 10005\n");
+  run.Play();
+  EXPECT_EQ(run.ShotText("shown", 0, 57, "街にいる"), "街にいる");
+  EXPECT_EQ(run.ShotText("shown", 23, 48, "0  戻る"), "0  戻る");
+  EXPECT_EQ(run.Count("23 22 7 誰を見ますか ?"), 1u);
+  EXPECT_EQ(run.ShotText("town", 2, 31, "どこへ行きますか ?"), "どこへ行きますか ?");
+}
+
+TEST(CharaRun, TheMemberShownFollowsItsPlaceWhenTheDeadBeforeItLeaveTheParty) {
+  ProgramRun run(
+      "1Ex7p"
+      "1"          // the member choice
+      "3"          // member 3
+      "61"         // home: member 2 stays behind, member 3 is now member 2 of two
+      "2" "2{Line 40}"  // gold to the other member, who is member 1
+      "0"          // back to the member choice of the two left
+      "{Shot members}"
+      "1{Shot receiver}");
+  run.Scenario("E", 2, std::string(kHomewardItem) + "CharacterRecords 2 14 10005\n");
+  run.Play();
+  EXPECT_EQ(run.ShotText("members", 3, 0, "2 僧侶"), "2 僧侶");
+  EXPECT_EQ(run.ShotText("members", 6, 0, "3 "), "  ");
+  EXPECT_EQ(run.ShotText("receiver", 0, 38, "勇者"), "勇者");
+  EXPECT_EQ(run.ShotText("receiver", 5, 36, "所持金 140 "), "所持金 140 ");
+}
+
 }  // namespace
 }  // namespace tavro::test

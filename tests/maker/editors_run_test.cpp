@@ -20,15 +20,7 @@ namespace tavro {
 namespace {
 
 using test::Click;
-
-// The tables of the slot as a fresh program loads them for play (a key for the title).
-std::unique_ptr<GameState> PlayLoad(const std::filesystem::path& folder) {
-  platform::HeadlessPlatform platform(platform::HeadlessPlatform::Options{folder, folder / "shots", "x", 0});
-  auto game = std::make_unique<Game>(platform.platform());
-  InstallLeftClickHandler(*game);
-  EXPECT_EQ(testing::LoadForPlay(*game, "E"), Place::kEnterTown);
-  return std::make_unique<GameState>(game->state);
-}
+using test::PlayLoad;
 
 template <class Rows>
 void CompareRows(std::ostringstream& out, const char* table, const Rows& expected, const Rows& actual) {
@@ -150,6 +142,52 @@ TEST(EditorsRun, ATempleFeeReadsAsTypedWhenTheScenarioIsOpenedAgain) {
   const std::string line = run.headless.files().ReadLines("E-S2.DAT")[1021];
   EXPECT_EQ(line.size(), 9u) << line;
   EXPECT_EQ(line.find_first_not_of(" 0123456789"), std::string::npos) << line;
+}
+
+// The uncursing fee is a number of the line: its sign position, its digits, a blank, then
+// " ％", drawn alike before, during and after its change.
+TEST(EditorsRun, TheTemplesUncursingLineShowsTheFeeAsANumberOfTheLine) {
+  struct LineCase {
+    const char* shot;
+    std::string line;
+  };
+  const LineCase cases[] = {
+      {"table", "アイテムの解呪料金  6   アイテム価格の  100  ％"},
+      {"chooser", "アイテムの解呪料金      アイテム価格の  100  ％"},
+      {"changed", "アイテムの解呪料金  6   アイテム価格の  50  ％"},
+  };
+  test::ProgramRun run("3e" "1" "H" "{Shot table}" "6" "{Shot chooser}" "5" "{Shot changed}");
+  run.Scenario("E", 2, "");
+  run.Play();
+  for (const LineCase& c : cases) {
+    SCOPED_TRACE(c.shot);
+    EXPECT_EQ(run.ShotText(c.shot, 16, 23, c.line + " "), c.line + " ");
+  }
+}
+
+// "取り消し" under the item lists of the copy and of the after-break item answers every click
+// left of its box's right edge, the column of pixels left of the box included.
+TEST(EditorsRun, TheItemListsCancelBoxTakesClicksFromTheLeftEdgeOfTheWindow) {
+  struct CancelCase {
+    const char* list;
+    std::string opener;  // from item 5's sheet
+    int x, y;
+  };
+  const CancelCase cases[] = {
+      {"copy target", "4" "1", 0, 384},
+      {"copy target", "4" "1", 85, 425},
+      {"after-break item", "J", 0, 425},
+      {"after-break item", "J", 85, 384},
+  };
+  for (const CancelCase& c : cases) {
+    SCOPED_TRACE(std::string(c.list) + " at " + std::to_string(c.x) + ", " + std::to_string(c.y));
+    test::MakerRun run("3e" "4" + Click(60, 18 * 4 + 5) + c.opener + Click(c.x, c.y));
+    testing::WriteScenario(run, "E", 2);
+    EXPECT_THROW(RunProgram(run.headless.platform()), platform::HeadlessScriptEnd);
+    // Item 5's sheet again, with the last row of its middle column.
+    EXPECT_EQ(run.screen().GridRow(23).find("B 性別"), 0u) << run.screen().GridRow(23);
+    EXPECT_EQ(run.screen().GridRow(22).find("取り消し"), std::string::npos);
+  }
 }
 
 TEST(EditorsRun, ARenamedTavernShowsInTheTestPlayAfterSaveAndEnd) {

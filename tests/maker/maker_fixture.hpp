@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "../scenario/headless_game.hpp"
 #include "../scenario/load_fixture.hpp"
+#include "common/wait.hpp"
 #include "maker/divavev.hpp"
 #include "platform/headless.hpp"
 #include "scenario/builtin_names.hpp"
@@ -24,6 +26,15 @@ inline constexpr int kCyan = 11;
 inline constexpr int kWhite = 15;
 
 inline std::string Click(int x, int y) { return "{Click " + std::to_string(x) + " " + std::to_string(y) + "}"; }
+
+// The tables of slot E as a fresh program loads them for play (a key for the title).
+inline std::unique_ptr<GameState> PlayLoad(const std::filesystem::path& folder) {
+  platform::HeadlessPlatform platform(platform::HeadlessPlatform::Options{folder, folder / "shots", "x", 0});
+  auto game = std::make_unique<Game>(platform.platform());
+  InstallLeftClickHandler(*game);
+  EXPECT_EQ(testing::LoadForPlay(*game, "E"), Place::kEnterTown);
+  return std::make_unique<GameState>(game->state);
+}
 
 
 struct MakerRun : testing::HeadlessGame {

@@ -61,6 +61,7 @@ void GiveItem(Battle& battle, Recipient to, int item) {
       static_cast<Number>(item + known * kIdentified);
 }
 
+// A prize or draw outside the item table (a hand-edited file) gives nothing.
 bool ValidItem(int item) { return item >= 1 && item <= kLastItem; }
 
 // The square's own monster yields the prizes its slot holds, to any member with room.

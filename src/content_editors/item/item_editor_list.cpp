@@ -15,6 +15,10 @@ namespace {
 
 void DrawBox(ItemEditor& e, const ClickBox& box) { DrawFramedBox(e.screen(), box); }
 
+// The item lists take "取り消し" for a click anywhere left of the box's right edge, the
+// column of pixels left of the box too; the monster list's copy takes only the box.
+constexpr ClickBox kItemListCancelClick{0, 384, 85, 425};
+
 // The list page of the editor's list page, with the prompt rows and their band cleared.
 void ShowItemListPage(ItemEditor& e) {
   e.game.control(ca::kListPage) = static_cast<Number>(e.list_page);
@@ -63,6 +67,7 @@ enum class DataChoice { kBack, kCopy, kDelete, kInsert };
 std::optional<int> PickItemOnListPages(ItemEditor& editor, ListBack back, int hint_column,
                                        const std::function<void()>& print_prompt) {
   const ClickBox back_box = back == ListBack::kBack ? kListBackBox : kListCancelBox;
+  const ClickBox back_click = back == ListBack::kBack ? kListBackBox : kItemListCancelClick;
   for (;;) {
     ShowItemListPage(editor);
     DrawBox(editor, back_box);
@@ -79,7 +84,7 @@ std::optional<int> PickItemOnListPages(ItemEditor& editor, ListBack back, int hi
       WaitKeyOrClick(editor.game, WaitFor::kClickOnly);
       const ClickPoint p{ToInteger(editor.game.control(ca::kClickX)),
                          ToInteger(editor.game.control(ca::kClickY))};
-      if (back_box.Contains(p.x, p.y)) return std::nullopt;
+      if (back_click.Contains(p.x, p.y)) return std::nullopt;
       if (kListNextPageBox.Contains(p.x, p.y)) {
         editor.list_page = (editor.list_page + 1) % kListPageCount;
         break;

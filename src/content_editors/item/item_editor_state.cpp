@@ -41,6 +41,4 @@ std::optional<int> DigitBoxAt(int x, int y, int first, int last) {
   return std::nullopt;
 }
 
-int FlippedSwitch(int stored) { return stored == 0 ? 1 : 0; }
-
 }  // namespace tavro

@@ -104,10 +104,6 @@ bool CorrosionApplies(int type);
 void DrawDigitBoxRow(ItemEditor& editor, int first, int last);
 std::optional<int> DigitBoxAt(int x, int y, int first, int last);
 
-// A digit field of a column that holds a switch: a stored 0 becomes 1, any other digit 0, so
-// that a file's stray 2-9 never goes negative and borrows from its neighbours.
-int FlippedSwitch(int stored);
-
 // The all-items modes write items 1 to this one.
 inline constexpr int kLastAllItemsItem = 120;
 

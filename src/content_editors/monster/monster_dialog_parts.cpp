@@ -88,7 +88,7 @@ TypedEntry AskOnPromptRows(MonsterEditor& editor, int hint_column, std::string_v
 }
 
 int ToggleMonsterFlag(MonsterEditor& editor, MonsterField flag) {
-  const int value = editor.Get(flag) != 0 ? 0 : 1;
+  const int value = FlippedSwitch(editor.Get(flag));
   editor.Set(flag, value);
   return value;
 }

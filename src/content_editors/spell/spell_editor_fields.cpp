@@ -53,6 +53,7 @@ SpellPlace SpellEditor::EditSpellName() {
     Say(29, 23, kFieldText, "１８字（全角９字）以内");
     PrintSpellNumber(5, 22);
     Say(19, 22, kQuestionText, "新しい名称は ?   ");
+    // The cut keeps whole characters: a lone lead byte would spoil the name's text.
     const std::string answer = EnteredName(ReadTypedReply(game_), kSpellNameBytes);
     if (answer.empty()) {
       if (name.empty()) continue;

@@ -72,7 +72,7 @@ void ToggleClassUse(ClassEditor& editor) {
     Pause(game, 100);
     return;
   }
-  classes.Set(editor.slot, class_field::kInUse, 1 - classes.Get(editor.slot, class_field::kInUse));
+  classes.Set(editor.slot, class_field::kInUse, FlippedSwitch(classes.Get(editor.slot, class_field::kInUse)));
   DrawClassPageOneTable(editor);
 }
 

@@ -56,6 +56,9 @@ int ChooseSetting(Game& game, EditorState& state) {
 // The preview's rates for a level t, an ability A and a skill factor k, with the normal
 // maximum N and the difficulty D.
 Number IdentifyRate(Number ability, int factor, int difficulty, int level, int maximum) {
+  // The identification rate is scaled by N; a file's N of 0 gives no scale, and the preview
+  // shows rates of 0 rather than end the maker.
+  if (maximum == 0) return 0;
   return Int(Divide(Checked((static_cast<double>(ability) * factor - (difficulty + 1) * level) * 2), maximum));
 }
 Number DisarmRate(Number ability, int factor, int difficulty, int level, int maximum) {

@@ -136,12 +136,13 @@ void ShowTrapChangeMenu(Game& game, int kind) {
     for (int row = 19; row <= 23; ++row) PrintBlanks(game, 0, row, 80);
     switch (item) {
       case kItemBack: return;
-      case kItemAdopt:
+      case kItemAdopt: {
         // Digit 0 alone: the higher digits are rank kind + 16's second item chance.
-        game.state.tables.chest_traps.Set(kind, chest_trap::kAdopted,
-                                          1 - game.state.tables.chest_traps.Get(kind, chest_trap::kAdopted));
+        auto& traps = game.state.tables.chest_traps;
+        traps.Set(kind, chest_trap::kAdopted, FlippedSwitch(traps.Get(kind, chest_trap::kAdopted)));
         DrawTrapList(game, false);
         break;
+      }
       case kItemName: EditTrapName(game, kind); break;
       case kItemLevel: EditTrapLevel(game, kind); break;
       default: break;

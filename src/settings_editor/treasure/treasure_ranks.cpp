@@ -263,7 +263,7 @@ void EditRank(Game& game, EditorState& state, int row) {
     if (choice == kBack) return;
     if (choice <= kNoTrap) {
       const TreasureField field = choice == kNoTrap ? treasure::kNoTrapAllowed : treasure::TrapAllowed(choice);
-      ranks.Set(row, field, 1 - ranks.Get(row, field));
+      ranks.Set(row, field, FlippedSwitch(ranks.Get(row, field)));
       ShowRankTraps(game, row);
       continue;
     }
