@@ -33,7 +33,7 @@ int ConditionRow(int k) { return 2 * k + 3; }
 
 std::string UncurseLine(const Game& game, bool with_key) {
   return std::string("アイテムの解呪料金  ") + (with_key ? "6" : " ") + "   アイテム価格の " +
-         NumberText(static_cast<Number>(game.state.tables.settings.Get(setting::kUncursePercent))) + " ％";
+         PlainNumberText(game.state.tables.settings.Get(setting::kUncursePercent)) + " ％";
 }
 
 void PrintValues(Game& game, bool with_keys) {
