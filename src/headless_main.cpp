@@ -20,8 +20,6 @@ constexpr const char* kUsage =
 
 // The program drew the script's constant draw on and on without looking at its input: a
 // loop that draws until two draws differ, which only other draws end.
-constexpr int kExitEndlessConstantDraws = 5;
-
 int EndlessConstantDraws(float value) {
   char text[32];
   const auto end = std::to_chars(text, text + sizeof text, value).ptr;
@@ -29,12 +27,12 @@ int EndlessConstantDraws(float value) {
             << tavro::platform::Random::kConstantDrawsWithoutInput
             << " times with no wait or poll for input between; it draws until a draw differs, which a constant"
                " never does\n";
-  return kExitEndlessConstantDraws;
+  return tavro::kExitEndlessConstantDraws;
 }
 
 int BadArguments(const std::string& why) {
   std::cerr << "tavro-headless: " << why << "\n" << kUsage << "\n";
-  return 2;
+  return tavro::kExitBadArguments;
 }
 
 }  // namespace
@@ -75,7 +73,7 @@ int main(int argc, char** argv) {
     return BadArguments(e.what());
   } catch (const std::runtime_error& e) {
     std::cerr << "tavro-headless: " << e.what() << "\ninstall the Debian package unifont\n";
-    return 1;
+    return tavro::kExitFatalError;
   }
 
   std::ofstream transcript;
@@ -101,6 +99,6 @@ int main(int argc, char** argv) {
     return EndlessConstantDraws(stuck.value);
   } catch (const std::exception& e) {
     std::cerr << "tavro-headless: " << e.what() << "\n";
-    return 1;
+    return tavro::kExitFatalError;
   }
 }

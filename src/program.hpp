@@ -1,13 +1,10 @@
 // The main program: its places (first menu, load, town, labyrinth, ...) run by one loop.
 #pragma once
 
+#include "platform/exit_codes.hpp"
 #include "platform/platform.hpp"
 
 namespace tavro {
-
-// Exit codes besides 0 (a normal end, or the window closed).
-inline constexpr int kExitFatalError = 1;         // an error no trap handles
-inline constexpr int kExitUnrecoverableError = 3;  // ended on the unrecoverable-error screen
 
 struct Game;
 enum class Place;

@@ -13,7 +13,7 @@ int main() {
     font = tavro::platform::Font::Load(TAVRO_FONT_TABLE_PATH);
   } catch (const std::runtime_error& e) {
     std::cerr << "tavro: " << e.what() << "\ninstall the Debian package unifont\n";
-    return 1;
+    return tavro::kExitFatalError;
   }
 
   try {
@@ -27,6 +27,6 @@ int main() {
     }
   } catch (const std::exception& e) {
     std::cerr << "tavro: " << e.what() << "\n";
-    return 1;
+    return tavro::kExitFatalError;
   }
 }

@@ -4,6 +4,7 @@
 #include "data_files/item_io.hpp"
 #include "data_files/scramble.hpp"
 #include "platform/error.hpp"
+#include "platform/exit_codes.hpp"
 #include "scenario/game.hpp"
 
 namespace tavro {

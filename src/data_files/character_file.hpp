@@ -50,7 +50,4 @@ Number SaveCharacterFile(Game& game, MemberDigits member_digits = MemberDigits::
 // Any error ends the program at once; the file written last before stays whole.
 void CHWRT(Game& game);
 
-// The exit code of a run that a failed character save ended.
-inline constexpr int kExitSaveFailed = 4;
-
 }  // namespace tavro

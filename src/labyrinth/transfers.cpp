@@ -11,6 +11,7 @@
 #include "places/floor_change.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
+#include "scenario/items.hpp"
 
 namespace tavro {
 
@@ -62,19 +63,6 @@ bool KeyItemCarried(Game& game, int key_item) {
 
 int LevelOf(Game& game, int record) {
   return game.state.tables.characters.Get(record, character_field::kLevel);
-}
-
-// Whether an alignment rule bars an alignment; marks other than 1-3 are never barred.
-bool Barred(int rule, int alignment) {
-  switch (rule) {
-    case 1: return alignment == 2 || alignment == 3;
-    case 2: return alignment == 1 || alignment == 3;
-    case 3: return alignment == 1 || alignment == 2;
-    case 4: return alignment == 3;
-    case 5: return alignment == 1;
-    case 6: return alignment == 2;
-    default: return false;
-  }
 }
 
 LabyrinthNext StayOnSquare(Game& game) {
@@ -151,7 +139,7 @@ bool LoadFloorWithAlignmentRule(Game& game) {
   const int rule = ToInteger(t.floor_settings[floor_setting::kAlignmentRule]);
   if (rule == 0) return true;
   const bool barred = AnyMember(game, [&](int record) {
-    return Barred(rule, t.characters.Get(record, character_field::kAlignment));
+    return AlignmentBarred(rule, t.characters.Get(record, character_field::kAlignment));
   });
   if (!barred) return true;
   GoHome(game);

@@ -2,13 +2,11 @@
 #pragma once
 
 #include "places/maker_place.hpp"
+#include "platform/exit_codes.hpp"
 
 namespace tavro {
 
 struct Game;
-
-// The exit code of a run that the maker's error trap ended.
-inline constexpr int kExitEditorError = 5;
 
 // Takes an error that arose in a maker place and returns where the maker goes on: a load
 // whose file ends early at its recovery point; a missing scenario or character file at the

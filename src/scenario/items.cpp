@@ -129,12 +129,24 @@ void SetItemCorrosionResistance(ScenarioTables& tables, int item, int chance) {
 }
 
 bool AlignmentBarred(int restriction, int alignment) {
-  // Alignments 1 good, 2 neutral, 3 evil: bit a of each code marks a barred alignment.
+  // Alignments 1 good, 2 neutral, 3 evil: bit a of each code marks a barred alignment. The
+  // rule names the alignments each code bars, so a code outside 0-6, which only a hand-edited
+  // file holds, bars nobody, as 0 does.
   static constexpr int kBarred[] = {0, 0b1100, 0b1010, 0b0110, 0b1000, 0b0010, 0b0100};
-  const int barred = kBarred[CheckedIndex(restriction, 0, 6, "alignment restriction")];
-  if (alignment < 1 || alignment > 3) return false;
-  return (barred >> alignment & 1) != 0;
+  if (restriction < 0 || restriction > 6 || alignment < 1 || alignment > 3) return false;
+  return (kBarred[restriction] >> alignment & 1) != 0;
 }
+
+namespace {
+
+// Race r is barred when INT(bits / 2^r) MOD 2 is 1. The race is a digit, -9 to 9: a negative
+// one doubles the bits, which leaves an even number; a negative mask's odd quotients give -1.
+bool RaceBarred(int race_bits, int race) {
+  if (race < 0) return false;
+  return (race_bits >> race) % 2 == 1;  // the shift of a negative mask is the floor
+}
+
+}  // namespace
 
 bool ItemEffectWorks(const ScenarioTables& tables, Number slot_code, CarryEffect effect) {
   const int item = slot_code::Item(slot_code);
@@ -158,14 +170,14 @@ int RestrictionsBarring(const ScenarioTables& tables, int record, int item) {
     barring |= 1;
   }
   if (settings.Get(setting::kSexes) == 1) {
-    // 1 male only bars sex 1; 2 female only bars sex 0.
-    const int limit = CheckedIndex(tables.items.Get(item, item::kSexRestriction), 0, 2, "item sex restriction");
+    // 1 male only bars sex 1; 2 female only bars sex 0; any other code bars nobody.
+    const int limit = tables.items.Get(item, item::kSexRestriction);
     const int sex = records.Get(record, character_field::kSex);
     if ((limit == 1 && sex == 1) || (limit == 2 && sex == 0)) barring |= 2;
   }
-  if (settings.Get(setting::kNoRaces) != 1) {
-    const int race = CheckedIndex(records.Get(record, character_field::kRace), 0, kRaceCount - 1, "race");
-    if ((tables.items.Get(item, item::kRaceEquipBits) >> race & 1) != 0) barring |= 4;
+  if (settings.Get(setting::kNoRaces) != 1 &&
+      RaceBarred(tables.items.Get(item, item::kRaceEquipBits), records.Get(record, character_field::kRace))) {
+    barring |= 4;
   }
   return barring;
 }

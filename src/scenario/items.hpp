@@ -159,7 +159,8 @@ int ItemCorrosionResistance(const ScenarioTables& tables, int item);
 void SetItemCorrosionResistance(ScenarioTables& tables, int item, int chance);
 
 // AlignmentRestriction (items) and the floors' alignment rule share one code set: whether code
-// 0-6 bars alignment 1-3 (alignment 0, none, is never barred).
+// 0-6 bars alignment 1-3. Any other code bars nobody, and an alignment outside 1-3 is never
+// barred.
 bool AlignmentBarred(int restriction, int alignment);
 
 // The carry rule: whether an effect of the item held in a slot code works.

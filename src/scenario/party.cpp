@@ -34,6 +34,10 @@ int SquareX(int square_code) { return square_code / 100; }
 int SquareY(int square_code) { return square_code % 100; }
 int SquareCode(int x, int y) { return x * 100 + y; }
 
+int PartyFacing(const PartyState& party) {
+  return CheckedIndex(FacingOf(party.Get(party_field::kFloorFacing)), 0, 3, "facing");
+}
+
 int EffectCaster(int effect_code) { return effect_code / 1000; }
 int EffectValue(int effect_code) { return effect_code % 1000; }
 int EffectCode(int caster, int value) { return caster * 1000 + value; }

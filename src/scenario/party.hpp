@@ -51,6 +51,9 @@ int FloorFacing(int floor, int facing);
 int SquareX(int square_code);
 int SquareY(int square_code);
 int SquareCode(int x, int y);
+// The party's facing, 0-3; any other facing of element 9 raises the data error, since the
+// views index their tables with it.
+int PartyFacing(const PartyState& party);
 
 // PartyEffectCode of elements 11-13: the caster's record and the effect's value.
 int EffectCaster(int effect_code);

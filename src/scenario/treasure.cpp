@@ -2,6 +2,7 @@
 #include "scenario/treasure.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "scenario/tables.hpp"
 
@@ -142,9 +143,11 @@ void SetFailedDisarmTrapDigit(ScenarioTables& tables, int digit) {
   tables.items.Set(kFailedDisarmRow, kFailedDisarmDigit, digit);
 }
 
-int FailedDisarmTrapChance(const ScenarioTables& tables) {
+Number FailedDisarmTrapChance(const ScenarioTables& tables) {
   const int digit = FailedDisarmTrapDigit(tables);
-  return digit == 0 ? 0 : 1 << (digit - 1);
+  if (digit < 1) return 0;
+  // A power of two is exact in single precision up to 2^127; a larger d overflows (error 6).
+  return Checked(std::ldexp(1.0, digit - 1));
 }
 
 int LevelUpHitPointModifier(const ScenarioTables& tables, int value) {

@@ -125,11 +125,12 @@ void SetMapDisplayMode(ScenarioTables& tables, int mode);
 int MapDisplayLevelOf(int mode);
 
 // FailedDisarmTrapChance: digit d (0-6) of ItemTable row 120 column 26, shared with monster row
-// 120's appearance frequency; the chance is 0 % for d = 0, else 2^(d - 1) %.
+// 120's appearance frequency; the chance is 0 % for a cell below 10000 (d = 0, or a negative d
+// of a negative cell), else 2^(d - 1) % in single precision, whatever d a file holds.
 inline constexpr int kFailedDisarmRow = 120;
 int FailedDisarmTrapDigit(const ScenarioTables& tables);
 void SetFailedDisarmTrapDigit(ScenarioTables& tables, int digit);
-int FailedDisarmTrapChance(const ScenarioTables& tables);
+Number FailedDisarmTrapChance(const ScenarioTables& tables);
 
 // AbilityValueModifiers: the hit-point modifier (-20..20) at level-up for a value v of the
 // second ability, in MonsterTable row v + 119, column 30.

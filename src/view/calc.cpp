@@ -71,7 +71,7 @@ int ClassOf(const MapCells& map, const LocatedEdge& edge) {
 
 Viewer PartyViewer(const PartyState& party) {
   const int square = party.Get(party_field::kSquare);
-  return {SquareX(square), SquareY(square), FacingOf(party.Get(party_field::kFloorFacing))};
+  return {SquareX(square), SquareY(square), PartyFacing(party)};
 }
 
 // A light reaches slot s when the edge's depth is below the light's range.

@@ -30,7 +30,7 @@ void PrintPositionLine(Game& game) {
   const int floor_facing = state.tables.party.Get(party_field::kFloorFacing);
   const int square = state.tables.party.Get(party_field::kSquare);
   const std::string& facing =
-      state.names.direction_names.at(static_cast<std::size_t>(FacingOf(floor_facing)));
+      state.names.direction_names[static_cast<std::size_t>(PartyFacing(state.tables.party))];
   game.screen().Locate(61, 0);
   game.screen().Print(view::TwoDigitField(FloorOf(floor_facing)) + "階 北" +
                       view::TwoDigitField(SquareY(square)) + " 東" +

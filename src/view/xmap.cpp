@@ -218,10 +218,10 @@ class FloorMap {
 
   void PrintPositionTexts(TextAnchor anchor) {
     const int square = tables_.party.Get(party_field::kSquare);
-    const int facing = FacingOf(tables_.party.Get(party_field::kFloorFacing));
+    const int facing = PartyFacing(tables_.party);
     screen_.SetTextColour(kYellowText);
     PrintAt(anchor.column, anchor.row + 6,
-            game_.state.names.direction_names.at(static_cast<std::size_t>(facing)) + "を向いています");
+            game_.state.names.direction_names[static_cast<std::size_t>(facing)] + "を向いています");
     PrintAt(anchor.column, anchor.row, "地下" + WholeNumberText(floor_) + "階");
     PrintAt(anchor.column, anchor.row + 2, "北に" + WholeNumberText(SquareY(square)));
     PrintAt(anchor.column, anchor.row + 3, "東に" + WholeNumberText(SquareX(square)));
@@ -233,7 +233,7 @@ class FloorMap {
     const int x0 = 16 * SquareX(square) + 24;
     const int y0 = 18 * (21 - SquareY(square)) + 6;
     screen_.FillBox(x0, y0, x0 + 6, y0 + 6, kBlack);
-    view::DrawFacingArrow(screen_, x0, y0, FacingOf(tables_.party.Get(party_field::kFloorFacing)));
+    view::DrawFacingArrow(screen_, x0, y0, PartyFacing(tables_.party));
   }
 
   Game& game_;

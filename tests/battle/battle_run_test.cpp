@@ -51,6 +51,21 @@ TEST(BattleRun, AGuardedRoomFightsOnceAndIsClearedAfterwards) {
   EXPECT_EQ(run.ShotText("again", 0, 61, " 1階 北 1 東 0 北向"), " 1階 北 1 東 0 北向");
 }
 
+// A monster whose frequency cell is negative, which only a hand-edited file holds, is below
+// 10000 and so accepted at the first draw: the guarded room's battle opens on it, where a draw
+// that refused it would draw for ever.
+TEST(BattleRun, AMonsterOfANegativeFrequencyCellIsAcceptedAtOnce) {
+  ProgramRun run(
+      "1Bx7p0n"
+      "{Draws 0.5*}"  // every draw the same: a refused monster would never give way
+      "8"             // north into the guarded room
+      "{Shot orders}");
+  run.Scenario("B", 2, std::string(kOverlay) + "ItemTable 4 26 -1\n");
+  run.Play();
+  EXPECT_EQ(run.Count("3 29 7 モンスターと遭遇した"), 1u);
+  EXPECT_EQ(run.ShotText("orders", 6, 23, "勇者 は どうしますか ?"), "勇者 は どうしますか ?");
+}
+
 // A scenario built for one adventurer in slot 6, then played: a random encounter at the
 // first step north, whose monster draws its target with the largest draw, 1 - 2^-24. The
 // target is the one member, and the round goes on to the next orders.

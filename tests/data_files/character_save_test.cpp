@@ -6,6 +6,7 @@
 
 #include "../scenario/load_fixture.hpp"
 #include "data_files/character_file.hpp"
+#include "platform/exit_codes.hpp"
 
 namespace tavro::testing {
 namespace {

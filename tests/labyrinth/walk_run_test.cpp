@@ -1,5 +1,7 @@
 // Whole runs through the program: a scenario loaded from its slot, the town, a descent, the
 // stairs down and back up, and the way home to the town.
+#include <string>
+
 #include "program_run.hpp"
 
 namespace tavro::test {
@@ -63,6 +65,23 @@ TEST(WalkRun, AKeyTypedDuringAStraightOnWalkStopsIt) {
   // hundred before the script goes on and the twenty of its wait; the poll that takes the Z
   // ends the walk.
   EXPECT_EQ(run.Count("@ 297 206 1 1 13   Go  "), 2u + platform::HeadlessInput::kPollsBeforeRunningOn + 20u);
+}
+
+// A saved facing (element 9 MOD 100) other than 0-3, which only a hand-edited character file
+// holds, ends the resumed walk on the data-error screen (error 9) when the view is drawn.
+TEST(WalkRun, AFacingOutsideTheFourEndsOnTheDataErrorScreen) {
+  for (const char* floor_facing : {"104", "199"}) {
+    SCOPED_TRACE(floor_facing);
+    ProgramRun run(
+        "1Bx"  // play slot B; the load's wait
+        "8p"   // resume in the labyrinth; start play at the key help
+        "0"    // resume from the camp: the view
+        "{Shot end}");
+    run.Scenario("B", 2, std::string(kOverlay) + "PartyState 9 " + floor_facing + "\nPartyState 10 505\n");
+    EXPECT_EQ(RunProgram(run.headless.platform()), kExitUnrecoverableError);
+    EXPECT_EQ(run.ShotText("end", 10, 26, "回復不可能なエラーが発生しました"), "回復不可能なエラーが発生しました");
+    EXPECT_EQ(run.ShotText("end", 15, 30, " 9 "), " 9 ");
+  }
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ using test::PlayLoad;
 
 // Save and end from the maker's main menu, back at the first menu.
 constexpr const char* kSaveAndEnd = "71{Shot first_menu}";
+// The first menu's first choice, as the transcript writes it.
+constexpr const char* kFirstMenuLine = "@ 180 190 2 2 13 シナリオをプレイする";
 
 struct SwitchCase {
   const char* name;
@@ -70,6 +72,40 @@ TEST(StrayValuesRun, TheTrapIdentificationPreviewOfANormalMaximumOfZeroShowsRate
     EXPECT_EQ(run.ShotText("preview", row, 21, rates), rates);
   }
   EXPECT_EQ(PlayLoad(run.temp.path())->tables.settings.Get(setting::kTrapIdentifyDifficulty), 10);
+}
+
+// The trap chance of a failed disarming on the difficulty page: 2^(d - 1) percent for every
+// digit d a file holds, and 0 for a cell below 10000, a negative one included.
+TEST(StrayValuesRun, TheTrapChanceOfAnyDigitIsShownAsItsPowerOfTwo) {
+  struct Case {
+    const char* cell;
+    const char* chance;  // at row 15, column 68; the grid ends at column 79
+  };
+  const Case cases[] = {{"60000", " 32 ％"}, {"330000", " 4.29497E+09"}, {"-30000", " 0 ％"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    test::ProgramRun run("3e" "1" "3" "{Shot page}" "00" + std::string(kSaveAndEnd));
+    run.Scenario("E", 2, std::string("ItemTable 120 26 ") + c.cell + "\n");
+    run.Play();
+    EXPECT_EQ(run.ShotText("page", 15, 68, c.chance), c.chance);
+    EXPECT_EQ(run.Count(kFirstMenuLine), 2u) << "the maker ended before save and end";
+  }
+}
+
+// A normal maximum of 0 leaves the race editor's clicked base value no box to click: the
+// editor asks for the ability again, and its back box still leads out to save and end.
+TEST(StrayValuesRun, ARaceBaseValueWithNoValueToClickAsksForTheAbilityAgain) {
+  test::ProgramRun run("3e" "1" "8" "Y" "1"
+                       "{Click 350 410}"  // the race menu's base values, by click
+                       "{Click 40 410}"   // ability 1: no value can be clicked
+                       "{Shot again}"
+                       "{Click 560 380}"  // the ability choice's back box
+                       "000" + std::string(kSaveAndEnd));  // the race menu, the race choice, the settings
+  run.Scenario("E", 2, "SystemSettings 2 0\nRaceTable 0 0 1\nSystemSettings 13 0\n");
+  run.Play();
+  EXPECT_EQ(run.Count("21 21 7 どの能力値を変更しますか ?"), 2u);
+  EXPECT_EQ(run.ShotText("again", 21, 21, "どの能力値を変更しますか ?"), "どの能力値を変更しますか ?");
+  EXPECT_EQ(run.Count(kFirstMenuLine), 2u) << "the maker ended before save and end";
 }
 
 }  // namespace

@@ -121,6 +121,16 @@ TEST(HeadlessRunner, AConstantDrawThatTheProgramLoopsOnEndsTheRun) {
   EXPECT_NE(lines[0].find("{Draws 0.1*}"), std::string::npos) << lines[0];
 }
 
+// The maker's error trap ends the program with a code of its own, which no other end gives: here
+// for a trap chance of 2^129 percent, too large for a number.
+TEST(HeadlessRunner, TheMakersErrorEndHasACodeOfItsOwn) {
+  TempFolder folder;
+  folder.Write("overlay.txt", "ItemTable 120 26 1300000\n");
+  ASSERT_EQ(RunCommand(folder, std::string("'") + MAKE_TEST_SCENARIO_PROGRAM + "' . A 1 overlay.txt").exit_code, 0);
+  const Outcome outcome = RunCommand(folder, std::string("'") + TAVRO_HEADLESS_PROGRAM + "' --keys-text '3A13'");
+  EXPECT_EQ(outcome.exit_code, 6) << outcome.err;
+}
+
 // The folder is made when missing; one that cannot be made is named.
 TEST(MakeTestScenario, MakesAMissingFolderOrNamesTheOneItCannotMake) {
   TempFolder folder;

@@ -310,7 +310,6 @@ TEST(BadData, IndicesAndCodesThatNameNothingAreRefused) {
   expect_bad([&] { (void)t->items.Get(-1, item::kType); }, "item -1");
   expect_bad([&] { (void)AttackPatternWeight(*t, 28, ActionKind::kSpell); }, "attack pattern 28");
   expect_bad([&] { (void)Hands(*t, 8); }, "race 8");
-  expect_bad([&] { (void)AlignmentBarred(7, 1); }, "alignment rule 7");
   expect_bad([&] { (void)t->dungeon.Floor(31); }, "floor 31");
   expect_bad([&] { (void)t->map_cells.Cell(20, 0, 0); }, "x 20");
   expect_bad([&] { (void)ProtectsAgainstKind(t->items, 3, 15); }, "monster kind 15");

@@ -1,5 +1,7 @@
 // Whole runs through the program: a scenario loaded from its slot, then the shop, the tavern
 // and the castle entered from the town menu, each back in the town afterwards.
+#include <string>
+
 #include "program_run.hpp"
 
 namespace tavro::test {
@@ -38,6 +40,35 @@ TEST(FacilityRun, ShopTavernAndCastleFromTheTownMenu) {
   EXPECT_EQ(run.ShotText("short", 9, 19, "次のレベルになるには 経験値が "),
             "次のレベルになるには 経験値が ");
   EXPECT_EQ(run.ShotText("town2", 2, 31, "どこへ行きますか ?"), "どこへ行きますか ?");
+}
+
+// Restriction codes that only a hand-edited file holds: an alignment restriction of 7-9 or a
+// sex restriction of 3-9 bars nobody, so the shop's equip column keeps "可", the temple marks
+// nothing and the character menu offers the item, for a good member (alignment 1) of sex 0.
+TEST(FacilityRun, RestrictionCodesOutsideTheirSetsBarNobody) {
+  struct Case {
+    const char* name;
+    const char* overlay;
+    const char* keys;
+    int row, column;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"shop, alignment 7", "ItemTable 2 0 5078\nItemTable 2 14 60\nShopStock 2 3\n", "211", 2, 37, "  可"},
+      {"shop, sex 3", "ItemTable 2 16 3\nSystemSettings 34 1\nItemTable 2 14 60\nShopStock 2 3\n", "211", 2, 37,
+       "  可"},
+      {"temple, alignment 7", "ItemTable 2 0 5078\nCharacterRecords 0 14 11002\nPartyState 0 1\n", "42", 4, 25,
+       "1  *ITEM2"},  // no "!" before the unidentified mark
+      {"character menu, alignment 7", "ItemTable 2 0 5070\nCharacterRecords 0 14 2\n", "1314", 11, 17,
+       "武器 はどれを使用しますか ?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramRun run(std::string("1Bx") + c.keys + "{Shot list}");
+    run.Scenario("B", 1, std::string("CharacterRecords 0 1 100\n") + c.overlay);
+    run.Play();
+    EXPECT_EQ(run.ShotText("list", c.row, c.column, c.text), c.text);
+  }
 }
 
 }  // namespace

@@ -186,9 +186,9 @@ ChestStep DisarmTrapByHand(Battle& battle) {
       return ChestStep::kTakeChestItems;
     }
     ShowAt(battle, 26, 9, trap + "は解除できなかった");
-    const int d = FailedDisarmTrapDigit(tables);
-    if (d == 0) return ChestStep::kShowChestMenu;
-    if (battle.Draw() * 100 > static_cast<Number>(1 << (d - 1))) return ChestStep::kShowChestMenu;
+    const Number chance = FailedDisarmTrapChance(tables);
+    if (chance == 0) return ChestStep::kShowChestMenu;
+    if (battle.Draw() * 100 > chance) return ChestStep::kShowChestMenu;
     if (luck > battle.Draw() * luck_scale) return ChestStep::kShowChestMenu;
     Pause(battle, kSaveFailedPause);
   } else {

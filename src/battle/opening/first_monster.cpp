@@ -25,9 +25,10 @@ bool LevelOneRuleOn(const Battle& battle) {
 }
 
 // Draws from the category's range until a monster is accepted: a number outside the monster
-// table is drawn again at once, a monster whose appearance frequency is d is kept with chance
-// d / 10. A range that holds no monster number at all gives none, since the draw would never
-// end.
+// table is drawn again at once, a monster whose frequency cell is below 10000 is kept at once,
+// and one whose appearance frequency is d is kept with chance d / 10. A negative cell, whose
+// digit is negative, is below 10000 and so kept: no digit makes a monster that is never kept.
+// A range that holds no monster number at all gives none, since the draw would never end.
 std::optional<int> DrawFirstMonster(Battle& battle, int category) {
   const ScenarioTables& tables = battle.tables();
   const int row = battle.values.battle_floor - 1;
@@ -39,7 +40,7 @@ std::optional<int> DrawFirstMonster(Battle& battle, int category) {
     const int monster = lowest + ToInteger(Int(battle.Draw() * span));
     if (!MonsterNumber(monster)) continue;
     const int frequency = AppearanceFrequency(tables, monster);
-    if (frequency == 0) return monster;
+    if (frequency < 1) return monster;
     if (!(static_cast<Number>(frequency) < battle.Draw() * 10)) return monster;
   }
 }

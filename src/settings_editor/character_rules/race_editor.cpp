@@ -221,6 +221,13 @@ void EditRaceBaseValues(RaceEditor& editor) {
     const std::string& name = game.state.names.ability_names[static_cast<std::size_t>(ability)];
     int value = 0;
     if (editor.state.chosen_by_key == 0) {
+      // A normal maximum below 1, which only a hand-edited file holds, leaves no value to
+      // click, and the click grid has no way back: ask for the ability again, as a typed
+      // reply that no value can answer does.
+      if (ceiling < 1) {
+        ability = ChooseBaseValueAbility(editor);
+        continue;
+      }
       value = ClickBaseValue(game, ceiling, name);
     } else {
       PrintText(game, 27, 23, kTextYellow, "Input 1 - " + PlainNumberText(ceiling));

@@ -30,7 +30,7 @@ int ChooseSetting(Game& game, EditorState& state) {
   PrintText(game, 22, 10, kTextYellow,
             "2    罠の解除の難易度　　　　　　　現在は" + WholeNumberText(s.Get(setting::kTrapDisarmDifficulty)));
   PrintText(game, 22, 13, kTextYellow,
-            "3    罠の作動確率　　　　　　　　　現在は" + WholeNumberText(FailedDisarmTrapChance(game.state.tables)) + "％");
+            "3    罠の作動確率　　　　　　　　　現在は" + PlainNumberText(FailedDisarmTrapChance(game.state.tables)) + "％");
   PrintText(game, 22, 16, kTextYellow, "0    戻る");
   for (;;) {
     const Answer a = WaitAnswer(game);
@@ -133,8 +133,8 @@ void EditTriggerChance(Game& game) {
     DrawLabel(game, 328, y + 2, kPixelYellow, (percent < 10 ? " " : "") + JoinedNumberText(percent));
     DrawLabel(game, 384, y + 2, kPixelYellow, "％");
   }
-  const int chance = FailedDisarmTrapChance(game.state.tables);
-  PrintText(game, 33, 22, kTextYellow, chance == 0 ? "現在は　0　％" : "現在は " + WholeNumberText(chance) + " ％");
+  const Number chance = FailedDisarmTrapChance(game.state.tables);
+  PrintText(game, 33, 22, kTextYellow, chance == 0 ? "現在は　0　％" : "現在は " + PlainNumberText(chance) + " ％");
   const int digit = WaitForChoice(game, [](const Answer& a) {
     if (a.Digit() >= 0 && a.Digit() <= kHighestTriggerDigit) return a.Digit();
     if (!a.ClickIn({310, 150, 378, 354})) return kNoChoice;

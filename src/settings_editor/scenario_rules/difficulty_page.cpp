@@ -90,7 +90,7 @@ void PrintSummaryTexts(Game& game) {
   PrintText(game, 0, 15, y, "G 罠の判別・解除の難易度 罠の作動確率");
   PrintText(game, kValueColumn, 15, y, WholeNumberText(s.Get(setting::kTrapIdentifyDifficulty)));
   PrintText(game, 52, 15, y, WholeNumberText(s.Get(setting::kTrapDisarmDifficulty)));
-  PrintText(game, 68, 15, y, WholeNumberText(FailedDisarmTrapChance(t)) + "％");
+  PrintText(game, 68, 15, y, PlainNumberText(FailedDisarmTrapChance(t)) + "％");
   PrintText(game, 0, 16, y, "H 逃走方向　逃走成功率眠り回復率基本値");
   PrintText(game, kValueColumn, 16, y, s.Get(setting::kEscapeToRandomSquare) == 0 ? "元の座標" : "ランダム");
   const int escape = s.Get(setting::kEscapeBase);

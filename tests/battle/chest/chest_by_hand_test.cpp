@@ -132,35 +132,37 @@ TEST_F(ChestByHandTest, TheSkillTestByClassAndDifficulty) {
   }
 }
 
-// A failed test of the right kind: the scenario's chance 2^(d - 1) %, then the luck save
-// against r x (R x 3 + 5) = r x 59.
+// A failed test of the right kind: the scenario's chance 2^(d - 1) % for the digit d of a cell
+// from 10000 up, whatever its size, then the luck save against r x (R x 3 + 5) = r x 59.
 TEST_F(ChestByHandTest, AFailedDisarmMaySetTheTrapOff) {
   struct Case {
-    int digit;
+    Number cell;  // d = INT(cell / 10000)
     std::vector<float> draws;
     bool off;
     std::size_t used;
   };
   const Case cases[] = {
       {0, {0.99f}, false, 1},
-      {6, {0.99f, 0.33f}, false, 2},
-      {6, {0.99f, 0.31f, 0.1f}, false, 3},   // luck 10 > 5.9
-      {6, {0.99f, 0.31f, 0.2f}, true, 3},    // luck 10 < 11.8
-      {1, {0.99f, 0.011f, 0.9f}, false, 2},  // 1.1 > 1 %
+      {60000, {0.99f, 0.33f}, false, 2},
+      {60000, {0.99f, 0.31f, 0.1f}, false, 3},   // luck 10 > 5.9
+      {60000, {0.99f, 0.31f, 0.2f}, true, 3},    // luck 10 < 11.8
+      {10000, {0.99f, 0.011f, 0.9f}, false, 2},  // 1.1 > 1 %
+      {330000, {0.99f, 0.99f, 0.2f}, true, 3},   // 2^32 %: no draw escapes it
+      {-30000, {0.99f}, false, 1},               // below 10000: never goes off
   };
   for (const Case& c : cases) {
     Begin("1");
     Member(1, kFighter, 15, 10);
-    SetFailedDisarmTrapDigit(tables(), c.digit);
+    tables().items.Cell(kFailedDisarmRow, 26) = c.cell;
     values().chest_trap = 2;
     std::vector<float> draws = c.draws;
     draws.push_back(0.5f);
     Draws(draws);
     EXPECT_EQ(DisarmTrapByHand(battle()), c.off ? ChestStep::kTakeChestItems : ChestStep::kShowChestMenu)
-        << c.digit;
-    EXPECT_EQ(DrawsLeft(), c.draws.size() + 1 - c.used) << c.digit;
-    EXPECT_EQ(transcript.Wrote(9, 26, 6, "TRAP2 の罠が作動してしまった !"), c.off) << c.digit;
-    EXPECT_EQ(Clock(), 1 + (c.off ? 30 + 20 : 0)) << c.digit;  // the wait's tick, the pauses
+        << c.cell;
+    EXPECT_EQ(DrawsLeft(), c.draws.size() + 1 - c.used) << c.cell;
+    EXPECT_EQ(transcript.Wrote(9, 26, 6, "TRAP2 の罠が作動してしまった !"), c.off) << c.cell;
+    EXPECT_EQ(Clock(), 1 + (c.off ? 30 + 20 : 0)) << c.cell;  // the wait's tick, the pauses
   }
 }
 

@@ -199,6 +199,8 @@ TEST_F(ChestTrapTest, TheTeleporter) {
        [](ScenarioTables& t) { t.floor_access_rules.Set(0, floor_access::kAlignmentRule, 1); }, 1},
       {"a rule that bars nobody", 3,
        [](ScenarioTables& t) { t.floor_access_rules.Set(2, floor_access::kAlignmentRule, 5); }, 3},
+      {"a rule outside the code set, which bars nobody", 3,
+       [](ScenarioTables& t) { t.floor_access_rules.Set(2, floor_access::kAlignmentRule, 7); }, 3},
   };
   for (const Case& c : cases) {
     Begin();
@@ -218,13 +220,6 @@ TEST_F(ChestTrapTest, TheTeleporter) {
     EXPECT_EQ(transcript.WroteAnywhere("別の階へ移動しています"), c.floor != c.battle_floor) << c.what;
     EXPECT_EQ(values().battle_floor, c.battle_floor) << c.what;
   }
-  // A rule outside the code set is the tables' data error.
-  Begin();
-  tables().party.Set(party_field::kFloorFacing, FloorFacing(2, kWest));
-  values().battle_floor = 2;
-  tables().floor_access_rules.Set(1, floor_access::kAlignmentRule, 7);
-  values().chest_trap = 9;
-  EXPECT_THROW(TrapEffect(battle()), DataError);
 }
 
 // Kind 10: a slot drawn; an empty slot drawn again while RND x 50 > 1, an equipped item while
