@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "scenario/tables.hpp"
 
@@ -130,8 +132,13 @@ int AbilityMaximum(const ScenarioTables& tables, int race, int ability, bool spe
   const int maximum = tables.settings.Get(special ? setting::kSpecialAbilityMaximum
                                                   : setting::kNormalAbilityMaximum);
   if (!RaceBasedMaximum(maximum)) return maximum;
-  return tables.races.Get(RaceIndex(race), race_field::BaseAbility(ability)) + (maximum - 50) +
-         sex_modifier;
+  // A base value and an increment that add up beyond the largest whole number (only a file
+  // holds such values) give that number as the maximum: every ability stays below it as it
+  // stays below their sum.
+  const int base = tables.races.Get(RaceIndex(race), race_field::BaseAbility(ability));
+  const std::int64_t sum = std::int64_t{base} + (maximum - 50) + sex_modifier;
+  return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
 }
 
 int SpellLevelReachedAt(int start, int interval, int spell_level) {

@@ -1,6 +1,7 @@
 // The experience a class needs for a level.
 #include "scenario/experience.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -56,7 +57,10 @@ std::int64_t Grow(std::int64_t amount, Number factor, int times) {
 
 }  // namespace
 
+int ExperienceTurning(int stored_turning) { return std::max(stored_turning, 1); }
+
 std::int32_t ExperienceForLevel(std::int32_t base, Number factor, int turning, int level) {
+  turning = ExperienceTurning(turning);
   std::int64_t amount = base;
   if (level != 2) {
     if (level < turning + 2) {

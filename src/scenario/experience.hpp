@@ -9,6 +9,12 @@ namespace tavro {
 
 struct ScenarioTables;
 
+// The turning count T (SystemSettings element 58, the growth stopping at level T + 1) as the
+// rules count it: every T from 1 down gives each level the experience of level two, so a lower
+// T counts as 1, which keeps a file's far negative T from running the level counts past the
+// range of a whole number.
+int ExperienceTurning(int stored_turning);
+
 // The experience for level `level` (2 and up; lower levels give the base): the base at level
 // 2, each level up to turning + 1 the one before times the factor, rounded half to even, then
 // equal steps. Amounts beyond 2,147,483,647 are given as 2,147,483,647.

@@ -11,6 +11,7 @@
 #include "maker_fixture.hpp"
 #include "program.hpp"
 #include "program_run.hpp"
+#include "scenario/classes.hpp"
 #include "scenario/settings.hpp"
 
 namespace tavro {
@@ -60,6 +61,115 @@ TEST(StrayValuesRun, ASwitchHoldingAStrayDigitGoesOffThenOnAndIsSavedSo) {
       EXPECT_EQ(c.cell(*PlayLoad(run.folder)), presses == 1 ? c.after_one : c.after_two);
     }
   }
+}
+
+// A negative cell gives negative digits, codes below every table: the editors' pages show
+// nothing for them, as for the codes above their tables, and the editor goes on.
+TEST(StrayValuesRun, ACodeBelowItsTableShowsNothingOnTheEditorsPages) {
+  struct BelowCase {
+    const char* name;
+    const char* overlay;
+    std::string script;  // from the first menu to the shot "page"
+    int row;
+    int column;
+    std::string text;  // the label or the rest of the value, then the blank value
+  };
+  const std::string item_five = "3e" "4" + test::Click(60, 18 * 4 + 5);
+  const BelowCase cases[] = {
+      // Class -23, alignment -1, race -1.
+      {"character sheet, alignment -1", "CharacterRecords 0 1 -123\n", "3e" "5" "1" "{Shot page}", 3, 2,
+       "性格" + std::string(15, ' ')},
+      {"item sheet, type -9", "ItemTable 5 0 -9\n", item_five + "{Shot page}", 5, 0,
+       "7 ＴＹＰＥ　 " + std::string(18, ' ')},
+      {"item sheet, alignment restriction -1", "ItemTable 5 0 -10\n", item_five + "{Shot page}", 22, 0,
+       "A 性格　  　  " + std::string(17, ' ')},
+      {"item sheet, sex restriction -1", "ItemTable 5 16 -1\n", item_five + "{Shot page}", 23, 0,
+       "B 性別　  　  " + std::string(17, ' ')},
+      // A change of +5 of ability -1: the name before "度" is left out.
+      {"item sheet, changed ability -1", "ItemTable 5 6 5055\nItemTable 5 7 -1\n", item_five + "{Shot page}", 9,
+       31, "E 追加能力値　度  5 "},
+      {"alignment restriction page", "SystemSettings 3 1\nItemTable 5 0 -10\n", item_five + "A{Shot page}", 21, 34,
+       "現在は" + std::string(16, ' ')},
+      {"sex restriction page", "SystemSettings 34 1\nItemTable 5 16 -1\n", item_five + "B{Shot page}", 21, 34,
+       "現在は" + std::string(16, ' ')},
+  };
+  for (const BelowCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::ProgramRun run(c.script);
+    run.Scenario("E", 2, c.overlay);
+    run.Play();
+    EXPECT_EQ(run.ShotText("page", c.row, c.column, c.text), c.text);
+  }
+}
+
+// Values past half the limit of a whole number, two of which add up beyond it, give sums that
+// do not wrap round to a negative number. A base value of race 0 is changed to 5; the sums are
+// then the race-based maxima's increments and race 1's base value.
+TEST(StrayValuesRun, ARaceBaseValueEditAddsLargeMaximaAndBaseValuesWithoutWrapping) {
+  const std::string kBaseValueEdit = "3e" "1" "8" "Y" "1" "3" "1{Line 5}" "0" "0" "0" "0";
+  struct SumCase {
+    const char* name;
+    const char* overlay;
+    std::function<Number(const GameState&)> cell;
+    Number expected;
+  };
+  const SumCase cases[] = {
+      // The highest value of ability 0 lies far above 20: its hidden modifiers, from value 11
+      // on, are cleared (row 10 of MonsterTable column 30 is value 11 of its first band).
+      {"hidden modifiers", "SystemSettings 14 1200000000\nRaceTable 1 1 1200000000\nMonsterTable 10 30 7\n",
+       [](const GameState& s) { return s.tables.monsters.Cell(10, 30); }, 0},
+      // The eight increments of 300,000,000 add up beyond the limit: they leave the largest
+      // bonus (30, code 80) all the headroom it needs.
+      {"bonus points", "SystemSettings 13 300000050\nSystemSettings 80 380\n",
+       [](const GameState& s) { return s.tables.settings.Cell(80); }, 380},
+  };
+  for (const SumCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::MakerRun run(kBaseValueEdit + std::string(kSaveAndEnd));
+    testing::WriteScenario(run, "E", 2, std::string("RaceTable 0 0 1\n") + c.overlay);
+    EXPECT_THROW(RunProgram(run.headless.platform()), platform::HeadlessScriptEnd);
+    if (!run.ShotHas("first_menu", "180 190 2 2 13 シナリオをプレイする")) {
+      ADD_FAILURE() << "the maker ended before save and end";
+      continue;
+    }
+    EXPECT_EQ(c.cell(*PlayLoad(run.folder)), c.expected);
+  }
+}
+
+// The 健康 modifier page counts from the highest value an ability reaches: a race-based special
+// maximum's increment and a base value that add up beyond the largest whole number reach it.
+TEST(StrayValuesRun, TheModifierPageOfAMaximumBeyondTheLimitCountsFromTheLargestWholeNumber) {
+  test::ProgramRun run("3e" "1" "7" "4" "2" "{Shot page}");
+  run.Scenario("E", 2, "SystemSettings 14 1200000000\nRaceTable 1 2 1200000000\n");
+  run.Play();
+  EXPECT_EQ(run.Count("@ 12 23 1 1 15 2147483647"), 1u);
+  EXPECT_EQ(run.Count("@ 12 203 1 1 15 2147483638"), 1u);
+}
+
+// The character editor's full abilities under a race-based normal maximum: race 0's base value
+// of ability 0 and the increment add up beyond the largest whole number, and the limit of 99
+// holds for it as for every other ability.
+TEST(StrayValuesRun, FullAbilitiesOfAMaximumBeyondTheLimitReachTheLimitOfNinetyNine) {
+  test::ProgramRun run("3e" "5" "1" "X" "{Shot page}");
+  run.Scenario("E", 2, "SystemSettings 13 1200000000\nRaceTable 0 1 1200000000\n");
+  run.Play();
+  for (int ability = 0; ability < kAbilityCount; ++ability) {
+    SCOPED_TRACE(ability);
+    EXPECT_EQ(run.ShotText("page", 10 + ability, 13, "99"), "99");
+  }
+}
+
+// A growth count far below 0 gives every level the experience of level two, as a count of 1
+// does: the class page's preview, and its growth check of a new experience for level two.
+TEST(StrayValuesRun, AGrowthCountFarBelowZeroGivesEveryLevelTheExperienceOfLevelTwo) {
+  test::ProgramRun run("3e" "1" "5" "1" "4" "{Shot preview}" "{Line 100}" "{Shot table}");
+  run.Scenario("E", 2, "SystemSettings 58 -2147483648\n");
+  run.Play();
+  for (int level = 2; level <= 20; ++level) {
+    SCOPED_TRACE(level);
+    EXPECT_EQ(run.ShotText("preview", level - 1, 71, "     1000"), "     1000");
+  }
+  EXPECT_EQ(run.ShotText("table", 4, 57, " 100"), " 100");
 }
 
 TEST(StrayValuesRun, TheTrapIdentificationPreviewOfANormalMaximumOfZeroShowsRatesOfZero) {

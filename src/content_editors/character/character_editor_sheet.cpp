@@ -61,14 +61,16 @@ void DrawCharacterSheet(CharacterEditor& editor) {
 
   PrintAt(screen, 17, 0, character_colour::kQuestion, "Character  No. " + PlainNumberText(e.record + 1));
   PrintAt(screen, kLabelColumn, 1, kField, "Name       " + t.character_names.At(e.record));
-  // Codes beyond their tables (only a file holds them) show nothing.
+  // Codes beyond their tables, below them as well as above (only a file holds them, a
+  // negative field giving negative digits), show nothing.
   const int class_slot = e.Get(character_field::kClass);
+  const bool class_in_table = class_slot >= 0 && class_slot < kClassCount;
   PrintAt(screen, kLabelColumn, 2, "クラス     " +
-                                       (e.registered && class_slot < kClassCount ? t.class_names.At(class_slot) : ""));
+                                       (e.registered && class_in_table ? t.class_names.At(class_slot) : ""));
 
   const bool alignments = e.Setting(setting::kAlignments) != 0;
   PrintAt(screen, kLabelColumn, 3, alignments ? kField : character_colour::kOff, "性格");
-  if (const int alignment = e.Get(character_field::kAlignment); alignment < 4) {
+  if (const int alignment = e.Get(character_field::kAlignment); alignment >= 0 && alignment < 4) {
     PrintAt(screen, kValueColumn, 3, alignments ? kField : character_colour::kHidden,
             names.alignment_names[static_cast<std::size_t>(alignment)]);
   }
@@ -79,7 +81,7 @@ void DrawCharacterSheet(CharacterEditor& editor) {
   const bool races = e.Setting(setting::kNoRaces) != 1;
   PrintAt(screen, kLabelColumn, 5, races ? kField : character_colour::kOff, "種族      ");
   screen.SetTextColour(races ? kField : character_colour::kHidden);
-  if (const int race = e.Get(character_field::kRace); e.registered && race < kRaceCount) {
+  if (const int race = e.Get(character_field::kRace); e.registered && race >= 0 && race < kRaceCount) {
     PrintAt(screen, kValueColumn, 5, t.race_names.At(race));
   }
 
@@ -95,7 +97,7 @@ void DrawCharacterSheet(CharacterEditor& editor) {
   }
 
   screen.SetTextColour(kField);
-  if (e.Setting(setting::kSpellLineages) != 0 && class_slot < kClassCount) {
+  if (e.Setting(setting::kSpellLineages) != 0 && class_in_table) {
     if (ClassHasSkill(t.classes, class_slot, Skill::kHoly)) {
       PrintAt(screen, 27, 2, "神聖系統 " + PlainNumberText(e.Get(character_field::kLineageDigit3) + 1));
     }

@@ -63,8 +63,9 @@ void EditAlignmentRestriction(ItemEditor& editor) {
   static const char* const kCurrent[] = {"制限なし",     "善以外",       "中立以外",  "悪以外",
                                          "善と中立以外", "悪と中立以外", "善と悪以外"};
   std::string current = "現在は";
-  // A restriction beyond the table (only a file holds one) shows nothing.
-  if (const int code = editor.Get(item::kAlignmentRestriction); code <= 6) {
+  // A restriction beyond the table, below it as well as above (only a file holds one),
+  // shows nothing.
+  if (const int code = editor.Get(item::kAlignmentRestriction); code >= 0 && code <= 6) {
     const int outcome = editor.Get(item::kEquipRestrictionOutcome);
     current += std::string(kCurrent[code]) + (code == 0 ? "" : OutcomeWord((outcome & 1) == 0));
   }
@@ -102,7 +103,7 @@ void EditSexRestriction(ItemEditor& editor) {
   SayAt(editor, 8, 22, item_colour::kField, "1   制限なし    2   男性のみ    3   女性のみ");
   static const char* const kCurrent[] = {"制限なし", "男性以外", "女性以外"};
   std::string current = "現在は";
-  if (const int code = editor.Get(item::kSexRestriction); code <= 2) {
+  if (const int code = editor.Get(item::kSexRestriction); code >= 0 && code <= 2) {
     const int outcome = editor.Get(item::kEquipRestrictionOutcome);
     current += std::string(kCurrent[code]) + (code == 0 ? "" : OutcomeWord((outcome & 2) != 0));
   }

@@ -36,6 +36,9 @@ std::string Percent3(int value) { return NumberField(value, 3) + "%"; }
 // The word of type t as the sheet names it (types 8 and 9 borrow the words of 0 and 3).
 std::string TypeWord(const ItemEditor& e, int type) {
   const auto& terms = e.game.state.terms;
+  // A type below 0 (only a file holds one, a negative column giving negative digits) names
+  // no word.
+  if (type < 0) return "";
   if (type == item_type::kLargeWeapon) return CutName(terms[6], kShortNameBytes) + "(大型)";
   if (type == item_type::kLargeShield) return CutName(terms[9], kShortNameBytes) + "(大型)";
   return CutName(terms[static_cast<std::size_t>(6 + type)], kTypeWordBytes);
@@ -75,8 +78,9 @@ void DrawLeftColumn(ItemEditor& e) {
   Label(e, kLeftLabel, 22, "A 性格　  　  ", e.Setting(setting::kAlignments) != 1);
   if (not_equipped) {
     ValueAt(e, kLeftValue, 22, kNotEquipped);
-  } else if (const int code = e.Get(item::kAlignmentRestriction); code <= 6) {
-    // A code beyond the table (only a file holds one) shows nothing.
+  } else if (const int code = e.Get(item::kAlignmentRestriction); code >= 0 && code <= 6) {
+    // A code beyond the table, below it as well as above (only a file holds one), shows
+    // nothing.
     ValueAt(e, kLeftValue, 22,
             std::string(kAlignmentWords[code]) + (code == 0 ? "" : AlignmentOutcome(outcome)));
   }
@@ -85,7 +89,7 @@ void DrawLeftColumn(ItemEditor& e) {
   Label(e, kLeftLabel, 23, "B 性別　  　  ", e.Setting(setting::kSexes) != 1);
   if (not_equipped) {
     ValueAt(e, kLeftValue, 23, kNotEquipped);
-  } else if (const int code = e.Get(item::kSexRestriction); code <= 2) {
+  } else if (const int code = e.Get(item::kSexRestriction); code >= 0 && code <= 2) {
     ValueAt(e, kLeftValue, 23, std::string(kSexWords[code]) + (code == 0 ? "" : SexOutcome(outcome)));
   }
 }
@@ -148,10 +152,11 @@ void DrawMiddleColumn(ItemEditor& e) {
   if (e.Get(item::kAbilityChange) == 0) {
     ValueAt(e, kMiddleValue, 9, " なし");
   } else {
-    // An ability digit of 8 or 9 names no ability: the name is left out.
+    // An ability digit of 8 or 9, or below 0, names no ability: the name is left out.
     const int ability = e.Get(item::kChangedAbility);
-    const std::string name =
-        ability < kAbilityCount ? e.game.state.names.ability_names[static_cast<std::size_t>(ability)] : "";
+    const std::string name = ability >= 0 && ability < kAbilityCount
+                                 ? e.game.state.names.ability_names[static_cast<std::size_t>(ability)]
+                                 : "";
     ValueAt(e, kMiddleValue, 9, name + "度 " + PlainNumberText(e.Get(item::kAbilityChange)));
   }
 

@@ -53,7 +53,9 @@ Growth CheckGrowth(Number base, Number factor, int turning) {
   return g;
 }
 
-int Turning(const Game& game) { return game.state.tables.settings.Get(setting::kExpGrowthLevels); }
+int Turning(const Game& game) {
+  return ExperienceTurning(game.state.tables.settings.Get(setting::kExpGrowthLevels));
+}
 
 Number FactorOf(const Game& game, int slot) {
   return game.state.tables.class_exp_factor[static_cast<std::size_t>(slot)];
