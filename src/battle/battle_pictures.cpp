@@ -62,7 +62,9 @@ void ShowMonsterPicture(Battle& battle) {
                                  ? monster::kPicture
                                  : monster::kUnidentifiedPicture;
   const int picture = battle.tables().monsters.Get(kind, field);
-  if (picture == 0) return;
+  // 0 is no picture. A number below 0 names no file; the picture trap passes over any error
+  // of this routine, so the group simply has no picture and no notice.
+  if (picture <= 0) return;
   // A picture number is made of hexadecimal digits only, so nothing a scenario holds reaches
   // the path.
   const PictureLoad load = DrawBattlePicture(battle.game, HexFileNumber(picture) + "M.BMP",

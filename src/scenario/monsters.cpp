@@ -27,7 +27,9 @@ MonsterField AttackBonus(int attack) {
 namespace monster_kind {
 
 bool MissesInvisibleParty(int kind) {
-  switch (CheckedIndex(kind, 0, kMonsterKindCount - 1, "monster kind")) {
+  // The rule names the kinds that miss the party; every other code, also one beyond the 15
+  // kinds, is not among them.
+  switch (kind) {
     case 0: case 3: case 4: case 7: case 8: case 11: case 12: case 13:
       return true;
     default:

@@ -1,10 +1,11 @@
 // Whole runs through the program: a party walks from the stairs into a guarded room, fights
 // the battle the room sets off, and finds the room cleared afterwards; a monster's draws at
-// their edges; a level drain that rolls the maximum again.
+// their edges; a level drain that rolls the maximum again; values no editor writes.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "platform/random.hpp"
 #include "program_run.hpp"
 
 namespace tavro::test {
@@ -157,6 +158,54 @@ TEST(BattleRun, TheMaximumRolledAgainAfterADrain) {
     run.Play();
     EXPECT_EQ(run.Count("14 24 3 勇者 はレベルを  1  下げられた"), 1u) << c.base_draw;
     EXPECT_EQ(run.ShotText("after", 16, 55, c.line), c.line) << c.base_draw;
+  }
+}
+
+// Values of the guarded room's battle that no editor writes, read as the rules read them: a
+// negative digit of the hit factors names no factor, and a front count below 0 would have the
+// monsters draw positions that name no member (the data error, on which the program ends); a
+// scenario without front positions, whose monsters draw their melee targets at random, still
+// lets the draw end at position 1; a negative picture number leaves the group without a
+// picture, as the picture trap passes over any error of the picture's routine.
+TEST(BattleRun, ValuesNoEditorWrites) {
+  constexpr int kScriptUsedUp = -1;
+  constexpr int kEndlessDraws = -2;  // a loop that never ends on the draws it is given
+  constexpr int kErrorScreen = 3;
+  struct Case {
+    const char* what;
+    const char* overlay;
+    const char* keys;  // from the descent on
+    const char* line;  // a transcript line the run shows
+    int end;           // RunProgram's result, or kScriptUsedUp
+  };
+  const Case cases[] = {
+      {"a hit factor digit below 0", "SystemSettings 76 -1\n", "{Draws 0.5*}8f55y",
+       "10 26 6 回復不可能なエラーが発生しました", kErrorScreen},
+      {"a front count at the foot of the 32-bit range", "SystemSettings 31 -2147483648\n",
+       "{Draws 0.5*}8555y", "10 26 6 回復不可能なエラーが発生しました", kErrorScreen},
+      // The monster always strikes (attack pattern 25) with one attack; nobody is in front
+      // and weapons have no range. The draws of 0.1 name position 1 for the cursor.
+      {"no front position and random targets",
+       "MonsterTable 4 1 100\nMonsterTable 4 20 25\n"
+       "SystemSettings 31 0\nSystemSettings 40 0\nSystemSettings 74 2\n",
+       "{Draws 0.5*}8555{Draws 0.1*}y", "8 24 3 SHADOW5 は 勇者 を", kScriptUsedUp},
+      // Monster pictures on for one group; the identified group's picture is INT(-100 / 100).
+      {"a picture number below 0",
+       "SystemSettings 60 1\nSystemSettings 53 1\nPartyState 16 1\nMonsterTable 4 19 -100\n",
+       "{Draws 0.5*}8f55y", "14 26 5 MONSTER5 は倒れた", kScriptUsedUp},
+  };
+  for (const Case& c : cases) {
+    ProgramRun run(std::string("1Bx7p0n") + c.keys);  // into the labyrinth on floor 1's up stairs
+    run.Scenario("B", 2, std::string(kOverlay) + c.overlay);
+    int end = kScriptUsedUp;
+    try {
+      end = RunProgram(run.headless.platform());
+    } catch (const platform::HeadlessScriptEnd&) {
+    } catch (const platform::EndlessConstantDraws&) {
+      end = kEndlessDraws;
+    }
+    EXPECT_EQ(end, c.end) << c.what;
+    EXPECT_EQ(run.Count(c.line), 1u) << c.what;
   }
 }
 

@@ -309,13 +309,12 @@ TEST_F(WholeBattleTest, AFallenPartyLeavesWithTheOutcomeCleared) {
   EXPECT_FALSE(transcript.WroteAnywhere("の経験値を得た"));
 }
 
-// Only a picture's load is caught inside the battle: any other error, here a monster kind no
-// code set holds, goes on to the program's trap instead of being resumed somewhere.
+// Only a picture's load is caught inside the battle: any other error, here a first-school
+// spell level below 0 that names no charges, goes on to the program's trap instead of being
+// resumed somewhere.
 TEST_F(WholeBattleTest, AnErrorOtherThanAPictureLoadLeavesTheBattle) {
   Begin("f");
-  tables().monsters.Set(7, monster::kKind, 20);
-  tables().monsters.Set(7, monster::kLevel, 9);  // so that the unaware test reads the kind
-  tables().party.Set(party_field::kInvisible, 1);
+  tables().monsters.Cell(7, 7) = -1000;  // level digit -1; the group-size faces digit stays 0
   try {
     FIGHT(game());
     ADD_FAILURE() << "the battle went on";

@@ -315,7 +315,6 @@ TEST(BadData, IndicesAndCodesThatNameNothingAreRefused) {
   expect_bad([&] { (void)ProtectsAgainstKind(t->items, 3, 15); }, "monster kind 15");
   expect_bad([&] { SetSpellKnown(t->characters, 0, 81, true); }, "known spell 81");
   expect_bad([&] { (void)LevelUpHitPointModifier(*t, 241); }, "modifier row past the table");
-  expect_bad([&] { (void)monster_kind::MissesInvisibleParty(15); }, "monster kind 15");
   expect_bad([&] { (void)CharactersMayUse(7); }, "spell restriction 7");
 
   t->settings.Set(setting::kItemSlots, 12);

@@ -110,7 +110,11 @@ ChestStep TakeRandomItems(Battle& battle) {
       item = first + ToInteger(Int(battle.Draw() * static_cast<Number>(range)));
       const int d = ValidItem(item) ? tables.items.Get(item, item::kAcquisitionDifficulty) : 0;
       if (d == 0) break;
-      const int x = 3 * d + 2 * (floors - battle.values.battle_floor) + 63 - level / 6;
+      // 3 d + 2 (floors - F) + 63 - INT(level / 6), a rounding per step: element 28 may hold
+      // any number. INT rounds a negative level's sixth down.
+      const Number deeper = Checked(static_cast<double>(floors) - battle.values.battle_floor);
+      const Number terms = Checked(3.0 * d + 2.0 * static_cast<double>(deeper));
+      const Number x = Checked(static_cast<double>(Checked(static_cast<double>(terms) + 63)) - Int(level / 6.0));
       // Both draws are made; the second lets one in 200 redraws end even when X reaches 90.
       const bool hard = x > battle.Draw() * 90;
       const bool not_spared = battle.Draw() * 200 > 1;

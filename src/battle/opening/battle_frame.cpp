@@ -1,4 +1,7 @@
 // The battle frame with the first group's monsters, and whether one side surprises the other.
+#include <algorithm>
+#include <cstdint>
+
 #include "battle/battle_screen.hpp"
 #include "battle/battle_steps.hpp"
 #include "battle/opening/monster_groups.hpp"
@@ -21,14 +24,22 @@ constexpr int kFrameColour = 15;
 constexpr int kNearRangeKinds = 3;  // encounter kinds below this: met wandering
 constexpr int kRowHeight = 18;
 
+// The pixel row below the first `rows` members' rows of the party box. A count that a
+// hand-made file takes far beyond the party is held just outside the window: the clipped
+// lines show the same pixels as at its own row, and no product passes 32 bits.
+int BelowPartyRows(int rows) {
+  const std::int64_t y = std::int64_t{rows} * kRowHeight + 287;
+  return static_cast<int>(std::clamp<std::int64_t>(y, -1, platform::Screen::kHeight));
+}
+
 void DrawFrame(Battle& battle) {
   auto& screen = battle.screen();
   const SystemSettings& settings = battle.tables().settings;
   screen.FillBox(200, 30, 440, 280, 0);
   PrintBlanksAt(screen, 29, 10, 20);
   screen.Box(140, 14, 500, 93, kFrameColour);
-  screen.Box(62, 286, 639, settings.Get(setting::kPartySize) * kRowHeight + 287, kFrameColour);
-  const int front = settings.Get(setting::kFrontRow) * kRowHeight + 287;
+  screen.Box(62, 286, 639, BelowPartyRows(settings.Get(setting::kPartySize)), kFrameColour);
+  const int front = BelowPartyRows(settings.Get(setting::kFrontRow));
   screen.Line(62, front, 639, front, kFrameColour, platform::LineStyle::kDashed);
   const int reach = settings.Get(setting::kShortRangeReach);
   if (settings.Get(setting::kWeaponRange) == 1 && reach < 4) {

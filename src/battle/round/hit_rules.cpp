@@ -29,13 +29,13 @@ int LevelTerm(int form, int level) {
   }
 }
 
-int ArmourTerm(int form, int armour) {
+Number ArmourTerm(int form, int armour) {
   switch (form) {
-    case 0: return 5 * armour;
-    case 1: return 3 * armour;
-    case 2: return armour;
-    case 3: return ToInteger(Int(armour / 2.0));
-    default: return ToInteger(Int(armour / 5.0));
+    case 0: return Checked(5.0 * armour);
+    case 1: return Checked(3.0 * armour);
+    case 2: return Checked(armour);
+    case 3: return Int(armour / 2.0);
+    default: return Int(armour / 5.0);
   }
 }
 

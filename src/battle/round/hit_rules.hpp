@@ -10,8 +10,10 @@ struct Game;
 
 // LevelTermForm 0-9 applied to a level; a form outside 0-9 gives the level itself.
 int LevelTerm(int form, int level);
-// ArmourTermForm 0-4 applied to an armour value; forms 4 and above divide by 5.
-int ArmourTerm(int form, int armour);
+// ArmourTermForm 0-4 applied to an armour value; forms 4 and above divide by 5. A number,
+// since a member's protection bonus (a whole value of his record) may take the product past
+// 32 bits.
+Number ArmourTerm(int form, int armour);
 
 // MinimumHitChance and MaximumHitChance, from SystemSettings element 79.
 struct HitBounds {

@@ -29,6 +29,11 @@ constexpr std::array<int, 7> kWornFields = {battle_field::kShoes,  battle_field:
 // AbilityHitFactor of strength (units digit) and of the other three abilities.
 constexpr std::array<int, 10> kStrengthHitFactor = {1, 2, 3, 5, 7, 10, 1, 1, 1, 0};
 constexpr std::array<int, 10> kOtherHitFactor = {0, 1, 2, 3, 5, 7, 10, 0, 0, 0};
+// The factor of a digit of SystemSettings element 76. A negative element gives negative
+// digits, which name no factor.
+int HitFactor(const std::array<int, 10>& factors, int digit) {
+  return factors[static_cast<std::size_t>(CheckedIndex(digit, 0, 9, "ability hit factor digit"))];
+}
 constexpr int kNoCriticals = 4;     // the fighter-thieves' critical setting that bars them
 constexpr int kSlowCriticals = 5;   // the one that scales their chance by 7 / 10
 
@@ -130,12 +135,11 @@ Number HitChance(Battle& battle, const Melee& a) {
                          : 5 - ToInteger(Int(tables.monsters.Get(a.k, monster::kLevel) / 2.0));
   double chance = settings.Get(setting::kMemberBaseHit) +
                   LevelTerm(settings.Get(setting::kMemberLevelTerm), a.level) +
-                  ArmourTerm(settings.Get(setting::kArmourTerm), armour);
-  const std::array<int, 4> factors = {
-      kStrengthHitFactor[static_cast<std::size_t>(settings.Get(setting::kStrengthHitTerm))],
-      kOtherHitFactor[static_cast<std::size_t>(settings.Get(setting::kAgilityHitTerm))],
-      kOtherHitFactor[static_cast<std::size_t>(settings.Get(setting::kDexterityHitTerm))],
-      kOtherHitFactor[static_cast<std::size_t>(settings.Get(setting::kLuckHitTerm))]};
+                  static_cast<double>(ArmourTerm(settings.Get(setting::kArmourTerm), armour));
+  const std::array<int, 4> factors = {HitFactor(kStrengthHitFactor, settings.Get(setting::kStrengthHitTerm)),
+                                      HitFactor(kOtherHitFactor, settings.Get(setting::kAgilityHitTerm)),
+                                      HitFactor(kOtherHitFactor, settings.Get(setting::kDexterityHitTerm)),
+                                      HitFactor(kOtherHitFactor, settings.Get(setting::kLuckHitTerm))};
   for (std::size_t j = 0; j < kMeleeAbilities.size(); ++j) {
     const Number ability = rows.At(a.m, battle_field::kAbilities + kMeleeAbilities[j]);
     chance += (static_cast<double>(ability) - a.averages[j]) * factors[j];

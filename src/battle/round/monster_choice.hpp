@@ -24,6 +24,10 @@ struct ChoosingMonster {
 // MeleeReach: whether party position j can be struck in melee by the group's monsters.
 bool InMeleeReach(const Battle& battle, bool large, int position);
 
+// SystemSettings element 31, the front positions from which the monsters draw their targets.
+// Below 0 it would put positions that name no member among those drawn (the data error).
+int FrontPositions(const Battle& battle);
+
 // EvaluateMonsterSpells for pass p; from the rescan entry when `rescan`. Leaves SpellValue and
 // the pass's spell; true when the spells dominate the pass.
 bool EvaluateMonsterSpells(Battle& battle, const ChoosingMonster& monster, int pass, bool rescan);

@@ -124,9 +124,12 @@ void AdvanceFrontTargetCursor(Battle& battle, const ChoosingMonster& c) {
   if (battle.tables().settings.Get(setting::kMonsterTargeting) < 2) {
     ++cursor;
   } else {
+    // Position 1 always qualifies, so that the draw ends: in every scenario the settings
+    // editor makes it is within reach, and a hand-made one without front positions would
+    // otherwise leave nothing to draw. Such a 1 out of reach becomes 1 again below.
     do {
       cursor = ToInteger(Int(RandomTimes(battle.game, size))) + 1;
-    } while (cursor > size || OutOfReach(battle, c.large, cursor));
+    } while (cursor > size || (cursor != 1 && OutOfReach(battle, c.large, cursor)));
   }
   if (cursor > size || OutOfReach(battle, c.large, cursor) || cursor > battle.values.standing_count) cursor = 1;
 }

@@ -1,6 +1,8 @@
 // The first stage of the monsters' choice: per group its weights, intelligence, weakest member,
 // melee estimate and first melee target; per monster able to act its targets and the worth of
 // its melee and its breath. Each monster then proposes and decides.
+#include <limits>
+
 #include "battle/round/monster_choice.hpp"
 #include "battle/round/round_actions.hpp"
 #include "magic/spell_draws.hpp"
@@ -174,9 +176,12 @@ void EstimateBreath(Battle& battle, const ChoosingMonster& c) {
   const int hp = battle.state().monster_instances.Get(c.g, c.i, instance_field::kHitPoints);
   const int power = tables.settings.Get(setting::kBreathPower);  // the product may pass 2^24
   const int per_member = ToInteger(Int(Divide(Checked(static_cast<double>(hp) * power), 200)));
-  int value = per_member * PartySize(tables.party);
-  if (RandomTimes(battle.game, 6) < r.special_weight && r.special_weight > 2) value *= r.special_weight * 6;
-  r.breath_value = Adjusted(battle, static_cast<Number>(value), r.special_weight);
+  // The products in single precision: a monster of many hit-point dice takes them past 32 bits.
+  Number value = Checked(static_cast<double>(per_member) * PartySize(tables.party));
+  if (RandomTimes(battle.game, 6) < r.special_weight && r.special_weight > 2) {
+    value = Checked(static_cast<double>(value) * (r.special_weight * 6));
+  }
+  r.breath_value = Adjusted(battle, value, r.special_weight);
 }
 
 // A random position from `first` + 1 to `first` + span; a member dead or worse is drawn again
@@ -192,7 +197,7 @@ void ChooseForMonster(Battle& battle, ChoosingMonster c) {
   RoundValues& r = battle.values.round;
   const ScenarioTables& tables = Tables(battle);
   const int size = PartySize(tables.party);
-  const int front = tables.settings.Get(setting::kFrontRow);
+  const int front = FrontPositions(battle);
   r.member_target = DrawTarget(battle, 0, size, 100);
   if (size - front >= 1) r.back_row_target = DrawTarget(battle, front, size - front, 10);
   if (r.intelligence == kTopIntelligence) {
@@ -214,6 +219,11 @@ void ChooseForMonster(Battle& battle, ChoosingMonster c) {
 Number LowIntelligenceJitter(Battle& battle, int intelligence) {
   const Number spread = RandomTimes(battle.game, kNormalIntelligence - intelligence);
   return Int(Checked(static_cast<double>(spread) * 10));
+}
+
+int FrontPositions(const Battle& battle) {
+  return CheckedIndex(Tables(battle).settings.Get(setting::kFrontRow), 0, std::numeric_limits<int>::max(),
+                      "front positions (element 31)");
 }
 
 bool InMeleeReach(const Battle& battle, bool large, int position) {
@@ -256,7 +266,7 @@ void ChooseEveryMonsterAction(Battle& battle) {
     if (tables.settings.Cell(38) != 2) EstimateGroupMelee(battle, c);
     r.front_target = tables.settings.Get(setting::kMonsterTargeting) == 0
                          ? 1
-                         : RollDie(battle.game, tables.settings.Get(setting::kFrontRow));
+                         : RollDie(battle.game, FrontPositions(battle));
     for (int i = 0; i < kGroupMonsters; ++i) {
       c.i = i;
       const MonsterInstances& instances = state.monster_instances;

@@ -75,7 +75,7 @@ Number HitChance(Battle& battle, const Struck& s, int level) {
   } else {
     difference = Int(tables.characters.Get(s.record, character_field::kLevel) / 2.0) - 5;
   }
-  const int armour_term = ArmourTerm(settings.Get(setting::kArmourTerm), ToInteger(difference));
+  const Number armour_term = ArmourTerm(settings.Get(setting::kArmourTerm), ToInteger(difference));
   return Checked(static_cast<double>(LevelTerm(settings.Get(setting::kMonsterLevelTerm), level)) - armour_term +
                  settings.Get(setting::kMonsterBaseHit) - penalty);
 }

@@ -62,7 +62,7 @@ struct Pass {
   int LargeMonsterTarget() {
     const ScenarioTables& tables = battle.tables();
     const int size = PartySize(tables.party);
-    const int front = tables.settings.Get(setting::kFrontRow);
+    const int front = FrontPositions(battle);
     const int behind = size - front;
     for (;;) {
       int target = 0;

@@ -88,11 +88,14 @@ Number SpellWorth(Battle& battle, int s, bool& hostile) {
   const int scope = ScopeFactor(battle, s);
   const int casters = one_target ? 1 : r.caster_count;
   const int damage = ToInteger(Int((f4 + 1) / 2.0 * f5));
+  // The damage times the scope in single precision: a spell's whole-number parameters may
+  // take the products past 32 bits.
+  const Number scoped_damage = Checked(static_cast<double>(damage) * scope);
   const bool tactical = battle.values.tactics_level > 2 && r.intelligence > 5;
   auto damage_worth = [&]() -> Number {
     hostile = true;
-    if (r.intelligence > 7 && r.target_hp > damage * 30) return 1;
-    return static_cast<Number>(damage * scope);
+    if (r.intelligence > 7 && static_cast<Number>(r.target_hp) > Checked(static_cast<double>(damage) * 30)) return 1;
+    return scoped_damage;
   };
   if (s <= kLastHolySpell) {
     switch (effect) {
@@ -102,7 +105,7 @@ Number SpellWorth(Battle& battle, int s, bool& hostile) {
           return static_cast<Number>(50 * scope);
         }
         return damage_worth();
-      case 7: return static_cast<Number>(damage * scope + 1);
+      case 7: return Checked(static_cast<double>(scoped_damage) + 1);
       case 8: hostile = true; return static_cast<Number>(13 * scope);
       case 9: hostile = true; return static_cast<Number>(14 * scope);
       case 10:

@@ -159,6 +159,16 @@ TEST_F(ChestItemsTest, HardItemsAreDrawnAgain) {
   TakeChestItems(battle());
   EXPECT_EQ(Slot(0, 1), 100);
   EXPECT_EQ(DrawsLeft(), 1u);
+  // A hand-made count of two billion floors takes X past 32 bits: 100 is hard at 0.99 x 90
+  // and drawn again, 101 is kept.
+  Begin(1);
+  RandomItems(100, 2, 100, 0, 0);
+  tables().items.Set(100, item::kAcquisitionDifficulty, 9);
+  tables().settings.Cell(28) = 2000000000;
+  Draws({0.5f, 0.1f, 0.99f, 0.5f, 0.9f, 0.5f, 0.5f});
+  TakeChestItems(battle());
+  EXPECT_EQ(Slot(0, 1), 101);
+  EXPECT_EQ(DrawsLeft(), 1u);
 }
 
 // A drawn number beyond the item table is not given; the next roll goes on.

@@ -75,6 +75,7 @@ TEST_F(SurpriseTest, AnInvisiblePartyMayGoUnnoticed) {
       {1, 0, 9, 1, {0.1f}, true},          // kind 0 misses an invisible party at any level
       {1, 1, 2, 1, {0.9f, 0.5f}, false},   // kind 1 of level 2 (6 >= 4) notices it
       {1, 0, 1, 0, {0.9f, 0.5f}, false},   // a visible party; the draw is made all the same
+      {1, 20, 2, 1, {0.9f, 0.5f}, false},  // a kind beyond the 15 is none of those that miss it
   };
   for (const Case& c : cases) {
     Begin();
@@ -193,6 +194,17 @@ TEST_F(SurpriseTest, TheFrameStandsWithItsRangeLines) {
   tables().settings.Set(setting::kShortRangeReach, 4);  // every group within reach: no line
   Run({0.5f, 0.5f});
   EXPECT_EQ(screen().DrawingColourAt(300, 90), 0);
+
+  // A hand-made party size and front far outside the party, whose rows times 18 pass 2^32:
+  // their lines lie outside the window, so the box runs down to its foot and no dashed line
+  // crosses it.
+  Begin();
+  tables().settings.Cell(30) = 238609296;
+  tables().settings.Cell(31) = -238609296;
+  Run({0.5f, 0.5f});
+  EXPECT_EQ(screen().DrawingColourAt(639, 431), 15);
+  EXPECT_EQ(screen().DrawingColourAt(100, 319), 0);
+  EXPECT_EQ(screen().DrawingColourAt(62, 255), 0);
 }
 
 }  // namespace

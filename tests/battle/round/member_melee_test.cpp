@@ -54,6 +54,8 @@ TEST(HitRules, LevelAndArmourTermsAndTheRollBounds) {
   EXPECT_EQ(ArmourTerm(3, -3), -2);
   EXPECT_EQ(ArmourTerm(4, -3), -1);
   EXPECT_EQ(ArmourTerm(9, 10), 2);
+  // A protection bonus of a hand-made record takes the product past 32 bits.
+  EXPECT_EQ(ArmourTerm(0, 2000000000), 1e10f);
 
   SystemSettings settings;
   HitBounds bounds = ReadHitBounds(settings);

@@ -1,8 +1,8 @@
 // The monsters' choice of actions on small fixtures: a weight of 6 takes the first pass, low
 // tactics make one pass, the group's melee target runs on from monster to monster, the most
 // intelligent monsters aim at the weakest member, a group without a weakest member yet, and
-// the low intelligences' jitter of an estimate and of a spell's rating, and the breath
-// estimate of a strong breath.
+// the low intelligences' jitter of an estimate and of a spell's rating, a damage spell rated
+// past 32 bits, and the breath estimate of a strong breath.
 #include <gtest/gtest.h>
 
 #include "battle/round/monster_choice.hpp"
@@ -215,6 +215,25 @@ TEST_F(MonsterChoiceTest, TheLowIntelligenceJitterOfASpell) {
   }
 }
 
+// A damage spell of a hand-made record, of one face, two billion dice and a scope beyond one
+// member, is worth INT(2 / 2 x 2e9) = 2e9 times the scope factor INT(3 x 2 / 3) = 2: past 32
+// bits, the rating holds 4e9. No jitter at intelligence 6; the weight's draw does not multiply.
+TEST_F(MonsterChoiceTest, AHugeDamageSpellIsRatedPast32Bits) {
+  Begin({0, 2, 0});
+  values().tactics_level = 3;
+  OneDamageSpell();
+  tables().spells.Set(1, spell::kParameter1, 2);
+  tables().spells.Set(1, spell::kParameter2, 1);
+  tables().spells.Set(1, spell::kParameter3, 2000000000);
+  values().round.spell_weight = 2;
+  values().round.intelligence = 6;
+  Draws({0.5f});
+  const ChoosingMonster monster{.g = 0, .i = 0, .k = 7};
+  EXPECT_FALSE(EvaluateMonsterSpells(battle(), monster, 0, false));
+  EXPECT_EQ(values().round.spell_value, 4e9f);
+  EXPECT_EQ(Candidates(0, 0)[3], 1);
+}
+
 // A breath power the file may hold beyond the editor's 100 takes hit points x power past 2^24,
 // where the product is rounded before the division: 29697 x 567 is 16,838,199, held as
 // 16,838,200, so each member's share is 84,191, not 84,190. Three members, a special weight of
@@ -223,7 +242,10 @@ TEST_F(MonsterChoiceTest, TheBreathEstimateRoundsItsProduct) {
   const struct {
     int hp, power;
     Number breath;
-  } cases[] = {{29697, 567, 3 * 84191}, {29697, 100, 3 * 14848}, {20, 50, 3 * 5}};
+  } cases[] = {{29697, 567, 3 * 84191}, {29697, 100, 3 * 14848}, {20, 50, 3 * 5},
+               // INT(2e8 x 999 / 200) = 999,000,000 for each of three members: past 32 bits,
+               // the sum is the single-precision 2,996,999,936.
+               {200000000, 999, 2996999936.0f}};
   for (const auto& c : cases) {
     Begin({0, 0, 2});
     values().tactics_level = 3;
