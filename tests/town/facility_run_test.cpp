@@ -130,6 +130,32 @@ TEST(FacilityRun, AnAgeNearThe32BitLimitGrowsByTheInnsNightAndTheTemplesRevival)
   }
 }
 
+// A level-up at the castle for 勇者, whose experience suffices, on a file's hit points 2,000,000,000
+// apart from the maximum or from the level-up modifier of its health (MonsterTable row 129).
+TEST(FacilityRun, ALevelUpsHitPointSumsGoBeyond32Bits) {
+  struct Case {
+    const char* what;
+    const char* overlay;
+    int outcome;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"a maximum of 2,000,000,000 plus a modifier of 2,000,000,000 is cut to 9999",
+       "CharacterRecords 0 5 2000000000\nMonsterTable 129 30 2000000000\n", kScriptUsedUp, "6 49 6  9999 "},
+      {"hit points -2,000,000,000 under that maximum: -2,000,000,000 - 2,000,000,000 + 9999 is beyond "
+       "32 bits, the number error",
+       "CharacterRecords 0 4 -2000000000\nCharacterRecords 0 5 2000000000\n", kExitUnrecoverableError,
+       "10 26 6 回復不可能なエラーが発生しました"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramRun run("1Bx" "5x" "1");
+    run.Scenario("B", 1, std::string("CharacterPurse 0 0 1000000\n") + c.overlay);
+    EXPECT_EQ(Outcome(run), c.outcome);
+    EXPECT_EQ(run.Count(c.line), 1u);
+  }
+}
+
 // Ability points at the castle with only abilities 0 and 1 in use (n = 2), a degree of 99
 // and a member of 20,000 days, past two thirds of the 23,725 days of an adult life of 80
 // years. With every draw 0.9 the raw points are INT(1 - 0.9 x 2 x 1.3) = -2, raised to
