@@ -165,8 +165,10 @@ void MarkOnSheet(Game& game, int slot) {
     column = 16 * (i % 5);
     row = 7 + 2 * i / 10;
   } else {
-    column = 6 + 18 * (i % (slots / 2));
-    row = 7 + 2 * i / slots;
+    // The sheet's own arithmetic: MOD rounds its half-count divisor, so an odd count of slots
+    // marks where the sheet put the item, and a count of one divides by one, not by zero.
+    column = 6 + 18 * Mod(i, slots / 2.0);
+    row = 7 + ToInteger(Int(2.0 * i / slots));
   }
   PrintAt(game.screen(), column, row, "*");
 }

@@ -2,6 +2,8 @@
 // back box, the pauses and the choice of a spell's target.
 #include "camp/chara_parts.hpp"
 
+#include <algorithm>
+
 #include "common/character_sheet.hpp"
 #include "common/click_box.hpp"
 #include "common/framed_box.hpp"
@@ -23,6 +25,7 @@ namespace {
 constexpr int kTownBelow = 100;  // PartyState element 9 below this: the party is in town
 constexpr int kOneSecond = 100;
 constexpr ClickBox kMemberListBackBox{450, 226, 539, 260};
+constexpr int kFirstPartyLineRow = 15;
 
 // The chosen member goes into ControlArray 12 beside the caster, and the choice is cleared.
 int CloseTargetChoice(Game& game, int position) {
@@ -72,6 +75,13 @@ bool MagicBlockedHere(const Game& game) {
   return MagicBlockedAt(t.map_cells, t.floor_settings, SquareX(square), SquareY(square));
 }
 
+int LastPartyLineRow(const Game& game) {
+  // A file's party limit may be any number: the rows past the grid are not there to write, and
+  // counting to a limit of billions would hold the screen for ever.
+  const int limit = game.state.tables.settings.Get(setting::kPartySize);
+  return kFirstPartyLineRow - 1 + std::clamp(limit, 0, platform::Screen::kRows - kFirstPartyLineRow);
+}
+
 void ShowSheetAgain(Game& game) { LOOK(game); }
 
 void DrawBackBox(Game& game, const ClickBox& box, int column, int row) {
@@ -101,8 +111,10 @@ int ChooseSpellTarget(Game& game) {
   game.control(ca::kPartyListRow) = 14;
   HYOJI(game);
   screen.SetTextColour(kYellowText);
-  const int rows = t.settings.Get(setting::kPartySize);
-  for (int n = 1; n <= rows; ++n) PrintAt(screen, 9, 14 + n, NumberField(n, 2));
+  const int last_row = LastPartyLineRow(game);
+  for (int row = kFirstPartyLineRow; row <= last_row; ++row) {
+    PrintAt(screen, 9, row, NumberField(row - kFirstPartyLineRow + 1, 2));
+  }
   for (;;) {
     const WaitOutcome input = WaitKeyOrClick(game);
     if (!input.click) {

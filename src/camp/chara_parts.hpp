@@ -74,6 +74,10 @@ bool SpellAllowedHere(int school, int effect, bool in_town);
 // ChooseSpellTarget. False when the player went back from that choice.
 bool AimSpell(Game& game, int school, int effect, int scope);
 
+// The text row of the last party line below the sheet: the lines start at row 15, one for each
+// place of the largest party (SystemSettings element 30), and end at the grid's last row.
+int LastPartyLineRow(const Game& game);
+
 // Whether a miracle effect does nothing from the character menu: the battle effects, the
 // return to town while in town, and codes outside 1-38.
 bool MiracleIdleHere(const Game& game, int effect);

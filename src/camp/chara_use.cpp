@@ -98,7 +98,7 @@ Use UseSpell(CharaVisit& visit, Number code) {
   game.screen().FillBox(128, 189, 526, 430, kBlack);
   BlankRows(game.screen(), 9, 23, 0, 80);
   if (!AimSpell(game, school, effect, t.spells.Get(spell, spell::kParameter1))) return Use::kBackToItems;
-  BlankRows(game.screen(), 15, 14 + t.settings.Get(setting::kPartySize), 0, 80);
+  BlankRows(game.screen(), 15, LastPartyLineRow(game), 0, 80);
   // The item pays for its own spell: SPU is not called.
   if (!MagicBlockedHere(game)) {
     game.control(ca::kSpellCode) = static_cast<Number>(spell);

@@ -179,10 +179,15 @@ int ComputeAbilityPoints(Game& game, const Judgement& j) {
                   j.ability_cap_offset;
     if (counting_maximum > StoredAbility(tables.characters, j.record, i)) ++with_room;
   }
-  int points = std::max(RawPoints(game, j, in_use), -(in_use / 2));
+  const int fewest = -(in_use / 2);
+  int points = std::max(RawPoints(game, j, in_use), fewest);
   const int degree = tables.settings.Get(setting::kAbilityRiseEase);
   points = ToInteger(Int(Divide(Times(points, degree + 2), 12)));
-  return std::max(std::min(points, with_room), kMostNegativePoints);
+  points = std::max(std::min(points, with_room), kMostNegativePoints);
+  // A degree of 1-10 never takes the points below the fewest; a file's larger degree (or a
+  // negative one) could ask for more lowerings than there are abilities to lower, each at
+  // most once, and the screen offers no end while points are owed.
+  return std::max(points, fewest);
 }
 
 AbilityStepEnd ChangeAbilities(Game& game, Judgement& j) {

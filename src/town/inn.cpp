@@ -29,6 +29,11 @@ constexpr int kLobby = 1;
 constexpr int kRooms = 5;
 constexpr int kDaysPerWeek = 7;
 constexpr int kRefusalPause = 30;
+// The weeks of one stay run without input until the hit points are full or the gold is short.
+// A file may hold hit points that the weekly recovery would take billions of weeks to fill at a
+// price of 0: a stay ends at the room screen after 52,000 weeks, a thousand years, as when the
+// gold runs short, and the guest may stay again.
+constexpr int kMostWeeksOfAStay = 52000;
 
 struct Room {
   SettingField price;
@@ -130,20 +135,23 @@ StayEnd Stay(Game& game, int record, int position, int room) {
   // A recovery below 1 would never fill the hit points: at a price of 0 the weeks would go
   // on for ever. Each week restores at least one.
   const int recovery = std::max(1, WeeklyRecovery(game, room));
-  for (;;) {
+  for (int week = 1;; ++week) {
     purse.At(record, purse::kHolyCurrent) = purse.At(record, purse::kHolyMaximum);
     purse.At(record, purse::kMagicCurrent) = purse.At(record, purse::kMagicMaximum);
-    Gold(game, record) -= price;
+    // Stored into the 32-bit gold: a file's negative price can carry it past the purse's
+    // range, which is the number error.
+    Gold(game, record) = StoreInteger(static_cast<double>(Gold(game, record)) - price);
     const int days = room == kLobby ? LobbyDays(game) : kDaysPerWeek;
-    characters.Set(record, character_field::kAgeDays,
-                   characters.Get(record, character_field::kAgeDays) + days);
+    AddAgeDays(tables, record, days);
     if (tables.settings.Get(setting::kNoAging) == 0 && CheckRetirement(game, position)) {
       return StayEnd::kLeave;
     }
     if (room == kLobby) return StayEnd::kLeave;
     const int maximum = characters.Get(record, character_field::kMaxHitPoints);
-    const int hit_points = characters.Get(record, character_field::kHitPoints) + recovery;
-    characters.Set(record, character_field::kHitPoints, hit_points);
+    // Summed beyond 32 bits: a file's recovery and hit points may pass them together, and such
+    // a sum fills the hit points like any other that reaches the maximum.
+    const std::int64_t hit_points =
+        std::int64_t{characters.Get(record, character_field::kHitPoints)} + recovery;
     screen.SetTextColour(kYellowText);
     PrintAt(screen, 54, 4, game.state.terms[term::kGold] + "   " + WholeNumberText(Gold(game, record)));
     PrintAt(screen, 33, 5, game.state.terms[term::kHitPoints]);
@@ -152,7 +160,8 @@ StayEnd Stay(Game& game, int record, int position, int room) {
       characters.Set(record, character_field::kHitPoints, maximum);
       return StayEnd::kInnStart;
     }
-    if (Gold(game, record) < price) return StayEnd::kRoomScreen;
+    characters.Set(record, character_field::kHitPoints, static_cast<int>(hit_points));
+    if (Gold(game, record) < price || week == kMostWeeksOfAStay) return StayEnd::kRoomScreen;
   }
 }
 

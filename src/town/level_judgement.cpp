@@ -1,6 +1,7 @@
 // The castle's level judgement: one level per judgement with its hit points, then the ability
 // step, the new spells and the question of another judgement; or the shortfall notice.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "common/grid_text.hpp"
@@ -53,10 +54,14 @@ void GainHitPoints(Game& game, const Judgement& j) {
   PrintAt(screen, 49, 6, NumberText(static_cast<Number>(maximum)));
   PrintAt(screen, 23, 6,
           game.state.terms[term::kHitPoints] + "が " +
-              NumberText(static_cast<Number>(maximum - old_maximum)) + " 上昇した");
+              NumberText(Checked(static_cast<double>(maximum) - old_maximum)) + " 上昇した");
   tables.characters.Set(j.record, character_field::kMaxHitPoints, maximum);
+  // The hit points move with the maximum. A file's hit points and old maximum may lie nearly
+  // the whole 32-bit range apart: the sum is taken beyond it, and hit points it cannot hold
+  // are the number error.
   const int hit_points = tables.characters.Get(j.record, character_field::kHitPoints);
-  tables.characters.Set(j.record, character_field::kHitPoints, hit_points - old_maximum + maximum);
+  tables.characters.Set(j.record, character_field::kHitPoints,
+                        StoreInteger(static_cast<double>(std::int64_t{hit_points} - old_maximum + maximum)));
 }
 
 void ShowExperienceShortfall(Game& game, Judgement& j) {
@@ -98,25 +103,28 @@ int RollMaximumHitPoints(Game& game, int record, int candidate_level) {
   const int modifier = LevelUpHitPointModifier(tables, health);
   const HitPointDice dice =
       ClassHitPointDice(tables.classes, tables.characters.Get(record, character_field::kClass));
-  int maximum = 0;
+  // Summed beyond 32 bits: the old maximum and the modifier are whole numbers of a file, and
+  // only the cut at 9999 brings a large sum back; a sum below the 32-bit range is the number
+  // error.
+  std::int64_t maximum = 0;
   if (tables.settings.Get(setting::kHitPointsReroll) == 1) {
     const Number reference = game.control(ca::kReferenceAbility);
     for (int pass = 1;; ++pass) {
       maximum = dice.constant +
                 ToInteger(Int(static_cast<double>(RandomTimes(game, dice.initial_faces)) + 0.999f));
       for (int level = 2; level <= candidate_level; ++level) {
-        maximum += RollDie(game, dice.increase_faces) + modifier;
+        maximum += RollDie(game, dice.increase_faces) + std::int64_t{modifier};
       }
       // The health test draws on every pass, whether or not the other terms hold.
       const bool healthy = health * 2 > RandomTimes(game, Checked(static_cast<double>(reference) * 5));
       if (!(maximum <= old_maximum && healthy && modifier == 0) || pass == kMostRerolls) break;
     }
-    if (maximum <= old_maximum) maximum = old_maximum + 1;
+    if (maximum <= old_maximum) maximum = std::int64_t{old_maximum} + 1;
   } else {
     // One die per level: a negative modifier may leave the maximum where it was, or lower it.
-    maximum = old_maximum + RollDie(game, dice.increase_faces) + modifier;
+    maximum = std::int64_t{old_maximum} + RollDie(game, dice.increase_faces) + modifier;
   }
-  return std::min(maximum, kMostHitPoints);
+  return StoreInteger(static_cast<double>(std::min<std::int64_t>(maximum, kMostHitPoints)));
 }
 
 AgeAndLifeSpan ComputeAgeAndLifeSpan(const Game& game, int record) {

@@ -182,8 +182,10 @@ void DrawCustomerPanel(Game& game, Customer& c) {
     } else if (slot_code::Held(code) == slot_code::kCarried) {
       ++c.sellable_count;
     }
-    const int column = c.first_column + (c.name_width + 2) * (i % c.slots_per_row);
-    const int row = 18 + i / c.slots_per_row;
+    // A file's count of one slot gives rows of no slot: the MOD and the division by it stop
+    // at the division error, as the panel's arithmetic does, instead of dividing by zero.
+    const int column = c.first_column + (c.name_width + 2) * Mod(i, c.slots_per_row);
+    const int row = 18 + ToInteger(Int(Divide(i, c.slots_per_row)));
     const bool true_name = identified || !IdentificationUsed(tables);
     std::string name = CutName(tables.item_names.At(item, true_name ? 0 : 1), c.name_width);
     if (!true_name) name += "?";

@@ -87,10 +87,12 @@ void WriteStockRow(Game& game, int record, int item, int page_row) {
   if (armour != 0) PrintAt(screen, 43, row, NumberField(armour, 3));
   const int bonus = items.Get(item, item::kAbilityChange);
   if (bonus != 0) {
-    // The item editor names one of the eight abilities; a stored 8 or 9 names none.
+    // The item editor names one of the eight abilities; any other digit names none: a stored
+    // 8 or 9, or the negative digit of a negative cell.
     const int ability = items.Get(item, item::kChangedAbility);
-    const std::string name =
-        ability < kAbilityCount ? game.state.names.ability_names[static_cast<std::size_t>(ability)] : "";
+    const std::string name = ability >= 0 && ability < kAbilityCount
+                                 ? game.state.names.ability_names[static_cast<std::size_t>(ability)]
+                                 : "";
     PrintAt(screen, 48, row, name + NumberField(bonus, 3));
   }
   const int dice = items.Get(item, item::kDamageDice);

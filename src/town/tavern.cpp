@@ -73,7 +73,7 @@ int DrawTavern(Game& game) {
 
   const int limit = tables.settings.Get(setting::kPartySize);
   screen.Box(0, 17, 360, 380, kGreen);
-  screen.Box(361, 65, 639, 36 * limit + 58, kCyan);
+  screen.Box(361, 65, 639, PlaneRow(std::int64_t{36} * limit + 58), kCyan);
   screen.SetTextColour(kWhiteText);
   PrintAt(screen, 3, 0, "待機中の" + terms[term::kCharacter]);
   PrintAt(screen, 49, 1, terms[term::kParty] + "参加の" + terms[term::kCharacter]);

@@ -15,6 +15,7 @@
 #include "scenario/terms.hpp"
 #include "town/leave_town.hpp"
 #include "town/scene_music.hpp"
+#include "town/town_parts.hpp"
 
 namespace tavro {
 
@@ -141,7 +142,7 @@ Place EnterTown(Game& game) {
   screen.SetTextColour(kAvailableColour);
   screen.FillBox(0, 0, 639, 431, kTownColour);
   const int party_limit = tables.settings.Get(setting::kPartySize);
-  screen.Box(64, 286, 600, 287 + 18 * party_limit, kPanelFrameColour);
+  screen.Box(64, 286, 600, PlaneRow(287 + std::int64_t{18} * party_limit), kPanelFrameColour);
   if (!(game.control(ca::kMusicOff) > 0)) FindTownMusic(game);
   if (PartySize(tables.party) == 0) return ShowTownMenu(game);
 

@@ -29,9 +29,9 @@ constexpr int kNoCap = 999;
 constexpr int kShownNameBytes = 8;
 
 // The level cap, or 999 while level 1000 would still need less than the cap.
-int LevelCap(std::int32_t last, std::int32_t step) {
-  if (static_cast<std::int64_t>(step) * 980 + last < kExperienceCap) return kNoCap;
-  return HighestLevelWithinCap(static_cast<Number>(last), step);
+int LevelCap(std::int32_t last, std::int64_t step) {
+  if (step * 980 + last < kExperienceCap) return kNoCap;
+  return HighestLevelWithinCap(static_cast<Number>(last), static_cast<double>(step));
 }
 
 void ShowClassExperienceColumn(Game& game, int slot) {
@@ -50,10 +50,12 @@ void ShowClassExperienceColumn(Game& game, int slot) {
   PrintAt(screen, 0, 21, "21以降");
   if (ClassExperienceNeeded(t, slot, kLastLevel - 1) > kWidestShown) screen.Print(" +");
   const std::int32_t last = ClassExperienceNeeded(t, slot, kLastLevel);
-  const std::int32_t step = last - ClassExperienceNeeded(t, slot, kLastLevel - 1);
+  // Taken beyond 32 bits: a file's growth factor may make two needs of opposite signs, whose
+  // difference no 32-bit number holds.
+  const std::int64_t step = std::int64_t{last} - ClassExperienceNeeded(t, slot, kLastLevel - 1);
   screen.SetTextColour(kYellowText);
   if (step > kWidestShown) {
-    PrintAt(screen, x, 21, NumberField(step, kColumnWidth));
+    PrintAt(screen, x, 21, NumberField(static_cast<double>(step), kColumnWidth));
   } else {
     // "+" joined to the digits, the last digit in the column's last place.
     const std::string text = "+" + std::to_string(step);

@@ -68,8 +68,7 @@ void DrawRosterList(Game& game) {
     PrintAt(screen, 0, row, ListKey(r));
     PrintAt(screen, 2, row, t.character_names.At(r));
     if (t.settings.Get(setting::kAlignments) == 1) {
-      PrintAt(screen, 17, row,
-              game.state.names.alignment_names[static_cast<std::size_t>(t.characters.Get(r, character_field::kAlignment))]);
+      PrintAt(screen, 17, row, AlignmentMark(game, t.characters.Get(r, character_field::kAlignment)));
     }
     PrintAt(screen, 20, row, t.class_names.At(t.characters.Get(r, character_field::kClass)));
     if (RacesInUse(t.settings)) PrintAt(screen, 32, row, t.race_names.At(t.characters.Get(r, character_field::kRace)));

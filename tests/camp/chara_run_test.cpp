@@ -1,5 +1,6 @@
 // The character menu through the whole program: opened from the tavern's menu and from a
-// click on a member's line, gold handed from one member to another, back in the tavern.
+// click on a member's line, gold handed from one member to another, back in the tavern; the
+// equipped mark and the spell's target choice under a file's odd settings.
 #include "program_run.hpp"
 
 namespace tavro::test {
@@ -74,6 +75,56 @@ TEST(CharaRun, TheMemberShownFollowsItsPlaceWhenTheDeadBeforeItLeaveTheParty) {
   EXPECT_EQ(run.ShotText("members", 6, 0, "3 "), "  ");
   EXPECT_EQ(run.ShotText("receiver", 0, 38, "勇者"), "勇者");
   EXPECT_EQ(run.ShotText("receiver", 5, 36, "所持金 140 "), "所持金 140 ");
+}
+
+// The equipped mark goes where the sheet lists the slot: with S slots other than 10, column
+// 6 + 18 x (i MOD (S / 2)), the MOD rounding its divisor, and row 7 + INT(2i / S).
+TEST(CharaRun, TheEquippedMarkStandsWhereTheSheetListsTheSlot) {
+  struct Case {
+    const char* what;
+    const char* overlay;
+    const char* mark;
+  };
+  const Case cases[] = {
+      {"one slot: MOD 0.5 rounds to MOD 1, slot 1 at column 6",
+       "SystemSettings 37 1\nCharacterRecords 0 14 10002\n", "7 6 6 *"},
+      {"three slots: MOD 1.5 rounds to MOD 2, slot 2 at column 24",
+       "SystemSettings 37 3\nItemTable 3 0 5006\nCharacterRecords 0 14 10003\nCharacterRecords 0 15 10002\n",
+       "7 24 6 *"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramRun run(
+        "1Bx" "1" "3" "1"  // the tavern's character menu, member 1
+        "4" "1");          // equip: weapon 2, the first offer
+    run.Scenario("B", 1, std::string("ItemTable 2 0 5000\n") + c.overlay);  // item 2 a weapon
+    run.Play();
+    int marks = 0;
+    for (const std::string& line : run.written) {
+      if (line.rfind("7 ", 0) != 0 || line.size() < 2 || line.compare(line.size() - 2, 2, " *") != 0) continue;
+      ++marks;
+      EXPECT_EQ(line, c.mark);
+    }
+    EXPECT_GT(marks, 0);
+  }
+}
+
+// A party limit of 2,000,000: the target choice numbers the party lines from row 15 to the
+// grid's last row, 23, and no further.
+TEST(CharaRun, TheSpellTargetNumbersStopAtTheGridsLastRow) {
+  ProgramRun run(
+      "1Bx" "1" "3" "1"  // the tavern's character menu, member 1
+      "51"               // item 2's spell: heal one member
+      "{Shot target}"
+      "0");
+  run.Scenario("B", 1,
+               "SystemSettings 30 2000000\n"
+               "ItemTable 2 0 5006\nItemTable 2 11 1\nCharacterRecords 0 14 10002\n"
+               "SpellTable 1 0 501\nSpellTable 1 1 1\nSpellTable 1 2 1\nSpellTable 1 3 2\nSpellTable 1 4 99\n");
+  run.Play();
+  EXPECT_EQ(run.ShotText("target", 13, 23, "呪文の対象はだれにしますか ?"), "呪文の対象はだれにしますか ?");
+  EXPECT_EQ(run.ShotText("target", 15, 9, " 1"), " 1");
+  EXPECT_EQ(run.ShotText("target", 23, 9, " 9 "), " 9 ");
 }
 
 }  // namespace

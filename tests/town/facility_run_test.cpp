@@ -1,5 +1,6 @@
 // Whole runs through the program: a scenario loaded from its slot, then the shop, the tavern
-// and the castle entered from the town menu, each back in the town afterwards.
+// and the castle entered from the town menu, each back in the town afterwards; and the town's
+// facilities on a file's odd numbers.
 #include <string>
 
 #include "program_run.hpp"
@@ -40,6 +41,164 @@ TEST(FacilityRun, ShopTavernAndCastleFromTheTownMenu) {
   EXPECT_EQ(run.ShotText("short", 9, 19, "次のレベルになるには 経験値が "),
             "次のレベルになるには 経験値が ");
   EXPECT_EQ(run.ShotText("town2", 2, 31, "どこへ行きますか ?"), "どこへ行きますか ?");
+}
+
+// How a run ended: the program's exit code, or kScriptUsedUp when the script ran out first.
+constexpr int kScriptUsedUp = -1;
+int Outcome(ProgramRun& run) {
+  try {
+    return RunProgram(run.headless.platform());
+  } catch (const platform::HeadlessScriptEnd&) {
+    return kScriptUsedUp;
+  }
+}
+
+constexpr const char* kUnrecoverable = "回復不可能なエラーが発生しました";
+
+// Item 2 raises its ability by 1 and names ability digit -1 (a negative cell): no ability.
+TEST(FacilityRun, TheStockListNamesNoAbilityForANegativeAbilityDigit) {
+  ProgramRun run("1Bx" "21" "1" "{Shot buy}" "000");
+  run.Scenario("B", 1, std::string(kOverlay) + "ItemTable 2 6 5051\nItemTable 2 7 -1\n");
+  run.Play();
+  EXPECT_EQ(run.ShotText("buy", 2, 2, "ITEM2"), "ITEM2");
+  EXPECT_EQ(run.ShotText("buy", 2, 48, "  1 "), "  1 ");
+}
+
+// With one item slot the customer panel has INT(1 / 2) = 0 slots a row; its MOD by 0 is the
+// division error, shown on the unrecoverable-error screen.
+TEST(FacilityRun, ACustomerPanelOfOneSlotStopsAtTheDivisionError) {
+  ProgramRun run("1Bx" "21");
+  run.Scenario("B", 1, "SystemSettings 37 1\nCharacterRecords 0 14 10002\n");
+  EXPECT_EQ(Outcome(run), kExitUnrecoverableError);
+  EXPECT_EQ(run.ShotText("end", 10, 26, kUnrecoverable), kUnrecoverable);
+}
+
+// Weekly stays on a file's odd numbers (member 1, 勇者, 10 of its hit points, 100 gold).
+TEST(FacilityRun, AWeeklyStayEndsAndKeepsItsSumsOnOddNumbers) {
+  struct Case {
+    const char* what;
+    const char* overlay;
+    const char* keys;
+    int outcome;
+    int row, column;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"room 2 at price 0 with 200,000 to fill: the stay ends after 52,000 weeks at the room "
+       "screen, 10 + 52,000",
+       "SystemSettings 16 0\nSystemSettings 71 10\nCharacterRecords 0 5 200000\n", "1Bx" "31" "2",
+       kScriptUsedUp, 5, 25, " 52010 / 200000 "},
+      {"room 3's recovery of 2,000,000,000 on 1,000,000,000 hit points fills the 2.1E+09: the "
+       "inn starts over, and the guest's room screen shows them full",
+       "SystemSettings 41 2000000000\nCharacterRecords 0 4 1000000000\nCharacterRecords 0 5 2100000000\n",
+       "1Bx" "31" "3" "1", kScriptUsedUp, 5, 25, " 2.1E+09 / 2.1E+09 "},
+      {"a price of -2,000,000,000 takes the gold past 32 bits in the second week: the number "
+       "error",
+       "SystemSettings 16 -2000000000\nSystemSettings 71 10\nCharacterRecords 0 5 200000\n",
+       "1Bx" "31" "2", kExitUnrecoverableError, 10, 26, kUnrecoverable},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramRun run(c.keys);
+    run.Scenario("B", 1, c.overlay);
+    EXPECT_EQ(Outcome(run), c.outcome);
+    EXPECT_EQ(run.ShotText("end", c.row, c.column, c.text), c.text);
+  }
+}
+
+// An age field of 2,147,480,000, within 32,000 of the 32-bit limit: the lobby's night and the
+// temple's revival add their days to the number the field holds, never to a 32-bit sum.
+TEST(FacilityRun, AnAgeNearThe32BitLimitGrowsByTheInnsNightAndTheTemplesRevival) {
+  struct Case {
+    const char* what;
+    const char* overlay;
+    const char* keys;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"a night in the lobby: 勇者 retires, far past any life span",
+       "CharacterRecords 0 6 2147480000\n", "1Bx" "31" "1", "12 23 6 勇者 は高齢のため"},
+      {"X, dead in town, is revived a year older by member 1's fee of 0",
+       "CharacterRecords 3 0 20000\nCharacterRecords 3 2 1\nCharacterRecords 3 6 2147480000\n"
+       "CharacterNames 3 X\nSystemSettings 23 0\nSystemSettings 71 100\n",
+       "1Bx" "4" "1" "1" "{Draws 0.01*}1", "8 23 5 X は回復した"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramRun run(c.keys);
+    run.Scenario("B", 1, c.overlay);
+    run.Play();
+    EXPECT_EQ(run.Count(c.line), 1u);
+  }
+}
+
+// A level-up at the castle for 勇者, whose experience suffices, on a file's hit points 2,000,000,000
+// apart from the maximum or from the level-up modifier of its health (MonsterTable row 129).
+TEST(FacilityRun, ALevelUpsHitPointSumsGoBeyond32Bits) {
+  struct Case {
+    const char* what;
+    const char* overlay;
+    int outcome;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"a maximum of 2,000,000,000 plus a modifier of 2,000,000,000 is cut to 9999",
+       "CharacterRecords 0 5 2000000000\nMonsterTable 129 30 2000000000\n", kScriptUsedUp, "6 49 6  9999 "},
+      {"hit points -2,000,000,000 under that maximum: -2,000,000,000 - 2,000,000,000 + 9999 is beyond "
+       "32 bits, the number error",
+       "CharacterRecords 0 4 -2000000000\nCharacterRecords 0 5 2000000000\n", kExitUnrecoverableError,
+       "10 26 6 回復不可能なエラーが発生しました"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramRun run("1Bx" "5x" "1");
+    run.Scenario("B", 1, std::string("CharacterPurse 0 0 1000000\n") + c.overlay);
+    EXPECT_EQ(Outcome(run), c.outcome);
+    EXPECT_EQ(run.Count(c.line), 1u);
+  }
+}
+
+// Ability points at the castle with only abilities 0 and 1 in use (n = 2), a degree of 99
+// and a member of 20,000 days, past two thirds of the 23,725 days of an adult life of 80
+// years. With every draw 0.9 the raw points are INT(1 - 0.9 x 2 x 1.3) = -2, raised to
+// -INT(2 / 2) = -1; the degree makes INT(-1 x 101 / 12) = -9, and -4 would be owed: more than
+// the two abilities could give. The points stay at -1: one lowering ends the step.
+TEST(FacilityRun, AbilityPointsOfALargeDegreeOweNoMoreThanTheAbilitiesInUse) {
+  ProgramRun run(
+      "1Bx" "5x"
+      "{Draws 0.9*}1"  // 勇者 is judged
+      "{Shot points}"
+      "1"              // ability 0 lowered
+      "N0"             // no further judgement; back to the town
+      "{Shot town}");
+  std::string overlay =
+      "SystemSettings 57 2\nSystemSettings 69 99\nCharacterPurse 0 0 1000000\nCharacterRecords 0 6 -12000\n";
+  for (int element = 6; element <= 11; ++element) overlay += "SystemSettings " + std::to_string(element) + " 0\n";
+  run.Scenario("B", 1, overlay);
+  run.Play();
+  EXPECT_EQ(run.ShotText("points", 8, 19, "能力値の上昇-1 ポイント"), "能力値の上昇-1 ポイント");
+  EXPECT_EQ(run.ShotText("town", 2, 31, "どこへ行きますか ?"), "どこへ行きますか ?");
+}
+
+// A party limit of 200,000,000 puts the party panels' frames billions of pixels down, past
+// 32 bits: they run down the window's edge, as any frame longer than the window does.
+TEST(FacilityRun, APanelFrameOfAHugePartyLimitRunsDownTheWindow) {
+  struct Case {
+    const char* what;
+    const char* keys;
+    int x, y, colour;
+  };
+  const Case cases[] = {
+      {"the town's party panel, in yellow", "1Bx", 64, 420, 13},
+      {"the tavern's party frame, in cyan", "1Bx" "1", 361, 300, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramRun run(c.keys);
+    run.Scenario("B", 1, "SystemSettings 30 200000000\n");
+    run.Play();
+    EXPECT_EQ(run.headless.screen().DrawingColourAt(c.x, c.y), c.colour);
+  }
 }
 
 // Restriction codes that only a hand-edited file holds: an alignment restriction of 7-9 or a

@@ -1,5 +1,6 @@
 // Whole runs through the program: a scenario loaded from its slot, the town's guild, a new
-// character, and the character file that only the town's save writes.
+// character, and the character file that only the town's save writes; the roster and the
+// experience table on a file's odd values.
 #include <filesystem>
 #include <map>
 
@@ -64,6 +65,25 @@ TEST(GuildRun, TheMenuByClicksAndItsFullRosterMessage) {
   EXPECT_EQ(run.Count("4 30 3 これ以上つくれません"), 2u);
   EXPECT_EQ(run.ShotText("full", 4, 30, "          "), "          ") << "blanked after half a second";
   EXPECT_EQ(run.Count("2 31 7 どこへ行きますか ?"), 2u) << "back in the town";
+}
+
+// Record 4, not in the party, holds alignment digit 4, which names no mark: the roster list
+// stops at the data error.
+TEST(GuildRun, TheRosterStopsAtAnAlignmentThatNamesNoMark) {
+  ProgramRun run("1Bx" "6" "2");
+  run.Scenario("B", 1, "CharacterRecords 3 0 1\nCharacterRecords 3 1 400\nCharacterNames 3 X\n");
+  EXPECT_EQ(RunProgram(run.headless.platform()), kExitUnrecoverableError);
+  EXPECT_EQ(run.ShotText("end", 10, 26, "回復不可能なエラーが発生しました"), "回復不可能なエラーが発生しました");
+}
+
+// A growth factor of -3 up to level 20 (turning 19) makes the needs of levels 19 and 20 the
+// capped -2,147,483,648 and 2,147,483,647: the step beyond is their whole difference,
+// 4,294,967,295, too wide for its nine columns (the next class's column writes over the rest).
+TEST(GuildRun, TheExperienceTablesStepBeyondLevel20IsTheWholeDifference) {
+  ProgramRun run("1Bx" "6" "3" "{Shot table}");
+  run.Scenario("B", 1, "ClassExpFactor 0 -3\nClassTable 0 12 5000\nSystemSettings 58 19\n");
+  run.Play();
+  EXPECT_EQ(run.ShotText("table", 21, 8, "% 4294967"), "% 4294967");
 }
 
 }  // namespace
