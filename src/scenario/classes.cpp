@@ -81,7 +81,8 @@ int LineagesOffered(int lineage_choice) {
 }
 
 bool SexLimitRefuses(int sex_limit, int sex) {
-  CheckedIndex(sex_limit, 0, 2, "sex limit");
+  // The rule holds for every digit a file may put there: a limit that no sex + 1 equals
+  // refuses nobody.
   return sex + 1 == sex_limit;
 }
 
@@ -130,8 +131,10 @@ int AbilityMaximum(const ScenarioTables& tables, int race, int ability, bool spe
   const int maximum = tables.settings.Get(special ? setting::kSpecialAbilityMaximum
                                                   : setting::kNormalAbilityMaximum);
   if (!RaceBasedMaximum(maximum)) return maximum;
-  return tables.races.Get(RaceIndex(race), race_field::BaseAbility(ability)) + (maximum - 50) +
-         sex_modifier;
+  // A base and a setting of a hand-edited file may each take 32 bits: their sum is a number,
+  // and one beyond 32 bits the number error 6.
+  const int base = tables.races.Get(RaceIndex(race), race_field::BaseAbility(ability));
+  return ToInteger(static_cast<double>(base) + (maximum - 50) + sex_modifier);
 }
 
 int SpellLevelReachedAt(int start, int interval, int spell_level) {
@@ -205,7 +208,7 @@ int LifeSpan(const ScenarioTables& tables, int race) {
 // rounded to even first, which can move the age by a year.
 int AgeInYears(Number age_field) {
   const Number days = Checked(static_cast<double>(age_field) + 32000);
-  return static_cast<int>(Int(static_cast<double>(days) / 365)) + 15;
+  return ToInteger(Int(static_cast<double>(days) / 365)) + 15;
 }
 
 bool RetiresOfAge(const ScenarioTables& tables, Number age_field, int race) {
