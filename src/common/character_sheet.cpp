@@ -99,8 +99,9 @@ void WriteLevelAndHitPoints(const Sheet& s) {
   PrintAt(s.screen, 27, 2, NumberField(s.Field(character_field::kHitPoints), 5) + " /");
   PrintAt(s.screen, 34, 2, PlainNumberText(s.Field(character_field::kMaxHitPoints)));
   if (s.tables.settings.Get(setting::kNoAging) != 1) {
-    const std::int32_t days =
-        StoreInteger(s.tables.characters.Cell(s.record, character_field::kAgeDays.cell)) + 32000;
+    // A number: a field of a hand-edited file may lie within 32,000 of the 32-bit limit.
+    const double days =
+        StoreInteger(s.tables.characters.Cell(s.record, character_field::kAgeDays.cell)) + 32000.0;
     PrintAt(s.screen, 49, 2, "年齢　" + PlainNumberText(Int(days / 365.0) + 15));
   }
 }

@@ -15,8 +15,10 @@ constexpr int kOverweightLowersAgility = 2;
 constexpr int kAgility = 4;
 
 // The field that records a worn item of the type; -1 for an item that is not worn by kind.
+// The type is the units digit of a file's cell: a negative cell gives -1 to -9, a type of no
+// kind, which would otherwise land on the member's order, target or spell.
 int WornItemField(int type) {
-  switch (type) {
+  switch (CheckedIndex(type, item_type::kWeapon, item_type::kLargeShield, "item type")) {
     case item_type::kLargeWeapon: return bf::kWeapon;
     case item_type::kLargeShield: return bf::kShield;
     case item_type::kShoes: return bf::kShoes;

@@ -1,6 +1,7 @@
 // SENTAK: the maker's number chooser, a grid of numbered boxes or a typed entry.
 #include "common/number_chooser.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -60,7 +61,12 @@ Number ChooseTyped(Game& game, Number lowest, Number highest) {
 
 void DrawNumberGrid(Game& game, int lowest, int highest) {
   auto& screen = game.screen();
-  for (int n = lowest; n <= highest; ++n) {
+  // A range may come from a file's value. Only the numbers of rows -6 to 6 have boxes that
+  // reach the plane, so the others are not drawn: the picture is the same and a range of
+  // thousands of millions is not walked number by number.
+  constexpr int kLastRowOnPlane = 6;
+  constexpr int kLargestOnPlane = kColumns * (kLastRowOnPlane + 1) - 1;
+  for (int n = std::max(lowest, -kLargestOnPlane); n <= std::min(highest, kLargestOnPlane); ++n) {
     const int c = n % kColumns;
     const int r = n / kColumns;
     const int x = kLeft + kPitch * c;

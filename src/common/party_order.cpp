@@ -1,6 +1,7 @@
 // CCHEC2 and CCHEC4: the party's marching order and the status panel.
 #include "common/party_order.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/grid_text.hpp"
@@ -97,8 +98,12 @@ void DrawHitPointBar(Game& game, int position, int status, int hp, int max) {
     screen.FillBox(kBarLeft, top, kBarRight, bottom, kFullColour);
     return;
   }
-  // A maximum below 1 cannot be measured against: such a member shows an empty bar.
-  const int filled = max >= 1 ? static_cast<int>(Int(Divide(hp * 20.0, max))) : 0;
+  // A maximum below 1 cannot be measured against: such a member shows an empty bar. Hit points
+  // of a hand-edited file can make the length pass 32 bits; a length past the plane's width
+  // either way draws what that width draws.
+  constexpr double kPlaneWidth = platform::Screen::kWidth;
+  const double length = max >= 1 ? Int(Divide(hp * 20.0, max)) : 0;
+  const int filled = static_cast<int>(std::clamp(length, -kPlaneWidth, kPlaneWidth));
   const int colour = status == status::kWell ? kWellColour
                      : status == 1001        ? kPoisonedColour
                                              : kOtherColour;

@@ -1,6 +1,8 @@
 // CCHEC and CCHEC5: the party's hit points per step from items and poison.
 #include "common/party_upkeep.hpp"
 
+#include <cstdint>
+
 #include "common/grid_text.hpp"
 #include "common/party_lines.hpp"
 #include "common/party_order.hpp"
@@ -65,7 +67,9 @@ void CCHEC(Game& game) {
     const int record = MemberRecord(tables.party, position);
     const int row = kPartyBaseRow + position;
     int status = tables.characters.Get(record, character_field::kStatus);
-    int hp = tables.characters.Get(record, character_field::kHitPoints);
+    // In 64 bits until it is brought within 0 to the maximum: a file's hit points may lie at
+    // the 32-bit limit, where a step's loss would pass it.
+    std::int64_t hp = tables.characters.Get(record, character_field::kHitPoints);
     const int max = tables.characters.Get(record, character_field::kMaxHitPoints);
     Number& step_field = game.state.battle_members.At(position - 1, battle_field::kStepHitPoints);
     step_field = 0;
@@ -78,7 +82,7 @@ void CCHEC(Game& game) {
       if (status::Poisoned(status)) {
         poison = PoisonDamage(game, record, max);
         // Items that heal on balance keep a poisoned member alive.
-        if (sum.Net() > 0 && poison > hp - 1) poison = hp - 1;
+        if (sum.Net() > 0 && poison > hp - 1) poison = static_cast<int>(hp - 1);
         hp -= poison;
       }
       step_field = static_cast<Number>(sum.Net());
@@ -98,10 +102,10 @@ void CCHEC(Game& game) {
         someone_died = true;
       }
     }
-    tables.characters.Set(record, character_field::kHitPoints, hp);
+    tables.characters.Set(record, character_field::kHitPoints, static_cast<int>(hp));
     tables.characters.Set(record, character_field::kStatus, status);
     if (lines_shown) {
-      PrintAt(screen, ml::kHitPoints, row, NumberField(hp, 4) + " /");
+      PrintAt(screen, ml::kHitPoints, row, NumberField(static_cast<double>(hp), 4) + " /");
       PrintAt(screen, ml::kMaxHitPoints, row, PlainNumberText(max));
     }
   }

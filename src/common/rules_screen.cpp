@@ -60,7 +60,7 @@ void DrawRulesPage(Game& game) {
   line(3, t[term::kParty] + "の人数", Plain(Setting(game, 30)) + " 人");
   PrintAt(screen, 27, 5,
           "( 前衛 " + Plain(Setting(game, 31)) + " 人      後衛 " +
-              Plain(Setting(game, 30) - Setting(game, 31)) + " 人 )");
+              Plain(static_cast<double>(Setting(game, 30)) - Setting(game, 31)) + " 人 )");
   if (Setting(game, 3) == 0) {
     line(7, "善悪の性格", "使いません");
   } else {

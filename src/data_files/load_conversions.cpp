@@ -2,6 +2,7 @@
 #include "data_files/load_conversions.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "data_files/character_file.hpp"
 #include "scenario/state.hpp"
@@ -34,16 +35,21 @@ void ClampAbilities(ScenarioTables& t, int record) {
   const int special = ToInteger(t.settings.Cell(setting::kSpecialAbilityMaximum.cell));
   const int race = DigitField(t.characters.Cell(record, character_field::kRace.cell), 3, 1);
   for (int j = 0; j < 4; ++j) {
-    int upper = special;
-    int lower = special;
+    // In 64 bits: a base and a setting of a hand-edited file may each take 32 bits.
+    std::int64_t upper = special;
+    std::int64_t lower = special;
     if (special > kRaceBasedMaximumAbove) {
-      upper = ToInteger(t.races.Cell(race, 2 * j + 1)) + special - kRaceBasedBase;
-      lower = ToInteger(t.races.Cell(race, 2 * j + 2)) + special - kRaceBasedBase;
+      upper = std::int64_t{ToInteger(t.races.Cell(race, 2 * j + 1))} + special - kRaceBasedBase;
+      lower = std::int64_t{ToInteger(t.races.Cell(race, 2 * j + 2))} + special - kRaceBasedBase;
     }
     Number& field = t.characters.Cell(record, 10 + j);
-    // A maximum below 0 (a race margin below the base) lowers the digits to 0, not below.
-    if (Mod(field, 100) > lower) field = SetDigitField(field, 0, 2, std::max(lower, 0));
-    if (DigitField(field, 2, 2) > upper) field = SetDigitField(field, 2, 2, std::max(upper, 0));
+    // A maximum below 0 (a race margin below the base) lowers the digits to 0, not below. A
+    // maximum that lowers the digits lies below their 99.
+    const auto digits = [](std::int64_t maximum) {
+      return static_cast<int>(std::max<std::int64_t>(maximum, 0));
+    };
+    if (Mod(field, 100) > lower) field = SetDigitField(field, 0, 2, digits(lower));
+    if (DigitField(field, 2, 2) > upper) field = SetDigitField(field, 2, 2, digits(upper));
   }
 }
 
@@ -56,9 +62,11 @@ void RepairRecord(ScenarioTables& t, int record) {
   ClampAbilities(t, record);
 }
 
-int ReferenceAbility(const ScenarioTables& t) {
+// A number, as element 23 is: the sum of a base and a setting of a hand-edited file may pass
+// 32 bits.
+Number ReferenceAbility(const ScenarioTables& t) {
   const int normal = ToInteger(t.settings.Cell(setting::kNormalAbilityMaximum.cell));
-  if (t.settings.Cell(setting::kNoRaces.cell) == 1 || normal < 40) return normal;
+  if (t.settings.Cell(setting::kNoRaces.cell) == 1 || normal < 40) return static_cast<Number>(normal);
   int highest = 0;
   for (int r = 0; r < kRaceCount; ++r) {
     if (t.races.Cell(r, 0) == 0) continue;
@@ -72,7 +80,7 @@ int ReferenceAbility(const ScenarioTables& t) {
       if (base < highest) next = std::max(next, base);
     }
   }
-  return next + normal - kRaceBasedBase;
+  return Checked(static_cast<double>(next) + normal - kRaceBasedBase);
 }
 
 }  // namespace
@@ -114,7 +122,7 @@ void ConvertLoadedData(GameState& state) {
   c[ca::kDisplayMode] = static_cast<Number>(DigitField(options, 2, 1));
   options = 0;
 
-  c[ca::kReferenceAbility] = static_cast<Number>(ReferenceAbility(t));
+  c[ca::kReferenceAbility] = ReferenceAbility(t);
 }
 
 }  // namespace tavro

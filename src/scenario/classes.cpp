@@ -83,7 +83,8 @@ int LineagesOffered(int lineage_choice) {
 }
 
 bool SexLimitRefuses(int sex_limit, int sex) {
-  CheckedIndex(sex_limit, 0, 2, "sex limit");
+  // The rule holds for every digit a file may put there: a limit that no sex + 1 equals
+  // refuses nobody.
   return sex + 1 == sex_limit;
 }
 
@@ -212,7 +213,7 @@ int LifeSpan(const ScenarioTables& tables, int race) {
 // rounded to even first, which can move the age by a year.
 int AgeInYears(Number age_field) {
   const Number days = Checked(static_cast<double>(age_field) + 32000);
-  return static_cast<int>(Int(static_cast<double>(days) / 365)) + 15;
+  return ToInteger(Int(static_cast<double>(days) / 365)) + 15;
 }
 
 bool RetiresOfAge(const ScenarioTables& tables, Number age_field, int race) {

@@ -96,7 +96,8 @@ int SkillCountOfSlot(int slot);
 int LineagesOffered(int lineage_choice);
 inline constexpr int kCommonSpellsOnly = 0;
 
-// SexLimit: 0 any, 1 female only, 2 male only; sex 0 is male, 1 female.
+// SexLimit: 0 any, 1 female only, 2 male only; sex 0 is male, 1 female. A character of sex s
+// is refused when s + 1 equals the limit, whatever digit the limit holds.
 bool SexLimitRefuses(int sex_limit, int sex);
 
 // What eligibility looks at in a character.
@@ -119,7 +120,8 @@ bool ClassChangeOpen(const ScenarioTables& tables, int record, int slot);
 
 // The maximum of an ability for a character of the race: the absolute setting, or the race's
 // base + the margin + the sex modifier when the setting is race-based. special selects element
-// 14 (items, miracles, the maker, the load clamp) over element 13 (creation, level-up).
+// 14 (items, miracles, the maker, the load clamp) over element 13 (creation, level-up). A sum
+// beyond 32 bits is the number error 6.
 int AbilityMaximum(const ScenarioTables& tables, int race, int ability, bool special,
                    int sex_modifier);
 
@@ -158,7 +160,8 @@ int Hands(const ScenarioTables& tables, int race);
 
 // Life span in years: the race's, or 80 when races are not used.
 int LifeSpan(const ScenarioTables& tables, int race);
-// Age in years from the age field (days since the 15th birthday minus 32000).
+// Age in years from the age field (days since the 15th birthday minus 32000); an age beyond
+// 32 bits is the number error 6.
 int AgeInYears(Number age_field);
 // Whether a character of that age field and race retires (aging on and past the life span).
 bool RetiresOfAge(const ScenarioTables& tables, Number age_field, int race);

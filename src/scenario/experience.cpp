@@ -60,23 +60,32 @@ std::int64_t Grow(std::int64_t amount, Number factor, int times) {
 int ExperienceTurning(int stored_turning) { return std::max(stored_turning, 1); }
 
 std::int32_t ExperienceForLevel(std::int32_t base, Number factor, int turning, int level) {
-  turning = ExperienceTurning(turning);
+  // A file's turning level may be any 32-bit number: the counts are worked out in 64 bits
+  // from a turning of at least 1, and a count below 0 repeats nothing.
+  const std::int64_t t = ExperienceTurning(turning);
+  const std::int64_t l = level;
+  const auto times = [](std::int64_t count) {
+    return static_cast<int>(std::max<std::int64_t>(count, 0));
+  };
   std::int64_t amount = base;
-  if (level != 2) {
-    if (level < turning + 2) {
-      amount = Grow(base, factor, level - 2);
+  if (l != 2) {
+    if (l < t + 2) {
+      amount = Grow(base, factor, times(l - 2));
     } else {
-      const std::int64_t top = Grow(base, factor, turning - 1);
-      const std::int64_t step = top - Grow(base, factor, turning - 2);
-      amount = Capped(top + step * (level - turning - 1));
+      // Here T - 1 lies below the level, a 32-bit number.
+      const std::int64_t top = Grow(base, factor, times(t - 1));
+      const std::int64_t step = top - Grow(base, factor, times(t - 2));
+      amount = Capped(top + step * (l - t - 1));
     }
   }
   return static_cast<std::int32_t>(amount);
 }
 
 std::int32_t ClassExperienceNeeded(const ScenarioTables& tables, int slot, int level) {
+  // The class comes from a record: it names a slot before anything is read with it.
+  const auto row = static_cast<std::size_t>(CheckedIndex(slot, 0, kClassCount - 1, "class slot"));
   return ExperienceForLevel(tables.classes.Get(slot, class_field::kLevelTwoExperience),
-                            tables.class_exp_factor.at(static_cast<std::size_t>(slot)),
+                            tables.class_exp_factor[row],
                             tables.settings.Get(setting::kExpGrowthLevels), level);
 }
 

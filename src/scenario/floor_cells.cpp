@@ -102,8 +102,11 @@ bool FacingInSet(int facing_set, int facing) {
 }
 
 int SalePrice(const MapCells& map, int x, int y, int slot) {
-  return FeatureParameter(map, x, y, slot, 2) * 10000 + FeatureParameter(map, x, y, slot, 3) * 100 +
-         FeatureParameter(map, x, y, slot, 4);
+  // A 32-bit whole number: a parameter of a hand-edited floor can hold seven digits, and a
+  // price beyond 32 bits is the number error 6. The sum of such parameters is exact in double.
+  return ToInteger(static_cast<double>(FeatureParameter(map, x, y, slot, 2)) * 10000 +
+                   static_cast<double>(FeatureParameter(map, x, y, slot, 3)) * 100 +
+                   FeatureParameter(map, x, y, slot, 4));
 }
 
 Riddle RiddleAt(const MapCells& map, int x, int y, int slot) {

@@ -99,7 +99,8 @@ inline constexpr int kWarpByLowestLevel = 38;
 bool MonsterSquare(int code);
 // Whether a facing is in a facing set 0-14 (p2 of message, picture and message-file squares).
 bool FacingInSet(int facing_set, int facing);
-// The price of an item for sale: p2 x 10000 + p3 x 100 + p4.
+// The price of an item for sale: p2 x 10000 + p3 x 100 + p4, a 32-bit whole number (error 6
+// beyond it).
 int SalePrice(const MapCells& map, int x, int y, int slot);
 // A riddle square's question and answer message digits and its two destinations.
 struct Riddle {

@@ -50,6 +50,7 @@ constexpr Encoding kAttackLevel = Rotated(1, 5, 3);
 constexpr TreasureField kDescentAgingDigit = MakeField<TreasureTag>(8, 1, 1);
 constexpr ItemField kFailedDisarmDigit = MakeField<ItemTag>(26, 4, kDigitsUp);
 constexpr MonsterField kLevelUpModifier = MakeField<MonsterTag>(30, 0, kWhole);
+constexpr int kLevelUpModifierRowOffset = 119;
 
 }  // namespace
 
@@ -151,13 +152,14 @@ Number FailedDisarmTrapChance(const ScenarioTables& tables) {
 }
 
 int LevelUpHitPointModifier(const ScenarioTables& tables, int value) {
-  CheckedIndex(value, 1, kMonsterCount - 120, "ability value of the hit-point modifier");
-  return tables.monsters.Get(value + 119, kLevelUpModifier);
+  // Row v + 119 for every value a member's two ability digits hold, -99 to 99: a health
+  // lowered to 0 by a revival, or any value the editor does not show, reads its row.
+  return tables.monsters.Get(value + kLevelUpModifierRowOffset, kLevelUpModifier);
 }
 
 void SetLevelUpHitPointModifier(ScenarioTables& tables, int value, int modifier) {
   CheckedIndex(value, 1, kMonsterCount - 120, "ability value of the hit-point modifier");
-  tables.monsters.Set(value + 119, kLevelUpModifier, modifier);
+  tables.monsters.Set(value + kLevelUpModifierRowOffset, kLevelUpModifier, modifier);
 }
 
 void ClearAbilityModifiers(ScenarioTables& tables, int ability, int lowest, int highest) {

@@ -133,7 +133,8 @@ void SetFailedDisarmTrapDigit(ScenarioTables& tables, int digit);
 Number FailedDisarmTrapChance(const ScenarioTables& tables);
 
 // AbilityValueModifiers: the hit-point modifier (-20..20) at level-up for a value v of the
-// second ability, in MonsterTable row v + 119, column 30.
+// second ability, in MonsterTable row v + 119, column 30. Every value with such a row reads
+// it (0 and below too); the editor writes values 1-240.
 int LevelUpHitPointModifier(const ScenarioTables& tables, int value);
 void SetLevelUpHitPointModifier(ScenarioTables& tables, int value, int modifier);
 

@@ -196,6 +196,24 @@ TEST(CCHEC3, RecordsTheWornItemsByKindTheLaterSlotWinning) {
   EXPECT_EQ(m.Field(bf::kAbilities + 6), 8);
 }
 
+// A negative cell of a hand-edited file gives a type digit of -1 to -9, which names no kind:
+// it is refused, rather than written over the member's order, target or spell.
+TEST(CCHEC3, AWornItemOfANegativeTypeIsBadData) {
+  for (const int cell : {-5001, -5002, -5003, -5009}) {
+    Member m;
+    m.Wear(1, 30, item_type::kWeapon);
+    m.tables().items.Cell(30, 0) = static_cast<Number>(cell);
+    m.rows().At(0, bf::kCommand) = 7;
+    try {
+      CCHEC3(*m.game);
+      ADD_FAILURE() << "column 0 of " << cell << " was taken as a type";
+    } catch (const GameError& error) {
+      EXPECT_EQ(error.number(), err::kBadData) << cell;
+    }
+    EXPECT_EQ(m.Field(bf::kCommand), 7) << cell;
+  }
+}
+
 TEST(CCHEC3, AnAbilityNotInUseReadsItsPartnerButKeepsItsOwnChanges) {
   Member m;
   m.tables().characters.Set(3, character_field::Ability(0), 17);

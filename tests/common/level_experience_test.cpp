@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <exception>
 #include <vector>
 
 #include "common_fixture.hpp"
@@ -60,9 +61,11 @@ TEST(LVCALC, ExperienceForTheNextLevel) {
       // Level 0 and level 1 need the base, whatever the rest.
       {700, 3.0f, 1, 0, 700},
       {700, 3.0f, 19, 1, 700},
-      // A turning level of 1 or less: every level needs the base.
+      // A turning level of 1 or less: every level needs the base, down to the lowest one a
+      // file can hold.
       {700, 3.0f, 1, 9, 700},
       {700, 3.0f, 0, 9, 700},
+      {700, 3.0f, INT32_MIN, 9, 700},
       // Turning level 2.
       {100, 2.0f, 2, 2, 200},
       {100, 2.0f, 2, 3, 300},
@@ -84,6 +87,25 @@ TEST(LVCALC, ExperienceForTheNextLevel) {
 
 TEST(LVCALC, TheFloorInTheLevelFieldDoesNotCount) {
   EXPECT_EQ(Needed({1000, 2.0f, 15, 3, 4000}, 12), 4000);
+}
+
+// A class of two digits beyond the fifteen slots names no class: the data error, which the
+// traps show, and not an exception that none of them handles.
+TEST(LVCALC, AClassBeyondTheSlotsIsBadData) {
+  for (const int cls : {15, 99}) {
+    test::CommonGame run;
+    run.AddMember(1, 9);
+    run.tables().characters.Set(9, character_field::kClass, cls);
+    run.control(ca::kCurrentCharacter) = 9;
+    try {
+      LVCALC(*run.game);
+      ADD_FAILURE() << "class " << cls << " was read";
+    } catch (const GameError& error) {
+      EXPECT_EQ(error.number(), err::kBadData) << cls;
+    } catch (const std::exception& other) {
+      ADD_FAILURE() << "class " << cls << ": " << other.what();
+    }
+  }
 }
 
 }  // namespace

@@ -85,6 +85,18 @@ TEST_F(NumberChooserTest, GridIgnoresKeysAndNumbersOutsideTheRange) {
   EXPECT_THROW(SENTAK(*game_), platform::HeadlessScriptEnd);  // 3 is no choice: still waiting
 }
 
+// A range as wide as a file's value may make it: the boxes that reach the plane are drawn as
+// ever (rows -6 to 6 of the grid's pitch), the numbers beyond them are not visited at all.
+TEST_F(NumberChooserTest, AGridRangePastThePlaneDrawsOnlyTheBoxesOnIt) {
+  EXPECT_EQ(RunGrid(-100000, 100000, ClickOn(5)), 5);
+  EXPECT_TRUE(DrawnText(16 + 4, 205, 13, " 0"));
+  EXPECT_TRUE(DrawnText(16 + 36 * 16, 205 + 36 * 6, 13, " 118"));  // row 6, its top on the plane
+  EXPECT_TRUE(DrawnText(16 - 36 + 4, 205, 13, "-1"));             // left of 0, partly on it
+  EXPECT_FALSE(DrawnText(16, 205 + 36 * 7, 13, " 119"));           // row 7, below the plane
+  EXPECT_FALSE(DrawnText(16 + 36 * 6, 205 + 36 * 5882, 13, " 100000"));
+  EXPECT_EQ(screen().PlaneTexts().size(), 2u * 118 + 1);
+}
+
 TEST_F(NumberChooserTest, TypedEntryShowsTheRangeAndRepeatsUntilInside) {
   EXPECT_EQ(RunTyped(0, 100, "{Line 101}{Line -1}{Line 42}"), 42);
   EXPECT_EQ(TextAt(29, 6, "Input 0 - 100 "), "Input 0 - 100 ");

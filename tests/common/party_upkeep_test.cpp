@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ TEST(CCHEC, ItemsGiveAndTakeHitPointsPerStep) {
       {"worn charm", 5, 50, {{kCharm, 1}}, 9, 4},
       {"cursed charm counts as worn", 5, 50, {{kCharm, 2}}, 9, 4},
       {"carried armour without the bit", 5, 50, {{kArmour, 0}}, 2, -3},
+      // A file's lowest 32-bit hit points: a step's loss takes them lower, not round to the top.
+      {"armour at the lowest hit points", INT32_MIN, 50, {{kArmour, 1}}, 0, -3},
   };
   for (const StepCase& c : cases) {
     Upkeep u;

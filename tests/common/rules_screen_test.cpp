@@ -90,6 +90,14 @@ TEST_F(RulesScreenTest, RulesPageOtherReadings) {
   const auto more = ShotRows("rules");
   EXPECT_EQ(more[9], Row({{21, "能力値"}, {41, " 18  まで"}}));
   EXPECT_EQ(more[21], Row({{21, "モンスターの解呪"}, {41, "経験値を得られない"}}));
+
+  // Sizes of a hand-edited file at the 32-bit limits: the back row is their difference as a
+  // number, not one wrapped round.
+  Start("{Shot rules}kk");
+  SetSetting(30, 2000000000);
+  SetSetting(31, -2000000000);
+  SETUMEI(*game_);
+  EXPECT_EQ(ShotRows("rules")[5], Row({{27, "( 前衛 -2E+09  人      後衛  4E+09  人 )"}}));
 }
 
 TEST_F(RulesScreenTest, ClassPageListsTheClassesInUse) {

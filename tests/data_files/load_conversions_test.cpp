@@ -79,6 +79,23 @@ TEST(LoadConversions, RaceBasedClampTakesTheStoredSetting) {
   EXPECT_EQ(s->tables.settings.Cell(setting::kSpecialAbilityMaximum.cell), 65);
 }
 
+// A race's bases and the ability maxima may each lie near the 32-bit limit in a hand-edited
+// file: their sums are taken whole, not wrapped below 0, which would clear every ability.
+TEST(LoadConversions, BasesAndMaximaNearThe32BitLimitAddUpWhole) {
+  auto s = Converted([](GameState& g) {
+    g.tables.settings.Cell(setting::kSpecialAbilityMaximum.cell) = 2000000000;
+    g.tables.settings.Cell(setting::kNormalAbilityMaximum.cell) = 2000000000;
+    g.tables.races.Cell(0, 0) = 1;
+    g.tables.races.Cell(0, 1) = 2000000000;
+    g.tables.races.Cell(0, 2) = 2000000000;
+    g.tables.races.Cell(0, 3) = 1000000000;
+    g.tables.characters.Cell(0, 10) = 9999;
+  });
+  EXPECT_EQ(s->tables.characters.Cell(0, 10), 9999);
+  // 1,000,000,000 + 2,000,000,000 - 50 in single precision.
+  EXPECT_EQ(s->control[ca::kReferenceAbility], 3e9f);
+}
+
 TEST(LoadConversions, SettingsTermsAndSpells) {
   auto s = Converted([](GameState& g) {
     g.tables.settings.Cell(setting::kNormalAbilityMaximum.cell) = 99;

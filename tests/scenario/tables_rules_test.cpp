@@ -4,7 +4,9 @@
 #include "scenario/experience.hpp"
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
+#include <string>
 
 #include "scenario/tables.hpp"
 #include "tables_fixture.hpp"
@@ -14,6 +16,20 @@ namespace {
 
 using test::MakeCharacter;
 using test::NewTables;
+
+// Runs a rule that must raise the game error `number`; the error's text, or "" when it raised
+// nothing or another error.
+template <class Rule>
+std::string RaisedText(int number, Rule&& rule, const char* what) {
+  try {
+    rule();
+    ADD_FAILURE() << what << " was accepted";
+  } catch (const GameError& e) {
+    EXPECT_EQ(e.number(), number) << what;
+    return e.what();
+  }
+  return "";
+}
 
 TEST(ClassRules, EligibilityLooksOnlyAtTheRulesInUse) {
   auto t = NewTables();
@@ -109,6 +125,17 @@ TEST(ClassRules, AgeInYearsRoundsTheDaysFirst) {
       {16746319, 45983},  // 16,778,319 days become 16,778,320
   };
   for (const Case& c : cases) EXPECT_EQ(AgeInYears(c.field), c.years) << c.field;
+}
+
+// Bases, settings and ages of a hand-edited file may each take 32 bits, and what the rules make
+// of them is never a wrapped value: a race-based maximum beyond 32 bits is the largest whole
+// number, which every ability stays below, and an age beyond them the number error 6.
+TEST(ClassRules, SumsPastThirtyTwoBitsAreNeverWrapped) {
+  auto t = NewTables();
+  t->races.Cell(2, 5) = 2000000000;  // the base of ability 4
+  t->settings.Cell(setting::kSpecialAbilityMaximum.cell) = 2000000000;
+  EXPECT_EQ(AbilityMaximum(*t, 2, 4, true, 1), std::numeric_limits<int>::max());
+  RaisedText(err::kOverflow, [&] { (void)AgeInYears(1e30f); }, "an age of 1e30 days");
 }
 
 TEST(ClassRules, NightVisionCountsAbleMembersOnly) {
@@ -297,13 +324,8 @@ TEST(TreasureRules, TrapsGroupsTeleportsAndCounts) {
 TEST(BadData, IndicesAndCodesThatNameNothingAreRefused) {
   auto t = NewTables();
   const auto expect_bad = [](auto&& access, const char* what) {
-    try {
-      access();
-      ADD_FAILURE() << what << " was accepted";
-    } catch (const GameError& e) {
-      EXPECT_EQ(e.number(), err::kBadData) << what;
-      EXPECT_NE(std::string(e.what()).find_first_of("0123456789"), std::string::npos) << what;
-    }
+    const std::string text = RaisedText(err::kBadData, access, what);
+    EXPECT_NE(text.find_first_of("0123456789"), std::string::npos) << what;
   };
   FillAttackPatterns(*t);
   expect_bad([&] { (void)t->monsters.Get(360, monster::kKind); }, "monster row 360");
