@@ -102,8 +102,10 @@ bool FacingInSet(int facing_set, int facing) {
 }
 
 int SalePrice(const MapCells& map, int x, int y, int slot) {
-  return FeatureParameter(map, x, y, slot, 2) * 10000 + FeatureParameter(map, x, y, slot, 3) * 100 +
-         FeatureParameter(map, x, y, slot, 4);
+  // Worked out as a 32-bit whole number: a price beyond it is the number error.
+  return ToInteger(static_cast<double>(FeatureParameter(map, x, y, slot, 2)) * 10000 +
+                   static_cast<double>(FeatureParameter(map, x, y, slot, 3)) * 100 +
+                   FeatureParameter(map, x, y, slot, 4));
 }
 
 Riddle RiddleAt(const MapCells& map, int x, int y, int slot) {
