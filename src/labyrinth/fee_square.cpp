@@ -18,7 +18,8 @@ constexpr int kFeeUnit = 1000;
 LabyrinthNext RunFeeSquare(Game& game) {
   auto& screen = game.screen();
   auto& t = game.state.tables;
-  const std::int32_t fee = SlotParameter(game, 4) * kFeeUnit;
+  // A fee beyond a whole number's range (p4 above 2,147,483) stops at the number error.
+  const std::int32_t fee = ToInteger(static_cast<double>(SlotParameter(game, 4)) * kFeeUnit);
   for (;;) {
     if (!RedrawLabyrinthScreen(game)) return LabyrinthNext::kPartyWipe;
     OpenMessageBox(game);
@@ -44,7 +45,7 @@ LabyrinthNext RunFeeSquare(Game& game) {
         RefuseMember(game, game.state.terms[term::kGold] + "が足りません");
         continue;
       }
-      gold -= fee;
+      gold = ToInteger(static_cast<double>(gold) - fee);
       return TransferParty(game);
     }
   }

@@ -1,5 +1,6 @@
 // The fountain: a member steps in and undergoes the fountain's one effect.
 #include <array>
+#include <cstdint>
 
 #include "common/grid_text.hpp"
 #include "labyrinth/labyrinth_screen.hpp"
@@ -65,18 +66,21 @@ void ChangeAbility(Game& game, int record, const Fountain& f) {
   const int ability = f.effect - 1;
   const int value = StoredAbility(t.characters, record, ability);
   const int setting14 = t.settings.Get(setting::kSpecialAbilityMaximum);
-  int maximum = setting14;
+  // The maximum sums whole fields of the files: it is taken beyond 32 bits, and so are the
+  // points measured against it.
+  std::int64_t maximum = setting14;
   if (t.settings.Get(setting::kNoRaces) != 1 && setting14 >= 40) {
     const int race = t.characters.Get(record, character_field::kRace);
-    maximum = t.races.Get(race, race_field::BaseAbility(ability)) + SexModifierOf(game, ability) +
-              setting14 - 50;
+    maximum = std::int64_t{t.races.Get(race, race_field::BaseAbility(ability))} +
+              SexModifierOf(game, ability) + setting14 - 50;
   }
   const int direction = Direction(game, f.p3);
-  int points = f.p2;
+  std::int64_t points = f.p2;
   if (direction > 0 && value + points > maximum) points = maximum - value;
   if (direction < 0 && value < points) points = value;
   Number& field = t.characters.Cell(record, character_field::Ability(ability).cell);
-  field = Checked(static_cast<double>(field) + (ability % 2 == 0 ? 100 : 1) * direction * points);
+  field = Checked(static_cast<double>(field) +
+                  static_cast<double>((ability % 2 == 0 ? 100 : 1) * direction * points));
   if (StoredAbility(t.characters, record, ability) < 1) {
     t.characters.Set(record, character_field::kStatus, status::kLost);
   }
@@ -138,7 +142,9 @@ void ApplyFountain(Game& game, int record, const Fountain& f) {
       break;
     case kAgeEffect: {
       Number& age = characters.Cell(record, character_field::kAgeDays.cell);
-      age = Checked(static_cast<double>(age) + Direction(game, f.p3) * f.p2 * kDaysPerYear);
+      // Up to ten million years: more days than a whole number holds.
+      const double days = static_cast<double>(Direction(game, f.p3)) * f.p2 * kDaysPerYear;
+      age = Checked(static_cast<double>(age) + days);
       break;
     }
     case kAlignmentEffect: {

@@ -120,7 +120,7 @@ LabyrinthNext RunMerchantSquare(Game& game) {
     }
     CloseMessageBox(game);
     GiveSquareItem(game, record, field);
-    gold -= price;
+    gold = ToInteger(static_cast<double>(gold) - price);
     return CloseItemSquare(game);
   }
 }

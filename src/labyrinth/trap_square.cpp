@@ -34,13 +34,16 @@ void HurtMember(Game& game, int position, Number save, Number bar) {
   const int record = MemberRecord(game.state.tables.party, position);
   const int percent = game.state.tables.settings.Get(setting::kPitDamage);
   const int maximum = characters.Get(record, character_field::kMaxHitPoints);
-  int damage = static_cast<int>(Int(Divide(Checked(static_cast<double>(maximum) * percent), 100)));
-  if (save > bar) damage = static_cast<int>(Int(Divide(damage, 2)));
+  // The damage stays a single-precision value until it is capped at the hit points: a large
+  // maximum can make it far larger than a whole number holds.
+  Number damage = Int(Divide(Checked(static_cast<double>(maximum) * percent), 100));
+  if (save > bar) damage = Int(Divide(damage, 2));
   const int hit_points = characters.Get(record, character_field::kHitPoints);
-  damage = std::min(std::max(damage, 1), hit_points);
-  characters.Set(record, character_field::kHitPoints, hit_points - damage);
-  PrintAt(screen, 55, position + 15, NumberField(hit_points - damage, 4));
-  if (hit_points - damage < 1 && characters.Get(record, character_field::kStatus) < status::kDead) {
+  damage = std::min(std::max(damage, Number{1}), static_cast<Number>(hit_points));
+  const int left = hit_points - ToInteger(damage);
+  characters.Set(record, character_field::kHitPoints, left);
+  PrintAt(screen, 55, position + 15, NumberField(left, 4));
+  if (left < 1 && characters.Get(record, character_field::kStatus) < status::kDead) {
     characters.Set(record, character_field::kStatus, status::kDead);
     PrintAt(screen, 26, 10, game.state.tables.character_names.At(record) + " は死んだ");
     TMWAIT(game);

@@ -46,8 +46,8 @@ void CastRaiseEnemyArmour(Game& game, const Cast& cast) {
       ShowMonsterResisted(game, g);
     } else {
       game.screen().Print(ShownMonsterName(game, g) + RaisedArmourEnding(game));
-      instances.Set(g, i, instance_field::kArmourClass,
-                    instances.Get(g, i, instance_field::kArmourClass) + amount);
+      const int armour = instances.Get(g, i, instance_field::kArmourClass);
+      instances.Set(g, i, instance_field::kArmourClass, ToInteger(static_cast<double>(armour) + amount));
     }
     TMWAIT(game);
   });

@@ -163,7 +163,7 @@ void CastCondition(Game& game, const Cast& cast) {
                                                            : monster::kPetrifyResistant;
     if (monsters.Get(kind, flag) > 0) return true;
     const int margin = std::min(ComputeMonsterLevelMargin(game, cast, g), 18);
-    if ((20 - margin) * strength < RandomTimes(game, 1000)) return true;
+    if (Checked(static_cast<double>(20 - margin) * strength) < RandomTimes(game, 1000)) return true;
     const std::string& name = ShownMonsterName(game, g);
     game.state.monster_instances.Set(
         g, i, instance_field::kState,

@@ -1,6 +1,7 @@
 // The first school's damage and drain spells: a member's cast strikes monsters, a monster's
 // strikes members.
 #include <algorithm>
+#include <cstdint>
 
 #include "common/wait.hpp"
 #include "magic/spell_draws.hpp"
@@ -28,8 +29,9 @@ Dice SpellDice(const Game& game, const Cast& cast) {
 // The damage that leaves the target as many hit points as one roll of the field-5 die shows,
 // and at least 1.
 int LeaveHitPointsDamage(Game& game, const Cast& cast, int hp) {
-  const int damage = hp - RollDie(game, SpellParameter(game, cast, 5));
-  return damage < 0 ? hp - 1 : damage;
+  const std::int64_t damage = std::int64_t{hp} - RollDie(game, SpellParameter(game, cast, 5));
+  // Hit points and the die are whole fields: a damage beyond a whole number is the number error.
+  return ToInteger(static_cast<double>(damage < 0 ? std::int64_t{hp} - 1 : damage));
 }
 
 int MemberHitPoints(const Game& game, int record) {
@@ -118,9 +120,9 @@ void DrainMonster(Game& game, const Cast& cast, int g, int i) {
   }
   instances.Set(g, i, instance_field::kHitPoints, hp - drained);
   const int caster_hp = characters.Get(cast.caster, character_field::kHitPoints);
-  const int gain =
-      std::min(drained, characters.Get(cast.caster, character_field::kMaxHitPoints) - caster_hp);
-  characters.Set(cast.caster, character_field::kHitPoints, caster_hp + gain);
+  const std::int64_t gain = std::min<std::int64_t>(
+      drained, std::int64_t{characters.Get(cast.caster, character_field::kMaxHitPoints)} - caster_hp);
+  characters.Set(cast.caster, character_field::kHitPoints, static_cast<int>(caster_hp + gain));
   game.screen().Locate(kLineColumn, kSecondRow);
   game.screen().SetTextColour(kMemberColour);
   game.screen().Print(MemberName(game, cast.caster) + " は HP が " + SpellNumber(gain) +
@@ -152,7 +154,7 @@ void DrainMember(Game& game, const Cast& cast, int position, int record) {
   const int monster_hp = instances.Get(cast.group, cast.instance, instance_field::kHitPoints);
   const int monster_max = instances.Get(cast.group, cast.instance, instance_field::kMaxHitPoints);
   instances.Set(cast.group, cast.instance, instance_field::kHitPoints,
-                std::min(monster_hp + roll, monster_max));
+                static_cast<int>(std::min<std::int64_t>(std::int64_t{monster_hp} + roll, monster_max)));
   game.screen().Locate(kLineColumn, kSecondRow);
   game.screen().Print(ShownMonsterName(game, cast.group) + " は" + Term(game, term::kHitPoints) +
                       "を回復した");

@@ -34,13 +34,14 @@ int RadiationAbility(const Game& game, const Cast& cast, int selector) {
       game.state.battle_members.At(cast.position - 1, battle_field::kAbilities + ability));
 }
 
-// d x (100 - R) / 100 against an element the monster resists, rounded up from 0.4.
+// d x (100 - R) / 100 against an element the monster resists, rounded up from 0.4. A damage
+// beyond a whole number's range is the number error.
 int Reduced(int damage, int reduction) {
   const Number part = Divide(static_cast<double>(damage) * (100 - reduction), 100);
-  return static_cast<int>(Int(static_cast<double>(part) + static_cast<double>(kRoundUp)));
+  return ToInteger(Int(static_cast<double>(part) + static_cast<double>(kRoundUp)));
 }
 int Percent(int damage, int percent) {
-  return static_cast<int>(Int(Divide(static_cast<double>(damage) * percent, 100)));
+  return ToInteger(Int(Divide(static_cast<double>(damage) * percent, 100)));
 }
 
 // The monster's element columns for fire, cold and the explosion.
@@ -78,7 +79,7 @@ void StrikeMonster(Game& game, const Cast& cast, int g, int i) {
       const double power = static_cast<double>(level) *
                            RadiationAbility(game, cast, SpellParameter(game, cast, 4)) *
                            SpellParameter(game, cast, 5);
-      damage = std::min(static_cast<int>(Int(Divide(power, 100))), kMostRadiation);
+      damage = ToInteger(std::min(Int(Divide(power, 100)), static_cast<Number>(kMostRadiation)));
     } else {
       damage = RollDice(game, SpellParameter(game, cast, 5), SpellParameter(game, cast, 4), &RollDieAddingOne);
       damage = AgainstMonster(game, cast, g, damage);

@@ -1,6 +1,7 @@
 // The first school's healing spells: hit points restored, conditions cured and the dead raised,
 // with the failure ladder of a raising and the lost taken out of the party.
 #include <algorithm>
+#include <cstdint>
 
 #include "common/party_order.hpp"
 #include "common/wait.hpp"
@@ -149,10 +150,13 @@ void CastRestoreHitPoints(Game& game, const Cast& cast) {
   const int dice = SpellParameter(game, cast, 5);
   ForEachFriendlyTarget(game, cast, Scope(game, cast), [&](int, int record) {
     auto& characters = game.state.tables.characters;
+    // Whole fields of the record: the room is worked out beyond 32 bits, and the hit points
+    // end at most at the maximum.
     const int hp = characters.Get(record, character_field::kHitPoints);
-    const int room = characters.Get(record, character_field::kMaxHitPoints) - hp;
-    const int amount = faces == kRestoreFully ? room : std::min(RollDice(game, dice, faces), room);
-    characters.Set(record, character_field::kHitPoints, hp + amount);
+    const std::int64_t room = std::int64_t{characters.Get(record, character_field::kMaxHitPoints)} - hp;
+    const std::int64_t amount =
+        faces == kRestoreFully ? room : std::min<std::int64_t>(RollDice(game, dice, faces), room);
+    characters.Set(record, character_field::kHitPoints, static_cast<int>(hp + amount));
     OpenMemberLine(game, cast);
     game.screen().SetTextColour(kMemberColour);
     game.screen().Print(MemberName(game, record) + " は HP が " + SpellNumber(amount) + " だけ回復した");

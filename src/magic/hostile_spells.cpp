@@ -67,7 +67,9 @@ void StealSpells(Game& game, const Cast& cast, int g, int i) {
     const std::int32_t maximum = purse.At(cast.caster, kMaximum[school]);
     if (points) {
       const int stolen = instances.Get(g, i, instance_field::SpellStock(school, 0));
-      if (stolen >= 1) current = std::min<std::int32_t>(current + stolen, maximum);
+      if (stolen >= 1) {
+        current = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{current} + stolen, maximum));
+      }
     } else {
       std::int32_t charges = 0;
       for (int level = 9; level >= 1; --level) {
@@ -91,7 +93,7 @@ void StrikeMonster(Game& game, const Cast& cast, int g, int i) {
     Line(game, name, " は" + Term(game, term::kSpell) + "抵抗力を減らされた");
     const int resistance = instances.Get(g, i, instance_field::kSpellResistance);
     instances.Set(g, i, instance_field::kSpellResistance,
-                  std::max(resistance - SpellParameter(game, cast, 4), 0));
+                  ToInteger(std::max(static_cast<double>(resistance) - SpellParameter(game, cast, 4), 0.0)));
     TMWAIT(game);
     return;
   }

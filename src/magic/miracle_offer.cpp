@@ -2,6 +2,7 @@
 #include "magic/miracle_offer.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "common/framed_box.hpp"
@@ -25,11 +26,12 @@ constexpr int kOfferRight = 440;
 constexpr int kOfferPitch = 23;
 
 // The effects a draw can give: the range of a kind-2 spell (field 4 + INT(RND x (field 5 -
-// field 4 + 1))), or 1 to field 4 (INT(RND x field 4 + 1)).
+// field 4 + 1))), or 1 to field 4 (INT(RND x field 4 + 1)). The fields are whole numbers of the
+// file, so the range is worked out beyond 32 bits.
 struct DrawRange {
-  int first, last;
+  std::int64_t first, last;
 };
-DrawRange RangeOf(int base, int span) {
+DrawRange RangeOf(std::int64_t base, std::int64_t span) {
   if (span > 0) return {base, base + span - 1};
   if (span == 0) return {base, base};
   return {base + span, base - 1};
@@ -39,27 +41,47 @@ struct Offer {
   int kind;   // MiracleOfferKind
   int low;    // field 4
   int high;   // field 5
-  DrawRange range() const { return kind == 2 ? RangeOf(low, high - low + 1) : RangeOf(1, low); }
+  DrawRange range() const {
+    return kind == 2 ? RangeOf(low, std::int64_t{high} - low + 1) : RangeOf(1, low);
+  }
 };
 
 bool Usable(const Game& game, int effect) {
   return effect >= 1 && effect <= kMiracleCount && MiracleUsable(game.state.tables, effect);
 }
 
+// The effects 1-38 of a range, where every usable effect lies.
+DrawRange EffectsOf(const DrawRange& range) {
+  return {std::max<std::int64_t>(range.first, 1), std::min<std::int64_t>(range.last, kMiracleCount)};
+}
+
 int UsableCount(const Game& game, const DrawRange& range) {
+  const DrawRange effects = EffectsOf(range);
   int count = 0;
-  for (int e = std::max(range.first, 1); e <= std::min(range.last, kMiracleCount); ++e) {
-    if (Usable(game, e)) ++count;
+  for (auto e = effects.first; e <= effects.last; ++e) {
+    if (Usable(game, static_cast<int>(e))) ++count;
   }
   return count;
 }
 
-// Draws until the effect is usable; the caller has made sure that one can come up.
+// Draws until the effect is usable; the caller has made sure that one can come up. A range
+// that reaches beyond the effects 1-38 is drawn within them: the draws outside them are never
+// usable and are drawn again, so each usable effect keeps its chance, while a draw over a
+// range of millions, whose steps are wider than the 38 effects, would never land on one.
 int DrawMiracleOffer(Game& game, const Offer& offer) {
+  const DrawRange range = offer.range();
+  const bool within_effects = range.first >= 1 && range.last <= kMiracleCount;
+  const DrawRange effects = EffectsOf(range);
   for (;;) {
-    const int effect = offer.kind == 2 ? offer.low + static_cast<int>(Int(RandomTimes(
-                                                         game, offer.high - offer.low + 1)))
-                                       : RollDie(game, offer.low);
+    int effect = 0;
+    if (!within_effects) {
+      const auto first = static_cast<int>(effects.first);
+      effect = first + ToInteger(Int(RandomTimes(game, static_cast<double>(effects.last - first + 1))));
+    } else if (offer.kind == 2) {
+      effect = offer.low + ToInteger(Int(RandomTimes(game, offer.high - offer.low + 1)));
+    } else {
+      effect = RollDie(game, offer.low);
+    }
     if (Usable(game, effect)) return effect;
   }
 }

@@ -29,19 +29,20 @@ void CastLowerArmourClass(Game& game, const Cast& cast) {
   if (lasting && scope == kScopeAll && party_bonus >= amount) return;
   const int last = PartySize(tables.party);
   ForEachFriendlyTarget(game, cast, scope, [&](int position, int record) {
-    int shown = amount;
+    double shown = amount;
     if (!lasting) {
       Row(game, position, battle_field::kArmourClass) -= static_cast<Number>(amount);
     } else {
       const int bonus = tables.characters.Get(record, character_field::kProtection);
       if (bonus >= amount) return;
-      shown = amount - bonus;
+      shown = static_cast<double>(amount) - bonus;
       tables.characters.Set(record, character_field::kProtection, amount);
       // The party-wide protection names its caster, whose fall ends it; a monster has no
       // roster index to name, so its cast protects the members alone.
       if (scope == kScopeAll && cast.by_member &&
           EffectValue(tables.party.Get(party_field::kProtection)) < amount) {
-        tables.party.Set(party_field::kProtection, EffectCode(cast.caster, amount));
+        tables.party.Set(party_field::kProtection,
+                         ToInteger(static_cast<double>(EffectCode(cast.caster, 0)) + amount));
       }
     }
     OpenMemberLine(game, cast);
@@ -65,8 +66,7 @@ void CastRaiseAbility(Game& game, const Cast& cast) {
     Row(game, position, battle_field::kAbilityChanges + ability) += static_cast<Number>(amount);
     Row(game, position, battle_field::kAbilities + ability) += static_cast<Number>(amount);
     if (ability == kAgility || (ability == kDexterity && !AbilityInUse(settings, kAgility))) {
-      game.state.initiative.Cell(initiative::kPartyRow, position - 1) +=
-          static_cast<Number>(2 * amount);
+      game.state.initiative.Cell(initiative::kPartyRow, position - 1) += Checked(2.0 * amount);
     }
     if (!AbilityInUse(settings, partner)) {
       Row(game, position, battle_field::kAbilityChanges + partner) += static_cast<Number>(amount);

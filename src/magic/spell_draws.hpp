@@ -1,6 +1,9 @@
 // The random draws of the spell and miracle rules, each computed in single precision.
 #pragma once
 
+#include <algorithm>
+
+#include "scenario/data_error.hpp"
 #include "scenario/game.hpp"
 
 namespace tavro {
@@ -19,11 +22,17 @@ inline int RollDieAddingOne(Game& game, int faces) {
   return static_cast<int>(Int(RandomTimes(game, faces))) + 1;
 }
 
+// More dice than any editor writes (the monster editor's hit point dice go up to 300, a
+// spell's to 30) by far. A count read from a whole field can reach two thousand million, whose
+// rolls would hold the program for minutes: such a count is a data error.
+inline constexpr int kMostDice = 9999;
+
 // The sum of `dice` rolls of a die of `faces`; no roll when dice is below 1.
 template <class Roll = decltype(&RollDie)>
 int RollDice(Game& game, int dice, int faces, Roll roll = &RollDie) {
+  const int rolls = CheckedIndex(std::max(dice, 0), 0, kMostDice, "number of dice");
   Number sum = 0;
-  for (int i = 0; i < dice; ++i) sum = Checked(static_cast<double>(sum) + roll(game, faces));
+  for (int i = 0; i < rolls; ++i) sum = Checked(static_cast<double>(sum) + roll(game, faces));
   return ToInteger(sum);
 }
 

@@ -43,7 +43,7 @@ const std::string& Term(const Game& game, int element) {
   return game.state.terms.at(static_cast<std::size_t>(element));
 }
 
-std::string SpellNumber(int value) { return PlainNumberText(value); }
+std::string SpellNumber(double value) { return PlainNumberText(value); }
 
 void PlaceSpellMessage(Game& game, const Cast& cast) {
   game.screen().Locate(kMessageColumn, InBattle(cast) ? kBattleMessageRow : kOutsideMessageRow);

@@ -46,7 +46,7 @@ const std::string& MemberName(const Game& game, int record);
 const std::string& Term(const Game& game, int element);
 
 // A number joined into a spell message: a sign position, the digits, one blank.
-std::string SpellNumber(int value);
+std::string SpellNumber(double value);
 
 // Column 24 of row 10 in battle, of row 16 otherwise.
 void PlaceSpellMessage(Game& game, const Cast& cast);

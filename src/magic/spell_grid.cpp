@@ -188,9 +188,10 @@ void SPK(Game& game) {
     // A level-costing spell needs the level at which the class gains the spell's level, the
     // school's interval taken as stored.
     const int class_slot = tables.characters.Get(caster, character_field::kClass);
-    const int needed = SpellStartLevel(tables.classes, class_slot, school) +
-                       (tables.spells.Get(spell, spell::kLevel) - 1) *
-                           SpellInterval(tables.classes, class_slot, school);
+    // Whole fields of the class: the sum is taken beyond 32 bits.
+    const double needed = static_cast<double>(SpellStartLevel(tables.classes, class_slot, school)) +
+                          static_cast<double>(tables.spells.Get(spell, spell::kLevel) - 1) *
+                              SpellInterval(tables.classes, class_slot, school);
     if (tables.characters.Get(caster, character_field::kLevel) < needed) return;
   }
   game.control(ca::kSpellNumber) = static_cast<Number>(spell);

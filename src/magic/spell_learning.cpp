@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "scenario/control_array.hpp"
 #include "scenario/game.hpp"
@@ -33,6 +34,14 @@ constexpr std::array<School, 2> kSchools = {{
 
 int FirstSpell(const School& school) { return 1 + school.index * kSpellsPerSchool; }
 
+// The flag and count slot of a spell's level digit: 1-9. A digit outside them (0, or a
+// negative digit of a negative field) is at none of the levels the school fills, so such a
+// row is neither flagged, counted nor learned.
+std::optional<std::size_t> LevelSlot(int level) {
+  if (level < 1 || level > kSpellLevels) return std::nullopt;
+  return static_cast<std::size_t>(level);
+}
+
 std::int32_t Power10(int exponent) {
   std::int32_t value = 1;
   for (int i = 0; i < exponent; ++i) value *= 10;
@@ -51,8 +60,8 @@ std::array<bool, kSpellLevels + 1> LevelsToFill(const ScenarioTables& t, int rec
   std::array<bool, kSpellLevels + 1> known{};
   std::array<bool, kSpellLevels + 1> missing{};
   for (int s = FirstSpell(school); s < FirstSpell(school) + kSpellsPerSchool; ++s) {
-    const auto level = static_cast<std::size_t>(t.spells.Get(s, spell::kLevel));
-    (SpellKnown(t.characters, record, s) ? known : missing)[level] = true;
+    const auto level = LevelSlot(t.spells.Get(s, spell::kLevel));
+    if (level) (SpellKnown(t.characters, record, s) ? known : missing)[*level] = true;
   }
   for (int level = 1; level <= top; ++level) {
     const auto l = static_cast<std::size_t>(level);
@@ -82,7 +91,8 @@ bool LearnSpells(Game& game, int record, const School& school, int reach,
     const int level = t.spells.Get(s, spell::kLevel);
     if (t.spells.Get(s, spell::kInUse) == 0 || chance < 1 || level > reach) continue;
     if (!ListedForCharacters(t.spells.Get(s, spell::kRestriction))) continue;
-    if (!flagged[static_cast<std::size_t>(level)]) continue;
+    const auto slot = LevelSlot(level);
+    if (!slot || !flagged[*slot]) continue;
     const int spell_lineage = t.spells.Get(s, spell::kLineage);
     if (lineages && spell_lineage != 0 && spell_lineage != lineage) continue;
     const Number roll = Checked(static_cast<double>(game.random().Next()) * 100);
@@ -104,7 +114,11 @@ bool FillSchool(Game& game, int record, int level, const School& school) {
 
   const int start = SpellStartLevel(t.classes, class_slot, school.index);
   const int interval = std::max(SpellInterval(t.classes, class_slot, school.index), 1);
-  const int reach = static_cast<int>(Int(Divide(level - start, interval))) + 1;
+  // The start level and the interval are whole fields of the class: the differences are taken
+  // where they are exact, and the reach is kept to 0-10, which the tests below tell apart as
+  // they would the whole value.
+  const int reach = static_cast<int>(
+      std::clamp<Number>(Int(Divide(static_cast<double>(level) - start, interval)) + 1, 0, 10));
   const bool recount_only = game.control(ca::kRecountOnly) == kRecountOnlyMode;
   const bool learned =
       !recount_only && LearnSpells(game, record, school, std::min(reach, top), flagged);
@@ -116,8 +130,8 @@ bool FillSchool(Game& game, int record, int level, const School& school) {
   for (int j = 0; j < kSpellLevels; ++j) {
     int value = 0;
     if (flagged[static_cast<std::size_t>(j + 1)] && j < top) {
-      value = static_cast<int>(Int(Divide((level - start - interval * j) * 2 + 1, interval))) + 2;
-      value = std::min(value, 9);
+      const double steps = (static_cast<double>(level) - start - static_cast<double>(interval) * j) * 2 + 1;
+      value = static_cast<int>(std::clamp<Number>(Int(Divide(steps, interval)) + 2, -1, 9));
       if (value < 0 || reach < j + 1) value = 0;
       if (!recount_only && !points) value = std::max(value, ChargesAt(maximum, j + 1));
     }
@@ -130,14 +144,15 @@ bool FillSchool(Game& game, int record, int level, const School& school) {
   if (!points && !casts) {
     std::array<int, kSpellLevels + 1> counts{};
     for (int s = FirstSpell(school); s < FirstSpell(school) + kSpellsPerSchool; ++s) {
-      if (SpellKnown(t.characters, record, s)) ++counts[static_cast<std::size_t>(t.spells.Get(s, spell::kLevel))];
+      const auto level = LevelSlot(t.spells.Get(s, spell::kLevel));
+      if (level && SpellKnown(t.characters, record, s)) ++counts[*level];
     }
     for (int l = 1; l <= top; ++l) {
       new_maximum += std::min(counts[static_cast<std::size_t>(l)], 9) * Power10(l - 1);
     }
   }
   new_maximum = std::max(new_maximum, maximum);
-  current = std::max<std::int32_t>(current + new_maximum - maximum, 0);
+  current = ToInteger(std::max(static_cast<double>(current) + new_maximum - maximum, 0.0));
   maximum = new_maximum;
   return learned;
 }

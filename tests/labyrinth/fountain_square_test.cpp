@@ -83,6 +83,15 @@ TEST_F(FountainSquareTest, RaceBasedMaximumTakesTheSexModifier) {
   RunFountainSquare(game());
   EXPECT_EQ(Ability(0, 0), 14);  // at most 14 - 2 + 52 - 50
   EXPECT_EQ(control(ca::kArrivalSkip), 0);  // SEI's modifier of ability 6 stays out of it
+
+  // A maximum of two whole fields near the top of the whole numbers: their sum is beyond one,
+  // and far above the ability, which rises by the whole 9.
+  Build({1, 9, 1, 0});
+  tables().settings.Set(setting::kSpecialAbilityMaximum, 2147483520);
+  tables().races.Set(0, race_field::BaseAbility(0), 2147483520);
+  SetAbility(tables(), 0, 0, 8);
+  RunFountainSquare(game());
+  EXPECT_EQ(Ability(0, 0), 17);
 }
 
 TEST_F(FountainSquareTest, AgeAlignmentHitPointsSpellsAndCondition) {
@@ -90,6 +99,11 @@ TEST_F(FountainSquareTest, AgeAlignmentHitPointsSpellsAndCondition) {
   const Number age = tables().characters.Cell(0, 6);
   RunFountainSquare(game());
   EXPECT_EQ(tables().characters.Cell(0, 6), age - 730);
+
+  // 8,388,608 years are more days than a whole number holds; the age takes them all the same.
+  Build({10, 8388608, 1, 0});
+  RunFountainSquare(game());
+  EXPECT_EQ(tables().characters.Cell(0, 6), Checked(static_cast<double>(age) + 8388608.0 * 365));
 
   Build({11, 0, 1, 3});
   RunFountainSquare(game());

@@ -101,6 +101,7 @@ TEST_F(ConditionSpellTest, ConditionsOnAMonsterByChoiceFlagAndStrength) {
       {1, 100, 9, none, false, {0.5f, 0.19f}, 1, "MON0 は眠ってしまった"},       // margin 17: 300
       {1, 100, 10, none, false, {0.5f, 0.19f}, 1, "MON0 は眠ってしまった"},      // 19 capped at 18: 200
       {1, 100, 10, none, false, {0.5f, 0.21f}, -1, ""},
+      {1, 2000000000, 10, none, false, {0.5f, 0.5f}, 1, "MON0 は眠ってしまった"},  // 2 x 2e9 holds
       {0, 50, 0, none, false, {0.5f}, -1, ""},                                      // names no condition
       {6, 50, 0, none, false, {0.5f, 0.9f}, -1, ""},                                // draws condition 4
   };

@@ -104,9 +104,11 @@ TEST_F(ElementSpellTest, TheRadiationMultipliesLevelAbilityAndPercentage) {
     int selector, percent, level;
     int damage;
   };
-  // Ability 0 stored 10 and in battle 30; ability 6 stored 10 and in battle 40.
+  // Ability 0 stored 10 and in battle 30; ability 6 stored 10 and in battle 40. A percentage of
+  // two thousand million takes the product far beyond a whole number; the cap still holds.
   for (const Case c : {Case{1, 50, 5, 25}, Case{5, 50, 5, 75}, Case{8, 100, 3, 120}, Case{4, 33, 7, 23},
-                       Case{5, 100, 400, 9999}, Case{0, 50, 5, 0}, Case{9, 50, 5, 0}}) {
+                       Case{5, 100, 400, 9999}, Case{5, 2000000000, 400, 9999},
+                       Case{0, 50, 5, 0}, Case{9, 50, 5, 0}}) {
     BuildElements();
     MakeGroup(0, 5, 3, 20000);
     MakeSpell(kMagicSpell, effect::kRadiation, 1, c.selector, c.percent);

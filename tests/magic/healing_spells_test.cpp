@@ -47,6 +47,14 @@ TEST_F(HealingSpellTest, DiceHealEveryoneAndTheDeadGainHitPointsOnly) {
   InBattleCast(kSpell, 1, 1);
   EXPECT_EQ(HitPoints(1), 30);
   EXPECT_TRUE(transcript.Wrote(10, 24, 5, "NAME1 は HP が  18  だけ回復した"));
+
+  // A room of four thousand million, beyond a whole number: the member ends at the maximum
+  // and the line shows the room as numbers are printed.
+  tables().characters.Set(1, character_field::kMaxHitPoints, 2000000000);
+  SetHp(1, -2000000000);
+  InBattleCast(kSpell, 1, 1);
+  EXPECT_EQ(HitPoints(1), 2000000000);
+  EXPECT_TRUE(transcript.Wrote(10, 24, 5, "NAME1 は HP が  4E+09  だけ回復した"));
 }
 
 TEST_F(HealingSpellTest, EachCureKindClearsItsOwnMarks) {

@@ -5,6 +5,7 @@
 namespace tavro::test {
 namespace {
 
+constexpr int kPartyArmour = 3;
 constexpr int kIdentify = 13;
 constexpr int kReturn = 14;
 constexpr int kLight = 16;
@@ -33,6 +34,25 @@ TEST_F(PartySpellTest, IdentificationOfOneBattleNeedsABattle) {
     CastSpell(c.code_base + kSpell, 100);
     EXPECT_EQ(Party(party_field::kIdentification), c.after) << c.duration << " " << c.code_base;
     EXPECT_EQ(Waits(), 1) << "nothing is shown";
+  }
+}
+
+// The caster's 1000s with the identification's power, the protection's bonus or the light's
+// kind, reach and steps make one party code: a code beyond a whole number is the number error.
+TEST_F(PartySpellTest, AnEffectCodeBeyondAWholeNumberIsTheNumberError) {
+  struct Case {
+    int effect, f3, f4, f5;
+  };
+  for (const Case c : {Case{kIdentify, 3, 2147483520, 0}, Case{kPartyArmour, 3, 2147483520, 2},
+                       Case{kLight, 1, 0, 2147483}, Case{kLight, 1, 500, 2147483520}}) {
+    Build();
+    MakeSpell(kSpell, c.effect, c.f3, c.f4, c.f5);
+    try {
+      Outside(kSpell, 1, 0);
+      ADD_FAILURE() << c.effect << " " << c.f4 << " " << c.f5;
+    } catch (const GameError& e) {
+      EXPECT_EQ(e.number(), 6) << c.effect << " " << c.f4 << " " << c.f5;
+    }
   }
 }
 

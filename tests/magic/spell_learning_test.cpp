@@ -174,6 +174,50 @@ TEST_F(SpellLearningTest, ClassWithoutTheSchoolFillsOnlyUnfinishedLevels) {
   EXPECT_EQ(Purse(purse::kHolyMaximum), 0);
 }
 
+// A level digit below 1 (a negative field gives a negative digit) stands at none of the levels
+// 1-9: such a row is neither learned nor counted, and the school fills as if it were not there.
+TEST_F(SpellLearningTest, ARowWithANegativeLevelDigitStandsAtNoLevel) {
+  MakeSpell(1, -3, 100);
+  Run(5);
+  EXPECT_FALSE(Known(1));
+  EXPECT_EQ(Purse(purse::kHolyMaximum), 246);
+
+  auto& t = run.tables();
+  t.characters.Set(kLearner, character_field::kClass, kFighter);
+  Purse(purse::kHolyMaximum) = 0;
+  Purse(purse::kHolyCurrent) = 0;
+  for (int s = 1; s <= 40; ++s) MakeSpell(s, 5, 0);
+  MakeSpell(1, 1, 100);
+  MakeSpell(2, 1, 100);
+  MakeSpell(3, -3, 100);
+  SetSpellKnown(t.characters, kLearner, 1, true);
+  SetSpellKnown(t.characters, kLearner, 3, true);
+  Run(3);
+  EXPECT_TRUE(Known(2));
+  EXPECT_EQ(Purse(purse::kHolyMaximum), 2);  // spells 1 and 2 of level 1; spell 3 counts nowhere
+}
+
+// The class's start level and the purse are whole fields: their sums are not taken in 32 bits.
+TEST_F(SpellLearningTest, StartLevelAndCurrentValueAtTheEdgesOfWholeNumbers) {
+  auto& t = run.tables();
+  // Level 5 lies two thousand million levels past the start: every level is reached, 9 each.
+  t.classes.Cell(kPriest, 13) = -2147483648.0f;
+  Run(5);
+  EXPECT_EQ(Purse(purse::kHolyMaximum), 999999999);
+  EXPECT_EQ(Purse(purse::kHolyCurrent), 999999999);
+
+  // A current value that the gain takes past a whole number is the number error.
+  t.classes.Set(kPriest, class_field::kHolyStartLevel, 1);
+  Purse(purse::kHolyMaximum) = 0;
+  Purse(purse::kHolyCurrent) = 2147483600;
+  try {
+    Run(5);
+    ADD_FAILURE() << "no error";
+  } catch (const GameError& e) {
+    EXPECT_EQ(e.number(), 6);
+  }
+}
+
 TEST_F(SpellLearningTest, TopLevelZeroLeavesTheSchoolAlone) {
   run.tables().settings.Set(setting::kHolySpellTop, 0);
   MakeSpell(1, 1, 100);

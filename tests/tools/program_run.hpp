@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,20 @@ struct ProgramRun {
 
   void Play() { EXPECT_THROW(RunProgram(headless.platform()), platform::HeadlessScriptEnd); }
 
+  // Plays the script to its end without the unrecoverable-error screen; or, given an error
+  // number, until the program ends on that screen showing that error.
+  void PlayToEnd(int error = 0) {
+    if (error == 0) {
+      Play();
+      EXPECT_EQ(Count(kErrorScreenLine), 0u);
+      return;
+    }
+    EXPECT_EQ(RunProgram(headless.platform()), 3);
+    EXPECT_GE(Count(kErrorScreenLine), 1u);
+    EXPECT_EQ(ShotText("end", 15, 30, "   "), " " + std::to_string(error) + " ");
+  }
+  static constexpr const char* kErrorScreenLine = "10 26 6 回復不可能なエラーが発生しました";
+
   // The text that starts at a column of row `row` of a shot, as long as `text`.
   std::string ShotText(const std::string& name, int row, int column, const std::string& text) {
     std::ifstream in(temp.path() / "shots" / (name + ".txt"));
@@ -65,5 +80,27 @@ struct ProgramRun {
   platform::HeadlessPlatform headless;
   std::vector<std::string> written;
 };
+
+// One run of a table of whole runs: the scenario's overlay, the keys after the table's common
+// road, a transcript line the run shows, and the error of the unrecoverable-error screen it
+// ends on (0 for none).
+struct RunCase {
+  const char* name;
+  std::string overlay;
+  std::string keys;
+  std::string expected;
+  int error = 0;
+};
+inline void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
+inline std::string RunCaseName(const ::testing::TestParamInfo<RunCase>& info) { return info.param.name; }
+
+// Plays a case on a scenario of `floors` floors in slot B: the road, the case's keys, then the
+// shot "end".
+inline void PlayRunCase(const RunCase& c, const std::string& road, int floors) {
+  ProgramRun run(road + c.keys + "{Wait 300}{Shot end}");
+  run.Scenario("B", floors, c.overlay);
+  run.PlayToEnd(c.error);
+  EXPECT_GE(run.Count(c.expected), 1u) << c.expected;
+}
 
 }  // namespace tavro::test

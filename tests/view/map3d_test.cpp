@@ -345,6 +345,21 @@ TEST_F(Map3dTest, PartyPanelBackgroundInDisplayModeOne) {
   MAP3D(game());
   EXPECT_EQ(ColourAt(32, 300), kWhite);
   EXPECT_EQ(ColourAt(126, 300), kBlack);
+
+  // Limits no editor writes: two thousand million strips reach past the window's bottom, as
+  // many below none past its top.
+  screen().Clear();
+  tables().settings.Set(setting::kPartySize, 2000000000);
+  MAP3D(game());
+  EXPECT_EQ(ColourAt(62, 431), 13);
+  EXPECT_EQ(ColourAt(639, 431), 13);
+  EXPECT_EQ(ColourAt(300, 431), kBlack);
+  screen().Clear();
+  tables().settings.Set(setting::kPartySize, -2000000000);
+  MAP3D(game());
+  EXPECT_EQ(ColourAt(62, 0), 13);
+  EXPECT_EQ(ColourAt(300, 286), 13);
+  EXPECT_EQ(ColourAt(300, 0), kBlack);
 }
 
 }  // namespace
