@@ -1,16 +1,21 @@
 // Reading and writing packed decimal fields through their encodings.
 #include "scenario/packed_field.hpp"
 
+#include <cstdint>
 #include <string>
 
 namespace tavro {
 
 namespace {
 
-int FloorMod(int value, int span) {
-  int r = value % span;
+int FloorMod(std::int64_t value, int span) {
+  const auto r = static_cast<int>(value % span);
   return r < 0 ? r + span : r;
 }
+
+// A whole field of a hand-edited file may take 32 bits, so its offset can carry it past them:
+// such a value is the number error 6, never a wrapped one.
+int Whole(std::int64_t value) { return ToInteger(static_cast<double>(value)); }
 
 // "Digits k and up" reach digit 8: every whole value that single precision holds exactly, and
 // never a power of ten beyond the 32-bit range.
@@ -28,11 +33,11 @@ int Encoding::Decode(int stored) const {
     case Kind::kPlain:
       return stored;
     case Kind::kOffset:
-      return stored + a;
+      return Whole(std::int64_t{stored} + a);
     case Kind::kRotated:
-      return a + FloorMod(stored + usual - a, span);
+      return a + FloorMod(std::int64_t{stored} + usual - a, span);
     case Kind::kComplement:
-      return a - stored;
+      return Whole(std::int64_t{a} - stored);
     case Kind::kZeroMeans:
       return stored == 0 ? usual : stored;
   }
@@ -44,11 +49,11 @@ int Encoding::Encode(int value) const {
     case Kind::kPlain:
       return value;
     case Kind::kOffset:
-      return value - a;
+      return Whole(std::int64_t{value} - a);
     case Kind::kRotated:
-      return FloorMod(value - usual, span);
+      return FloorMod(std::int64_t{value} - usual, span);
     case Kind::kComplement:
-      return a - value;
+      return Whole(std::int64_t{a} - value);
     case Kind::kZeroMeans:
       return value == usual ? 0 : value;
   }

@@ -2,6 +2,7 @@
 // offsets and rotations turn over, and the records the blank set-ups write.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "scenario/tables.hpp"
@@ -127,6 +128,23 @@ TEST(TableEncodings, ItemPercentagesAndOffsets) {
   });
   EXPECT_EQ(LowestCriticalChance(1), 10);
   EXPECT_EQ(LowestCriticalChance(4), 95);
+}
+
+// A whole field of a hand-edited file may take 32 bits: an offset that carries it past them, on
+// reading or on writing, is the number error 6, never a wrapped value.
+TEST(TableEncodings, AnOffsetPastThirtyTwoBitsIsTheNumberError) {
+  const auto expect_overflow = [](auto&& access, const char* what) {
+    try {
+      access();
+      ADD_FAILURE() << what << " gave no error";
+    } catch (const GameError& e) {
+      EXPECT_EQ(e.number(), err::kOverflow) << what;
+    }
+  };
+  EXPECT_EQ(ReadPacked(2147451520.0f, character_field::kAgeDays), 2147483520);
+  expect_overflow([] { (void)ReadPacked(2147483520.0f, character_field::kAgeDays); }, "an age read");
+  expect_overflow([] { (void)WritePacked(0, character_field::kAgeDays, std::numeric_limits<int>::min()); },
+                  "an age written");
 }
 
 TEST(TableEncodings, RaceHandsAndClassDice) {
