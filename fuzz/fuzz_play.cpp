@@ -13,11 +13,10 @@
 // counts as new to libFuzzer, and every input made from them stops there too.
 //
 // A mutated file may lead a road anywhere: its keys then go to whatever screen it is on, and
-// the run ends when they are used up (platform::HeadlessScriptEnd), when the program ends, or
-// when the road's constant draws meet a loop that draws until a draw differs
-// (platform::EndlessConstantDraws: such a loop ends on any other draws, so it is no fault of
-// the program). An error that no trap handles ends the target (abort) after the program's own
-// message; a loop that neither waits, polls nor draws shows as libFuzzer's timeout.
+// the run ends when they are used up (platform::HeadlessScriptEnd) or when the program ends.
+// An error that no trap handles ends the target (abort) after the program's own message. The
+// roads script only a few draws, after which the seeded ones go on, so a loop that draws until
+// a draw differs ends; a loop that never ends shows as libFuzzer's timeout.
 //
 // With TAVRO_FUZZ_SEED_CHECK set, an input whose roads do not run whole aborts the target: each
 // road must write its marks, lines of the screens it is meant to reach, in their order; the play
@@ -37,7 +36,6 @@
 #include "load_scenario.hpp"
 #include "play_scenario.hpp"
 #include "platform/headless.hpp"
-#include "platform/random.hpp"
 #include "program.hpp"
 
 namespace {
@@ -56,6 +54,16 @@ struct Road {
   // run out at a wait.
   bool ends_program;
 };
+
+// The draws of the road's battle, up to the chest's first step: sixty of 0.5, twice as many as
+// it takes, so that the party is not surprised, nobody offers to negotiate, every roll hits and
+// the chest's trap is kind 8. Beyond them the seeded draws go on: a constant drawn on and on
+// would never end a loop that draws until a draw differs, which a mutated file may lead to.
+std::string BattleDraws() {
+  std::string draws = "{Draws";
+  for (int n = 0; n < 60; ++n) draws += " 0.5";
+  return draws + "}";
+}
 
 // Play slot Y: the tavern adds the waiting character and shows its sheet; the second member
 // rests at the inn; the temple raises the dead character in town, paid by the third member, and
@@ -80,7 +88,7 @@ Road PlayRoad() {
           "11" "40" "0" "0" "70"      // the first member's weapon choice; the trap list
           "0n"                        // back to the labyrinth, staying on the up stairs
           "3x" "6" "88x" "2x" "88n"   // the map; east onto the message square and back
-          "6" "{Draws 0.5*}8"         // north into the guarded room
+          "6" + BattleDraws() + "8"   // north into the guarded room
           "f555" "y"                  // the first member fights
           "3{Draws 0.01}1"            // the first member identifies the chest's trap
           "21{Draws 0.01}1"           // and disarms it
@@ -194,7 +202,7 @@ bool CheckingSeeds() {
   std::abort();
 }
 
-enum class End { kKeysUsedUp, kProgramEnded, kConstantDraws };
+enum class End { kKeysUsedUp, kProgramEnded };
 
 struct Outcome {
   End end = End::kKeysUsedUp;
@@ -221,8 +229,6 @@ Outcome RunRoad(const ParsedRoad& parsed, tavro::platform::Files::Held files) {
     outcome.end = End::kProgramEnded;
   } catch (const tavro::platform::HeadlessScriptEnd&) {
     outcome.end = End::kKeysUsedUp;
-  } catch (const tavro::platform::EndlessConstantDraws&) {
-    outcome.end = End::kConstantDraws;
   }
   fuzz.screen().SetTextListener({});
   outcome.keys_used_up = fuzz.ScriptUsedUp();
@@ -238,7 +244,6 @@ void CheckWhole(const Road& road, const Outcome& outcome) {
     Fail(name + " went astray: it wrote " + std::to_string(outcome.marks) + " of its " +
          std::to_string(road.marks.size()) + " marks, not \"" + road.marks[outcome.marks] + "\"");
   }
-  if (outcome.end == End::kConstantDraws) Fail(name + " met a loop that draws until a draw differs");
   if (outcome.end == End::kProgramEnded && outcome.exit_code == tavro::kExitUnrecoverableError) {
     Fail(name + " ended on the unrecoverable-error screen");
   }
