@@ -20,11 +20,12 @@ inline constexpr const char* kLoadPrefix = "Z";
 // The files a load target can take its input for.
 enum class LoadFile { kScenarioFile, kCharacterFile, kFloorFile };
 
-inline std::string LoadFileName(LoadFile file) {
+// Its name in a scenario under the prefix (floor 1 for the floor file).
+inline std::string LoadFileName(LoadFile file, const std::string& prefix = kLoadPrefix) {
   switch (file) {
-    case LoadFile::kScenarioFile: return ScenarioFileName(kLoadPrefix, true);
-    case LoadFile::kCharacterFile: return CharacterFileName(kLoadPrefix, true);
-    case LoadFile::kFloorFile: return FloorFileName(kLoadPrefix, 1, true);
+    case LoadFile::kScenarioFile: return ScenarioFileName(prefix, true);
+    case LoadFile::kCharacterFile: return CharacterFileName(prefix, true);
+    case LoadFile::kFloorFile: return FloorFileName(prefix, 1, true);
   }
   std::abort();
 }

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Runs every fuzz target for SECONDS (default 5) on its seeds, which fuzz-seeds writes afresh
-# into BUILD_DIR/fuzz-seeds: the files of the scenario that the load targets hold, pictures
-# and message files. First each load target loads its seed, and the script fails unless that
-# load runs through the checks, the conversions and the floors to the town without the error
-# trap stepping in: a seed that the checks stop leaves the target fuzzing the checks alone.
+# into BUILD_DIR/fuzz-seeds: the files of the scenarios that the load and the play targets hold,
+# pictures and message files. First each load target loads its seed, and the script fails
+# unless that load runs through the checks, the conversions and the floors to the town without
+# the error trap stepping in: a seed that the checks stop leaves the target fuzzing the checks
+# alone. Likewise each play target runs its roads on its seed, and the script fails unless both
+# run whole: every screen each is meant to reach, up to its last, and never the
+# unrecoverable-error screen.
 # BUILD_DIR is a build configured with -DTAVRO_FUZZ=ON and clang. New inputs that widen the
 # coverage are kept in BUILD_DIR/fuzz-corpus; a crashing input is written to
 # BUILD_DIR/fuzz-artifacts and the script ends with the failing target's exit code.
@@ -15,25 +18,29 @@ seconds="${2:-5}"
 seeds="$build/fuzz-seeds"
 corpus="$build/fuzz-corpus"
 artifacts="$build/fuzz-artifacts"
-targets=(items scenario-file character-file floor-file bmp message-file)
+targets=(items scenario-file character-file floor-file play-scenario-file play-character-file bmp message-file)
 
 rm -rf "$seeds"
 "$build/fuzz/fuzz-seeds" "$seeds"
 mkdir -p "$artifacts"
 
-for target in scenario-file character-file floor-file; do
+for target in scenario-file character-file floor-file play-scenario-file play-character-file; do
+  case "$target" in
+    play-*) whole="ran its roads whole" ;;
+    *) whole="loaded to the town" ;;
+  esac
   log="$build/fuzz-$target-seeds.log"
   files=("$seeds/$target"/*)
   status=0
   TAVRO_FUZZ_SEED_CHECK=1 "$build/fuzz/fuzz-$target" -artifact_prefix="$artifacts/$target-seed-" "${files[@]}" \
     >"$log" 2>&1 || status=$?
-  loaded="$(grep -c '^Executed ' "$log" || true)"
-  if [ "${#files[@]}" -eq 0 ] || [ "$status" -ne 0 ] || [ "$loaded" -ne "${#files[@]}" ]; then
+  passed="$(grep -c '^Executed ' "$log" || true)"
+  if [ "${#files[@]}" -eq 0 ] || [ "$status" -ne 0 ] || [ "$passed" -ne "${#files[@]}" ]; then
     grep -v '^ *#[0-9]' "$log" | tail -n 12
-    echo "fuzz-$target: $loaded of its ${#files[@]} seeds in $seeds/$target loaded to the town; see $log" >&2
+    echo "fuzz-$target: $passed of its ${#files[@]} seeds in $seeds/$target $whole; see $log" >&2
     exit 1
   fi
-  echo "fuzz-$target: every seed loads to the town (${#files[@]})"
+  echo "fuzz-$target: every seed $whole (${#files[@]})"
 done
 
 for target in "${targets[@]}"; do

@@ -1,11 +1,13 @@
 // fuzz-seeds DIR: each fuzz target's seeds, in DIR/TARGET (the target's name without
-// "fuzz-"): the files of the scenario that the load targets hold, pictures and message files.
+// "fuzz-"): the files of the scenarios that the load and the play targets hold, pictures and
+// message files.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 
 #include "load_scenario.hpp"
+#include "play_scenario.hpp"
 #include "platform/cp932.hpp"
 #include "solid_bmp.hpp"
 
@@ -27,6 +29,11 @@ int main(int argc, char** argv) {
   write("scenario-file", scenario, files.at(scenario));
   write("character-file", characters, files.at(characters));
   write("floor-file", floor, files.at(floor));
+  const auto& play = tavro::fuzz::PlayScenarioFiles();
+  for (const LoadFile file : {LoadFile::kScenarioFile, LoadFile::kCharacterFile}) {
+    const std::string name = LoadFileName(file, tavro::fuzz::kPlayPrefix);
+    write(file == LoadFile::kScenarioFile ? "play-scenario-file" : "play-character-file", name, play.at(name));
+  }
   // The item reader meets every kind of item in the first lines of a file: seeds of 4 KB keep
   // its inputs, and so each of its runs, short.
   for (const std::string& name : {characters, floor}) write("items", name, files.at(name).substr(0, 4096));
