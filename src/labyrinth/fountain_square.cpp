@@ -141,10 +141,8 @@ void ApplyFountain(Game& game, int record, const Fountain& f) {
       ChangeClass(game, record, f);
       break;
     case kAgeEffect: {
-      Number& age = characters.Cell(record, character_field::kAgeDays.cell);
       // Up to ten million years: more days than a whole number holds.
-      const double days = static_cast<double>(Direction(game, f.p3)) * f.p2 * kDaysPerYear;
-      age = Checked(static_cast<double>(age) + days);
+      AddAgeDays(characters, record, static_cast<double>(Direction(game, f.p3)) * f.p2 * kDaysPerYear);
       break;
     }
     case kAlignmentEffect: {

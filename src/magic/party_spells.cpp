@@ -28,9 +28,7 @@ constexpr int kRecountOnly = 1;
 void CastIdentifyMonsters(Game& game, const Cast& cast) {
   const int duration = SpellParameter(game, cast, 4);
   if (duration == kOneBattle && cast.code < 90) return;
-  // The spell's field is whole: a code beyond a whole number's range is the number error.
-  game.state.tables.party.Set(party_field::kIdentification,
-                              ToInteger(static_cast<double>(EffectCode(cast.caster, 0)) + duration));
+  game.state.tables.party.Set(party_field::kIdentification, EffectCode(cast.caster, duration));
 }
 
 void CastReturnToTown(Game& game, const Cast& cast) {
@@ -56,14 +54,11 @@ void CastLight(Game& game, const Cast& cast) {
   if (kind < kFirstLightKind || kind > kLastLightKind) return;
   auto& party = game.state.tables.party;
   // A light of a number of steps belongs to nobody; an unlimited one lasts while its caster
-  // is well. Reach and duration are whole fields: a code beyond a whole number's range is the
-  // number error.
+  // is well.
   if (duration < kTimedLightBelow) {
-    party.Set(party_field::kTimedLight,
-              ToInteger(static_cast<double>(TimedLightCode(kind, 0, 0)) + 1000.0 * reach + duration));
+    party.Set(party_field::kTimedLight, TimedLightCode(kind, reach, duration));
   } else {
-    party.Set(party_field::kLight,
-              ToInteger(static_cast<double>(UnlimitedLightCode(cast.caster, kind, 0)) + reach));
+    party.Set(party_field::kLight, UnlimitedLightCode(cast.caster, kind, reach));
   }
 }
 

@@ -41,8 +41,7 @@ void CastLowerArmourClass(Game& game, const Cast& cast) {
       // roster index to name, so its cast protects the members alone.
       if (scope == kScopeAll && cast.by_member &&
           EffectValue(tables.party.Get(party_field::kProtection)) < amount) {
-        tables.party.Set(party_field::kProtection,
-                         ToInteger(static_cast<double>(EffectCode(cast.caster, 0)) + amount));
+        tables.party.Set(party_field::kProtection, EffectCode(cast.caster, amount));
       }
     }
     OpenMemberLine(game, cast);

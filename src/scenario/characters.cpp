@@ -85,6 +85,11 @@ bool RosterHasCharacter(const CharacterRecords& records) {
   return records.Get(0, character_field::kStatus) != status::kFree;
 }
 
+void AddAgeDays(CharacterRecords& records, int record, double days) {
+  Number& age = records.Cell(record, character_field::kAgeDays.cell);
+  age = Checked(static_cast<double>(age) + days);
+}
+
 int StoredAbility(const CharacterRecords& records, int record, int ability) {
   return records.Get(record, character_field::Ability(ability));
 }

@@ -109,6 +109,10 @@ Number WithHeld(Number code, int held);
 // records from the first one).
 bool RosterHasCharacter(const CharacterRecords& records);
 
+// Adds days to a character's age as the single-precision number its field holds: a file's
+// field may lie near the 32-bit limit, where its offset or the sum would not fit an integer.
+void AddAgeDays(CharacterRecords& records, int record, double days);
+
 // Abilities. The stored value, and the value the rules use: an ability the scenario switches
 // off stands in for nothing and reads its pair partner's value (pairs 0-1, 2-3, 4-5, 6-7).
 int StoredAbility(const CharacterRecords& records, int record, int ability);

@@ -121,7 +121,7 @@ bool ClassChangeOpen(const ScenarioTables& tables, int record, int slot);
 // The maximum of an ability for a character of the race: the absolute setting, or the race's
 // base + the margin + the sex modifier when the setting is race-based. special selects element
 // 14 (items, miracles, the maker, the load clamp) over element 13 (creation, level-up). A sum
-// beyond 32 bits is the number error 6.
+// beyond 32 bits is held at the largest (or smallest) whole number.
 int AbilityMaximum(const ScenarioTables& tables, int race, int ability, bool special,
                    int sex_modifier);
 

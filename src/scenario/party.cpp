@@ -40,7 +40,9 @@ int PartyFacing(const PartyState& party) {
 
 int EffectCaster(int effect_code) { return effect_code / 1000; }
 int EffectValue(int effect_code) { return effect_code % 1000; }
-int EffectCode(int caster, int value) { return caster * 1000 + value; }
+// The codes are whole fields: a value of a hand-edited file can carry one past a whole
+// number's range, which is the number error, never a wrapped code.
+int EffectCode(int caster, int value) { return ToInteger(1000.0 * caster + value); }
 
 Light UnlimitedLight(int element_11) {
   const int value = EffectValue(element_11);
@@ -48,14 +50,16 @@ Light UnlimitedLight(int element_11) {
 }
 
 int UnlimitedLightCode(int caster, int kind, int reach) {
-  return EffectCode(caster, kind * 10 + reach);
+  return ToInteger(1000.0 * caster + 10.0 * kind + reach);
 }
 
 Light TimedLight(int element_18) {
   return {element_18 / 10000, element_18 / 1000 % 10, element_18 % 1000};
 }
 
-int TimedLightCode(int kind, int reach, int steps) { return kind * 10000 + reach * 1000 + steps; }
+int TimedLightCode(int kind, int reach, int steps) {
+  return ToInteger(10000.0 * kind + 1000.0 * reach + steps);
+}
 
 Number& VisitedMap::Cell(int x, int y, int layer) {
   return cells[static_cast<std::size_t>(CheckedIndex(x, 0, kGridSize - 1, "x"))]

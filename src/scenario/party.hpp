@@ -55,7 +55,8 @@ int SquareCode(int x, int y);
 // views index their tables with it.
 int PartyFacing(const PartyState& party);
 
-// PartyEffectCode of elements 11-13: the caster's record and the effect's value.
+// PartyEffectCode of elements 11-13: the caster's record and the effect's value. A code made
+// of values beyond a whole number's range (this one's or a light's) is the number error 6.
 int EffectCaster(int effect_code);
 int EffectValue(int effect_code);
 int EffectCode(int caster, int value);

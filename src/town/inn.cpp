@@ -142,7 +142,7 @@ StayEnd Stay(Game& game, int record, int position, int room) {
     // range, which is the number error.
     Gold(game, record) = StoreInteger(static_cast<double>(Gold(game, record)) - price);
     const int days = room == kLobby ? LobbyDays(game) : kDaysPerWeek;
-    AddAgeDays(tables, record, days);
+    AddAgeDays(characters, record, days);
     if (tables.settings.Get(setting::kNoAging) == 0 && CheckRetirement(game, position)) {
       return StayEnd::kLeave;
     }

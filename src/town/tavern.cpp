@@ -12,6 +12,7 @@
 #include "common/framed_box.hpp"
 #include "common/grid_text.hpp"
 #include "common/party_lines.hpp"
+#include "common/plane_row.hpp"
 #include "common/wait.hpp"
 #include "magic/spell_book.hpp"
 #include "platform/cp932.hpp"

@@ -273,7 +273,7 @@ bool TreatTemplePatient(Game& game, int record) {
     characters.Set(record, character_field::kHitPoints,
                    characters.Get(record, character_field::kMaxHitPoints));
     if (tables.settings.Get(setting::kNoAging) != 1) {
-      AddAgeDays(tables, record, 365 * tables.settings.Get(setting::kTempleRevivalAging));
+      AddAgeDays(characters, record, 365 * tables.settings.Get(setting::kTempleRevivalAging));
     }
   } else {
     characters.Set(record, character_field::kStatus,

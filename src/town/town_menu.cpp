@@ -8,6 +8,7 @@
 #include "common/grid_text.hpp"
 #include "common/party_lines.hpp"
 #include "common/party_upkeep.hpp"
+#include "common/plane_row.hpp"
 #include "common/wait.hpp"
 #include "platform/cp932.hpp"
 #include "scenario/control_array.hpp"
@@ -15,7 +16,6 @@
 #include "scenario/terms.hpp"
 #include "town/leave_town.hpp"
 #include "town/scene_music.hpp"
-#include "town/town_parts.hpp"
 
 namespace tavro {
 

@@ -1,5 +1,5 @@
 // Small pieces the town's facilities share: their colours, a centred title, the hall a facility
-// draws around its member choice, its choice labels, the frames a party limit sizes and aging.
+// draws around its member choice and its choice labels.
 #include "town/town_parts.hpp"
 
 #include <algorithm>
@@ -34,15 +34,6 @@ void DrawFacilityHall(Game& game, int border_colour, int name_term) {
   screen.FillBox(20, 20, 619, 419, town_colour::kBlack);
   screen.SetTextColour(town_colour::kYellowText);
   PrintCentred(game, kHallTitleRow, game.state.terms[static_cast<std::size_t>(name_term)]);
-}
-
-int PlaneRow(std::int64_t y) {
-  return static_cast<int>(std::clamp<std::int64_t>(y, -1, platform::Screen::kHeight));
-}
-
-void AddAgeDays(ScenarioTables& tables, int record, int days) {
-  Number& age = tables.characters.Cell(record, character_field::kAgeDays.cell);
-  age = Checked(static_cast<double>(age) + days);
 }
 
 void DrawChoice(Game& game, const ClickBox& box, int label_x, int label_y,

@@ -1,8 +1,7 @@
 // Small pieces the town's facilities share: their colours, a centred title, the hall a facility
-// draws around its member choice, its choice labels, the frames a party limit sizes and aging.
+// draws around its member choice and its choice labels.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,7 +10,6 @@
 namespace tavro {
 
 struct Game;
-struct ScenarioTables;
 
 namespace town_colour {
 // Drawing colours.
@@ -46,14 +44,6 @@ void PrintCentred(Game& game, int row, std::string_view text);
 // its inside (20,20)-(619,419) black, and the facility's name (a Terms element) centred on
 // text row 2 in yellow.
 void DrawFacilityHall(Game& game, int border_colour, int name_term);
-
-// A pixel row worked out from a file's value (the party limit), held one row outside the plane
-// when it lies beyond it: a box drawn to it is the same, and its sum cannot overflow.
-int PlaneRow(std::int64_t y);
-
-// Adds days to a character's age as the single-precision number its field holds: a file's
-// field may lie near the 32-bit limit, where its offset or the sum would not fit an integer.
-void AddAgeDays(ScenarioTables& tables, int record, int days);
 
 // Draws a choice's label as pixel text at (x, y): with its framed box in yellow when it is
 // available, in red and without a box otherwise.

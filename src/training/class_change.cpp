@@ -176,8 +176,7 @@ void ApplyClassChange(Game& game, int record, int slot) {
   characters.Set(record, character_field::kLevel, 1);
   const int years = ClassChangeAgingYears(t.settings);
   if (years != 0) {
-    Number& age = characters.Cell(record, character_field::kAgeDays.cell);
-    age = Checked(static_cast<double>(age) + DrawBelow(game, 2 * kDaysPerYear) + (years - 1) * kDaysPerYear);
+    AddAgeDays(characters, record, DrawBelow(game, 2 * kDaysPerYear) + (years - 1) * kDaysPerYear);
   }
   // The learning abilities as they were before the change.
   std::array<int, 2> learning{};

@@ -1,8 +1,9 @@
 // MAP3D: the first-person wire-frame view, its effect indicator row, the party panel
 // background and the position line or the test-play labels.
-#include <algorithm>
+#include <cstdint>
 #include <string>
 
+#include "common/plane_row.hpp"
 #include "view/number_field.hpp"
 #include "view/party_sight.hpp"
 #include "view/view_drawing.hpp"
@@ -19,17 +20,10 @@ constexpr int kCoordinatesOnly = 5;
 // The locating rule that forbids any locating.
 constexpr int kNoLocating = 2;
 
-// From a limit of 9 the panel reaches past the window's bottom, from -16 past its top: any
-// limit beyond draws the same picture, so it is held there, and the panel's height stays a
-// whole number however large the stored limit is.
-constexpr int kFewestStripsDrawn = -16;
-constexpr int kMostStripsDrawn = 9;
-
 void DrawPartyPanelBackground(Game& game) {
-  const int limit = std::clamp(game.state.tables.settings.Get(setting::kPartySize), kFewestStripsDrawn,
-                               kMostStripsDrawn);
-  game.screen().FillBox(63, 287, 638, 18 * limit + 286, 0);
-  game.screen().Box(62, 286, 639, 18 * limit + 287, 13);
+  const std::int64_t limit = game.state.tables.settings.Get(setting::kPartySize);
+  game.screen().FillBox(63, 287, 638, PlaneRow(18 * limit + 286), 0);
+  game.screen().Box(62, 286, 639, PlaneRow(18 * limit + 287), 13);
 }
 
 // "##@##@##@@@": floor, "階 北", y, " 東", x, " ", facing name, "向".

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "platform/random.hpp"
 #include "program_run.hpp"
 
 namespace tavro::test {
@@ -168,21 +167,19 @@ TEST(BattleRun, TheMaximumRolledAgainAfterADrain) {
 // lets the draw end at position 1; a negative picture number leaves the group without a
 // picture, as the picture trap passes over any error of the picture's routine.
 TEST(BattleRun, ValuesNoEditorWrites) {
-  constexpr int kScriptUsedUp = -1;
-  constexpr int kEndlessDraws = -2;  // a loop that never ends on the draws it is given
-  constexpr int kErrorScreen = 3;
+  constexpr int kScriptUsedUp = ProgramRun::kScriptUsedUp;
   struct Case {
     const char* what;
     const char* overlay;
     const char* keys;  // from the descent on
     const char* line;  // a transcript line the run shows
-    int end;           // RunProgram's result, or kScriptUsedUp
+    int end;           // the run's outcome
   };
   const Case cases[] = {
       {"a hit factor digit below 0", "SystemSettings 76 -1\n", "{Draws 0.5*}8f55y",
-       "10 26 6 回復不可能なエラーが発生しました", kErrorScreen},
+       ProgramRun::kErrorScreenLine, kExitUnrecoverableError},
       {"a front count at the foot of the 32-bit range", "SystemSettings 31 -2147483648\n",
-       "{Draws 0.5*}8555y", "10 26 6 回復不可能なエラーが発生しました", kErrorScreen},
+       "{Draws 0.5*}8555y", ProgramRun::kErrorScreenLine, kExitUnrecoverableError},
       // The monster always strikes (attack pattern 25) with one attack; nobody is in front
       // and weapons have no range. The draws of 0.1 name position 1 for the cursor.
       {"no front position and random targets",
@@ -197,14 +194,7 @@ TEST(BattleRun, ValuesNoEditorWrites) {
   for (const Case& c : cases) {
     ProgramRun run(std::string("1Bx7p0n") + c.keys);  // into the labyrinth on floor 1's up stairs
     run.Scenario("B", 2, std::string(kOverlay) + c.overlay);
-    int end = kScriptUsedUp;
-    try {
-      end = RunProgram(run.headless.platform());
-    } catch (const platform::HeadlessScriptEnd&) {
-    } catch (const platform::EndlessConstantDraws&) {
-      end = kEndlessDraws;
-    }
-    EXPECT_EQ(end, c.end) << c.what;
+    EXPECT_EQ(run.Outcome(), c.end) << c.what;
     EXPECT_EQ(run.Count(c.line), 1u) << c.what;
   }
 }

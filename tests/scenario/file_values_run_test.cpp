@@ -10,18 +10,7 @@
 namespace tavro::test {
 namespace {
 
-// The exit of a run: the program's own code, or kScriptUsedUp when the key script ran out
-// while the program went on.
-constexpr int kScriptUsedUp = -1;
-constexpr int kUnrecoverableError = 3;
-
-int RunToTheEnd(ProgramRun& run) {
-  try {
-    return RunProgram(run.headless.platform());
-  } catch (const platform::HeadlessScriptEnd&) {
-    return kScriptUsedUp;
-  }
-}
+constexpr int kScriptUsedUp = ProgramRun::kScriptUsedUp;
 
 struct FileValueCase {
   const char* name;
@@ -48,13 +37,13 @@ TEST(FileValuesRun, StrayValuesAreReadByTheirRulesOrStopAsTheNumberErrorTheyAre)
       // A merchant's price of 300,000 x 10000 is worked out as a 32-bit number: beyond it, the
       // number error 6 rather than a wrapped price.
       {"a price beyond 32 bits", "DungeonStore 1 0 1 0 224\nDungeonStore 1 0 1 1 30000000\n",
-       "1Bx" "7p0n" "8{Shot merchant}", kUnrecoverableError, "merchant", 15, 30, " 6 "},
+       "1Bx" "7p0n" "8{Shot merchant}", kExitUnrecoverableError, "merchant", 15, 30, " 6 "},
   };
   for (const FileValueCase& c : cases) {
     SCOPED_TRACE(c.name);
     ProgramRun run(c.script);
     run.Scenario("B", 1, c.overlay);
-    EXPECT_EQ(RunToTheEnd(run), c.exit);
+    EXPECT_EQ(run.Outcome(), c.exit);
     EXPECT_EQ(run.ShotText(c.shot, c.row, c.column, c.text), c.text);
   }
 }

@@ -15,6 +15,7 @@
 #include "../platform/temp_folder.hpp"
 #include "platform/cp932.hpp"
 #include "platform/headless.hpp"
+#include "platform/random.hpp"
 #include "program.hpp"
 #include "scenario/game.hpp"
 #include "test_scenario.hpp"
@@ -46,6 +47,19 @@ struct ProgramRun {
 
   void Play() { EXPECT_THROW(RunProgram(headless.platform()), platform::HeadlessScriptEnd); }
 
+  // How the run ended: the program's exit code as the headless runner gives it, or
+  // kScriptUsedUp when the script ran out while the program went on.
+  static constexpr int kScriptUsedUp = -1;
+  int Outcome() {
+    try {
+      return RunProgram(headless.platform());
+    } catch (const platform::HeadlessScriptEnd&) {
+      return kScriptUsedUp;
+    } catch (const platform::EndlessConstantDraws&) {
+      return kExitEndlessConstantDraws;
+    }
+  }
+
   // Plays the script to its end without the unrecoverable-error screen; or, given an error
   // number, until the program ends on that screen showing that error.
   void PlayToEnd(int error = 0) {
@@ -54,7 +68,7 @@ struct ProgramRun {
       EXPECT_EQ(Count(kErrorScreenLine), 0u);
       return;
     }
-    EXPECT_EQ(RunProgram(headless.platform()), 3);
+    EXPECT_EQ(RunProgram(headless.platform()), kExitUnrecoverableError);
     EXPECT_GE(Count(kErrorScreenLine), 1u);
     EXPECT_EQ(ShotText("end", 15, 30, "   "), " " + std::to_string(error) + " ");
   }

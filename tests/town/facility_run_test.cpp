@@ -43,16 +43,7 @@ TEST(FacilityRun, ShopTavernAndCastleFromTheTownMenu) {
   EXPECT_EQ(run.ShotText("town2", 2, 31, "どこへ行きますか ?"), "どこへ行きますか ?");
 }
 
-// How a run ended: the program's exit code, or kScriptUsedUp when the script ran out first.
-constexpr int kScriptUsedUp = -1;
-int Outcome(ProgramRun& run) {
-  try {
-    return RunProgram(run.headless.platform());
-  } catch (const platform::HeadlessScriptEnd&) {
-    return kScriptUsedUp;
-  }
-}
-
+constexpr int kScriptUsedUp = ProgramRun::kScriptUsedUp;
 constexpr const char* kUnrecoverable = "回復不可能なエラーが発生しました";
 
 // Item 2 raises its ability by 1 and names ability digit -1 (a negative cell): no ability.
@@ -69,7 +60,7 @@ TEST(FacilityRun, TheStockListNamesNoAbilityForANegativeAbilityDigit) {
 TEST(FacilityRun, ACustomerPanelOfOneSlotStopsAtTheDivisionError) {
   ProgramRun run("1Bx" "21");
   run.Scenario("B", 1, "SystemSettings 37 1\nCharacterRecords 0 14 10002\n");
-  EXPECT_EQ(Outcome(run), kExitUnrecoverableError);
+  EXPECT_EQ(run.Outcome(), kExitUnrecoverableError);
   EXPECT_EQ(run.ShotText("end", 10, 26, kUnrecoverable), kUnrecoverable);
 }
 
@@ -101,7 +92,7 @@ TEST(FacilityRun, AWeeklyStayEndsAndKeepsItsSumsOnOddNumbers) {
     SCOPED_TRACE(c.what);
     ProgramRun run(c.keys);
     run.Scenario("B", 1, c.overlay);
-    EXPECT_EQ(Outcome(run), c.outcome);
+    EXPECT_EQ(run.Outcome(), c.outcome);
     EXPECT_EQ(run.ShotText("end", c.row, c.column, c.text), c.text);
   }
 }
@@ -153,7 +144,7 @@ TEST(FacilityRun, ALevelUpsHitPointSumsGoBeyond32Bits) {
     SCOPED_TRACE(c.what);
     ProgramRun run("1Bx" "5x" "1");
     run.Scenario("B", 1, std::string("CharacterPurse 0 0 1000000\n") + c.overlay);
-    EXPECT_EQ(Outcome(run), c.outcome);
+    EXPECT_EQ(run.Outcome(), c.outcome);
     EXPECT_EQ(run.Count(c.line), 1u);
   }
 }

@@ -1,11 +1,11 @@
 // The battle frame with the first group's monsters, and whether one side surprises the other.
-#include <algorithm>
 #include <cstdint>
 
 #include "battle/battle_screen.hpp"
 #include "battle/battle_steps.hpp"
 #include "battle/opening/monster_groups.hpp"
 #include "common/grid_text.hpp"
+#include "common/plane_row.hpp"
 #include "common/wait.hpp"
 #include "magic/spell_frame.hpp"
 #include "magic/spell_rules.hpp"
@@ -24,13 +24,9 @@ constexpr int kFrameColour = 15;
 constexpr int kNearRangeKinds = 3;  // encounter kinds below this: met wandering
 constexpr int kRowHeight = 18;
 
-// The pixel row below the first `rows` members' rows of the party box. A count that a
-// hand-made file takes far beyond the party is held just outside the window: the clipped
-// lines show the same pixels as at its own row, and no product passes 32 bits.
-int BelowPartyRows(int rows) {
-  const std::int64_t y = std::int64_t{rows} * kRowHeight + 287;
-  return static_cast<int>(std::clamp<std::int64_t>(y, -1, platform::Screen::kHeight));
-}
+// The pixel row below the first `rows` members' rows of the party box; a hand-made file may
+// take the count far beyond the party.
+int BelowPartyRows(int rows) { return PlaneRow(std::int64_t{rows} * kRowHeight + 287); }
 
 void DrawFrame(Battle& battle) {
   auto& screen = battle.screen();
