@@ -164,9 +164,11 @@ void WriteArmourClass(const Sheet& s) {
     s.game.state.battle_members.At(s.position - 1, battle_field::kArmourClass) =
         static_cast<Number>(armour_class);
   }
+  // A file's protection may lie anywhere in 32 bits: the difference is the game's, in single
+  // precision.
   PrintAt(s.screen, 65, 2,
           s.Term(term::kArmourClass) + "  " +
-              PlainNumberText(armour_class - s.Field(character_field::kProtection)));
+              PlainNumberText(static_cast<double>(armour_class) - s.Field(character_field::kProtection)));
   const int trend = gains + losses;
   if (trend != 0) PrintAt(s.screen, 27, 2, trend < 0 ? "-" : "+");
 }

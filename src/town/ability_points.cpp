@@ -49,6 +49,7 @@ bool NoAging(const Game& game) { return game.state.tables.settings.Get(setting::
 // Number & (n / 2) and friends, each step in single precision.
 Number Times(double a, double b) { return Checked(a * b); }
 Number Minus(double a, double b) { return Checked(a - b); }
+Number Plus(double a, double b) { return Checked(a + b); }
 
 // The raw points before the clamps: young characters gain, from a third of the adult life on
 // the points may turn negative.
@@ -153,7 +154,7 @@ bool AbilityAtCap(const Game& game, const Judgement& judgement, int ability, int
   const int setting = AbilityMaximumSetting(game);
   if (setting < kNoCapSetting) return value >= setting;
   if (setting > kNoCapSetting) {
-    return value >= RaceBase(game, judgement, ability) + judgement.ability_cap_offset;
+    return value >= Plus(RaceBase(game, judgement, ability), judgement.ability_cap_offset);
   }
   return false;
 }
@@ -172,11 +173,10 @@ int ComputeAbilityPoints(Game& game, const Judgement& j) {
     if (!AbilityInUse(tables.settings, i)) continue;
     ++in_use;
     // The sex modifier counts here, though the cap of a raise leaves it out.
-    const int counting_maximum =
+    const Number counting_maximum =
         setting < kNoCapSetting
-            ? setting
-            : RaceBase(game, j, i) + ToInteger(game.control(ca::kWorkBandFirst + i)) +
-                  j.ability_cap_offset;
+            ? static_cast<Number>(setting)
+            : Plus(Plus(RaceBase(game, j, i), game.control(ca::kWorkBandFirst + i)), j.ability_cap_offset);
     if (counting_maximum > StoredAbility(tables.characters, j.record, i)) ++with_room;
   }
   const int fewest = -(in_use / 2);
@@ -193,7 +193,7 @@ int ComputeAbilityPoints(Game& game, const Judgement& j) {
 AbilityStepEnd ChangeAbilities(Game& game, Judgement& j) {
   const auto& settings = game.state.tables.settings;
   if (settings.Get(setting::kAbilityRiseEase) == 0) return AbilityStepEnd::kLearnSpells;
-  j.ability_cap_offset = AbilityMaximumSetting(game) - 50;
+  j.ability_cap_offset = Minus(AbilityMaximumSetting(game), 50);
   if (settings.Get(setting::kLevelUpAbilities) < 2) return DriftAbilities(game, j);
   const int points = ComputeAbilityPoints(game, j);
   for (int i = 0; i < kAbilityCount; ++i) game.control(ca::kWorkBandFirst + i) = 0;

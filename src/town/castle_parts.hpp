@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "scenario/numbers.hpp"
+
 namespace tavro {
 
 struct Game;
@@ -16,7 +18,9 @@ struct Judgement {
   int candidate_level = 0;              // CandidateLevel
   std::int32_t needed_experience = 0;   // NeededExperience
   bool level_short = false;             // LevelShortFlag
-  int ability_cap_offset = 0;           // AbilityCapOffset
+  // AbilityCapOffset, in single precision as the game's own scalar: a file's maximum setting
+  // or race bases may take its sums past 32 bits.
+  Number ability_cap_offset = 0;
 };
 
 // Where the castle goes after the judgements of a member.
@@ -26,9 +30,10 @@ enum class JudgementEnd { kChooseVisitor, kLeaveCastle };
 // one level per judgement, asking after each whether to judge again.
 JudgementEnd JudgeLevel(Game& game, int position);
 
-// The new maximum hit points of a level gain to candidate_level, by the class's dice and the
-// scenario's method, at most 9999. Draws from the generator.
-int RollMaximumHitPoints(Game& game, int record, int candidate_level);
+// The new maximum hit points that the class's dice roll for a level gain to candidate_level by
+// the scenario's method, before the cut at 9999 (whose absence of a gain at 9999 depends on
+// what was rolled). Draws from the generator.
+std::int64_t RollMaximumHitPoints(Game& game, int record, int candidate_level);
 
 // ComputeAgeAndLifeSpan: the days lived since the age of 15 and the days of adult life the
 // race's life span allows.

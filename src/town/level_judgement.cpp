@@ -47,8 +47,12 @@ JudgementEnd Done(const Game& game) {
 void GainHitPoints(Game& game, const Judgement& j) {
   ScenarioTables& tables = game.state.tables;
   const int old_maximum = tables.characters.Get(j.record, character_field::kMaxHitPoints);
-  const int maximum = RollMaximumHitPoints(game, j.record, j.candidate_level);
-  if (old_maximum == kMostHitPoints) return;
+  const std::int64_t rolled = RollMaximumHitPoints(game, j.record, j.candidate_level);
+  // Only a roll that would raise a maximum of 9999 is lost unseen; a roll of the one-die
+  // method that keeps or lowers it is applied and shown like any other.
+  if (old_maximum == kMostHitPoints && rolled > kMostHitPoints) return;
+  // A sum below the 32-bit range is the number error.
+  const int maximum = StoreInteger(static_cast<double>(std::min<std::int64_t>(rolled, kMostHitPoints)));
   auto& screen = game.screen();
   screen.SetTextColour(kYellowText);
   PrintAt(screen, 49, 6, NumberText(static_cast<Number>(maximum)));
@@ -96,7 +100,7 @@ bool AskForFurtherJudgement(Game& game, const Judgement& j) {
 
 }  // namespace
 
-int RollMaximumHitPoints(Game& game, int record, int candidate_level) {
+std::int64_t RollMaximumHitPoints(Game& game, int record, int candidate_level) {
   const ScenarioTables& tables = game.state.tables;
   const int old_maximum = tables.characters.Get(record, character_field::kMaxHitPoints);
   const int health = StoredAbility(tables.characters, record, kHealthAbility);
@@ -104,8 +108,7 @@ int RollMaximumHitPoints(Game& game, int record, int candidate_level) {
   const HitPointDice dice =
       ClassHitPointDice(tables.classes, tables.characters.Get(record, character_field::kClass));
   // Summed beyond 32 bits: the old maximum and the modifier are whole numbers of a file, and
-  // only the cut at 9999 brings a large sum back; a sum below the 32-bit range is the number
-  // error.
+  // only the cut at 9999 brings a large sum back.
   std::int64_t maximum = 0;
   if (tables.settings.Get(setting::kHitPointsReroll) == 1) {
     const Number reference = game.control(ca::kReferenceAbility);
@@ -124,7 +127,7 @@ int RollMaximumHitPoints(Game& game, int record, int candidate_level) {
     // One die per level: a negative modifier may leave the maximum where it was, or lower it.
     maximum = std::int64_t{old_maximum} + RollDie(game, dice.increase_faces) + modifier;
   }
-  return StoreInteger(static_cast<double>(std::min<std::int64_t>(maximum, kMostHitPoints)));
+  return maximum;
 }
 
 AgeAndLifeSpan ComputeAgeAndLifeSpan(const Game& game, int record) {

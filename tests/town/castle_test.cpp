@@ -60,7 +60,8 @@ TEST_F(CastleTest, HitPointsOfALevelUpByEitherMethod) {
       // One die: M + INT(RND x D + 1) + m, no lower bound.
       {"D = 0 gives 1", 0, 0, 0, 0, -3, 10, 2, {0.7f}, {}, 8},
       {"roll 1 with -3", 0, 0, 0, 8, -3, 10, 2, {0.01f}, {}, 8},
-      {"capped", 0, 0, 0, 20, 0, 9990, 2, {0.7f}, {}, 9999},
+      // The roll before the cut at 9999: 9990 + INT(0.7 x 20 + 1).
+      {"past 9999", 0, 0, 0, 20, 0, 9990, 2, {0.7f}, {}, 10005},
       // All dice: C + INT(I x RND + 0.999), then new level - 1 increases, then the health test.
       // 2 + INT(3.999) + 4 x INT(2 + 1) = 17 above 10: kept; the test draws all the same.
       {"all dice above M", 1, 6, 2, 4, 0, 10, 5, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.99f}, {}, 17},
@@ -73,7 +74,7 @@ TEST_F(CastleTest, HitPointsOfALevelUpByEitherMethod) {
       {"modifier", 1, 6, 2, 4, -1, 20, 5, {}, 0.5f, 21},
       // No roll can pass 100 and health always passes: the rolling stops, M + 1.
       {"bounded", 1, 6, 2, 4, 0, 100, 5, {}, 0.01f, 101},
-      {"all dice capped", 1, 99, 99, 0, 0, 9998, 2, {0.99f, 0.5f, 0.5f}, {}, 9999},
+      {"all dice at M + 1", 1, 99, 99, 0, 0, 9998, 2, {0.99f, 0.5f, 0.5f}, {}, 9999},
   };
   for (const Case& c : cases) {
     Start();

@@ -1,6 +1,7 @@
 // Whole runs through the program: a scenario loaded from its slot, then the shop, the tavern
 // and the castle entered from the town menu, each back in the town afterwards; and the town's
 // facilities on a file's odd numbers.
+#include <algorithm>
 #include <string>
 
 #include "program_run.hpp"
@@ -146,6 +147,50 @@ TEST(FacilityRun, ALevelUpsHitPointSumsGoBeyond32Bits) {
     run.Scenario("B", 1, std::string("CharacterPurse 0 0 1000000\n") + c.overlay);
     EXPECT_EQ(run.Outcome(), c.outcome);
     EXPECT_EQ(run.Count(c.line), 1u);
+  }
+}
+
+// The hit point gain of 勇者's level-up by the one-die method, a class whose increase die has 8
+// faces (ClassTable 0 17 288) and a draw of 0.5 that rolls INT(0.5 x 8 + 1) = 5, with the
+// modifier of its health (MonsterTable row 129). At the maximum of 9999 only a roll that would
+// raise it is lost without a line; one that keeps or lowers it is applied and shown.
+TEST(FacilityRun, TheHitPointGainAtAndBelowTheMostHitPoints) {
+  struct Case {
+    const char* what;
+    int hit_points, maximum, modifier;
+    const char* maximum_line;  // the new maximum at column 49, or nullptr for no line
+    const char* gain_line;
+    // 勇者's hit points and maximum on the town's party lines afterwards (from column 55).
+    const char* town;
+  };
+  const Case cases[] = {
+      {"at 9999, 5 - 20: lowered by 15", 9999, 9999, -20, "6 49 6  9984 ", "6 23 6 ＨＰが -15  上昇した",
+       "9984 / 9984 "},
+      {"at 9999, 5 - 5: a gain of 0, shown", 9990, 9999, -5, "6 49 6  9999 ", "6 23 6 ＨＰが  0  上昇した",
+       "9990 / 9999 "},
+      {"at 9999, 5 + 0: no line, nothing changes", 9000, 9999, 0, nullptr, nullptr, "9000 / 9999 "},
+      {"below 9999: 100 + 5", 50, 100, 0, "6 49 6  105 ", "6 23 6 ＨＰが  5  上昇した", "  55 / 105 "},
+      {"9990 + 5 + 10 is cut to 9999: a gain of 9", 9990, 9990, 10, "6 49 6  9999 ",
+       "6 23 6 ＨＰが  9  上昇した", "9999 / 9999 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramRun run("1Bx" "5x" "{Draws 0.5*}1" "N0" "{Shot town}");
+    run.Scenario("B", 1,
+                 "CharacterPurse 0 0 1000000\nClassTable 0 17 288\nClassTable 0 18 0\n"
+                 "CharacterRecords 0 4 " + std::to_string(c.hit_points) + "\nCharacterRecords 0 5 " +
+                     std::to_string(c.maximum) + "\nMonsterTable 129 30 " + std::to_string(c.modifier) + "\n");
+    run.Play();
+    EXPECT_EQ(run.Count("3 19 7 勇者 は  2  レベルになった"), 1u);
+    if (c.maximum_line != nullptr) {
+      EXPECT_EQ(run.Count(c.maximum_line), 1u);
+      EXPECT_EQ(run.Count(c.gain_line), 1u);
+    } else {
+      EXPECT_TRUE(std::none_of(run.written.begin(), run.written.end(), [](const std::string& line) {
+        return line.find("上昇した") != std::string::npos;
+      }));
+    }
+    EXPECT_EQ(run.ShotText("town", 16, 55, c.town), c.town);
   }
 }
 

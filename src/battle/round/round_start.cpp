@@ -111,9 +111,11 @@ void ShowPartyStates(Battle& battle) {
   battle.values.group_target_cursor = {};
   for (int p = 1; p <= size; ++p) {
     const int record = MemberRecord(tables.party, p);
-    const int armour = ToInteger(battle.state().battle_members.At(p - 1, battle_field::kArmourClass)) -
-                       tables.characters.Get(record, character_field::kProtection);
-    PrintAt(screen, 49, 15 + p, WholeNumberText(armour));
+    // A file's protection may lie anywhere in 32 bits: the difference is the game's, in single
+    // precision.
+    const double armour = static_cast<double>(battle.state().battle_members.At(p - 1, battle_field::kArmourClass)) -
+                          tables.characters.Get(record, character_field::kProtection);
+    PrintAt(screen, 49, 15 + p, PlainNumberText(armour));
     if (const int word = StateWord(tables.characters.Get(record, character_field::kStatus)); word != 0) {
       PrintAt(screen, 70, 15 + p, StatusName(game, word));
     }
