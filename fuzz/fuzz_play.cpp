@@ -1,6 +1,6 @@
 // The whole program from its start on the play scenario with one of its files replaced by the
-// input: the scenario file or the character file (TAVRO_FUZZ_INPUT names which), held in memory
-// with the others. Each input runs two roads of keys, each from the program's start: one loads
+// input: the scenario file, the character file or floor 1's file (TAVRO_FUZZ_INPUT names
+// which), held in memory with the others. Each input runs two roads of keys, each from the program's start: one loads
 // the scenario for play and goes through the town's facilities, the labyrinth, the camp and a
 // battle with its chest, back to the town and to the program's end; the other opens the
 // scenario in the maker and shows the first pages of its editors. So the values that only play
@@ -273,6 +273,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 // One line at a time (see above); an empty input takes libFuzzer's own mutations.
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t max_size,
                                                unsigned int seed) {
-  if (const std::size_t changed = tavro::fuzz::MutateOneLine(data, size, max_size, seed)) return changed;
+  const std::vector<std::int64_t>& offsets = tavro::fuzz::PlayLineOffsets(kInput);
+  if (const std::size_t changed = tavro::fuzz::MutateOneLine(data, size, max_size, seed, offsets)) return changed;
   return LLVMFuzzerMutate(data, size, max_size);
 }

@@ -5,6 +5,10 @@
 // every other item where the reader looks for it. A number's line takes another number written
 // as the writers write one (the scramble adds an offset to each, so the value read changes by
 // as much); any other line, a name or a text, takes one of libFuzzer's mutations.
+//
+// Values at the ends of what a table holds are what hand-edited files reach and random digits
+// hardly ever do: one mutation in six writes such an end as the value read, the line's
+// offset added when it is known.
 #pragma once
 
 #include <algorithm>
@@ -15,6 +19,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t max_size);
 
@@ -36,6 +41,47 @@ inline bool WholeNumberLine(std::string_view line, std::int64_t& value) {
   const char* end = line.data() + last + 1;
   const auto [stop, error] = std::from_chars(begin, end, value);
   return error == std::errc() && stop == end && value <= kLargestNumber && value >= -kLargestNumber;
+}
+
+// The ends of the 32-bit range and the numbers next to them, the largest whole numbers below
+// 2^31 that single precision holds, and the edge of its exact whole numbers.
+inline constexpr std::int64_t kRangeEnds[] = {
+    -2147483648, -2147483647, -2147483520, 2147483647, 2147483646, 2147483648, 2147483520, 2147483392,
+    16777215,    16777216,    16777217,    -16777216,  -16777217,
+};
+inline constexpr std::uint32_t kOneInRangeEnds = 6;
+
+// Each line's scramble offset, from a file and the same file written from blank tables under
+// the same key, line by line: where the blank file holds one of the scramble's offsets (a
+// multiple of ten from 32,770 to 75,000) it is the line's; any other line has 0.
+inline std::vector<std::int64_t> ScrambleOffsets(std::string_view file, std::string_view blank) {
+  constexpr std::int64_t kLowest = 32770;
+  constexpr std::int64_t kHighest = 75000;
+  constexpr std::int64_t kStep = 10;
+  const auto lines = [](std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start < text.size();) {
+      std::size_t end = text.find('\n', start);
+      if (end == std::string_view::npos) end = text.size();
+      std::string_view line = text.substr(start, end - start);
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      lines.push_back(line);
+      start = end + 1;
+    }
+    return lines;
+  };
+  const std::vector<std::string_view> file_lines = lines(file);
+  const std::vector<std::string_view> blank_lines = lines(blank);
+  std::vector<std::int64_t> offsets(file_lines.size(), 0);
+  for (std::size_t n = 0; n < file_lines.size() && n < blank_lines.size(); ++n) {
+    std::int64_t value = 0;
+    std::int64_t offset = 0;
+    if (WholeNumberLine(file_lines[n], value) && WholeNumberLine(blank_lines[n], offset) && offset >= kLowest &&
+        offset <= kHighest && offset % kStep == 0) {
+      offsets[n] = offset;
+    }
+  }
+  return offsets;
 }
 
 // Another number near the value or far from it: a small or a larger step, the sign turned, a
@@ -64,8 +110,11 @@ inline std::int64_t OtherNumber(std::int64_t value, std::minstd_rand& draw) {
 // The line that a number's line becomes: the number as the writers write it, its sign or a
 // blank, its digits, a blank; or, where that would not fit in `longest` bytes, the line with
 // one of its digits changed.
-inline std::string NumberLine(std::string line, std::int64_t value, std::size_t longest, std::minstd_rand& draw) {
-  const std::int64_t other = OtherNumber(value, draw);
+inline std::string NumberLine(std::string line, std::int64_t value, std::int64_t offset, std::size_t longest,
+                              std::minstd_rand& draw) {
+  const std::int64_t other = draw() % kOneInRangeEnds == 0
+                                 ? kRangeEnds[draw() % std::size(kRangeEnds)] + offset
+                                 : OtherNumber(value, draw);
   std::string written = (other < 0 ? "-" : " ") + std::to_string(other < 0 ? -other : other) + " ";
   if (written.size() <= longest) return written;
   const std::size_t digit = line.find_first_of("0123456789") + draw() % std::to_string(value < 0 ? -value : value).size();
@@ -76,8 +125,10 @@ inline std::string NumberLine(std::string line, std::int64_t value, std::size_t 
 // Changes the line holding a byte drawn with `seed` (an empty line too: a name left blank may
 // take one, unless the input has no room left) and returns the new size, never above
 // `max_size`; 0 for an empty input. Line ends, item separators and quotes in what libFuzzer
-// makes become blanks, so that every other item stays where it was.
-inline std::size_t MutateOneLine(std::uint8_t* data, std::size_t size, std::size_t max_size, unsigned int seed) {
+// makes become blanks, so that every other item stays where it was, and the offsets of
+// ScrambleOffsets, by line, stay the lines' own.
+inline std::size_t MutateOneLine(std::uint8_t* data, std::size_t size, std::size_t max_size, unsigned int seed,
+                                 const std::vector<std::int64_t>& offsets) {
   if (size == 0 || size > max_size) return 0;
   std::minstd_rand draw(seed);
   std::size_t start = draw() % size;
@@ -89,7 +140,8 @@ inline std::size_t MutateOneLine(std::uint8_t* data, std::size_t size, std::size
   std::string line(reinterpret_cast<const char*>(data + start), length);
   std::int64_t value = 0;
   if (WholeNumberLine(line, value)) {
-    line = NumberLine(std::move(line), value, longest, draw);
+    const auto number = static_cast<std::size_t>(std::count(data, data + start, '\n'));
+    line = NumberLine(std::move(line), value, number < offsets.size() ? offsets[number] : 0, longest, draw);
   } else if (longest > 0) {
     line.resize(longest);
     line.resize(LLVMFuzzerMutate(reinterpret_cast<std::uint8_t*>(line.data()), length, longest));

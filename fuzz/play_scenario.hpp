@@ -5,10 +5,15 @@
 // held beside it.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "fuzz_game.hpp"
+#include "line_mutator.hpp"
 #include "load_scenario.hpp"
+#include "scenario/table_reset.hpp"
 #include "test_scenario.hpp"
 
 namespace tavro::fuzz {
@@ -79,17 +84,43 @@ ChestTraps 8 0 1
 TrapNames 8 THIEVES
 )";
 
+// Writes the play scenario's files; `blank` writes them from blank tables (numbers 0) under
+// the same keys, the generator having drawn the same up to the writers.
+inline platform::Files::Held WritePlayScenario(bool blank) {
+  FuzzGame& writer = FuzzGame::Instance();
+  Game& game = writer.Start({});
+  test::TestScenario scenario = test::BuildTestScenario(game, kPlayPrefix, 1);
+  // The maker asks for the PIN.
+  test::ApplyOverlay(game, scenario, std::string(kPlayOverlay) + "ScenarioPin " + std::to_string(kPlayPin) + "\n");
+  if (blank) {
+    ClearScenarioFileTables(game.state);
+    ClearCharacterFileTables(game.state);
+    for (test::TestFloor& floor : scenario.floors) floor = {};
+  }
+  test::WriteTestScenario(game, scenario);
+  return writer.files().HeldFiles();
+}
+
 inline const platform::Files::Held& PlayScenarioFiles() {
-  static const platform::Files::Held files = [] {
-    FuzzGame& writer = FuzzGame::Instance();
-    Game& game = writer.Start({});
-    test::TestScenario scenario = test::BuildTestScenario(game, kPlayPrefix, 1);
-    // The maker asks for the PIN.
-    test::ApplyOverlay(game, scenario, std::string(kPlayOverlay) + "ScenarioPin " + std::to_string(kPlayPin) + "\n");
-    test::WriteTestScenario(game, scenario);
-    return writer.files().HeldFiles();
-  }();
+  static const platform::Files::Held files = WritePlayScenario(false);
   return files;
+}
+
+// The scramble's offset of each line of a play scenario file: a line of a number that a
+// mutation makes offset + v reads back as v (to single precision). Written from blank tables
+// under the same key, a scrambled number stands alone as its offset; any other line has 0.
+inline const std::vector<std::int64_t>& PlayLineOffsets(LoadFile file) {
+  static const auto offsets = [] {
+    const platform::Files::Held& held = PlayScenarioFiles();
+    const platform::Files::Held blank = WritePlayScenario(true);
+    std::map<LoadFile, std::vector<std::int64_t>> by_file;
+    for (const LoadFile f : {LoadFile::kScenarioFile, LoadFile::kCharacterFile, LoadFile::kFloorFile}) {
+      const std::string name = LoadFileName(f, kPlayPrefix);
+      by_file[f] = ScrambleOffsets(held.at(name), blank.at(name));
+    }
+    return by_file;
+  }();
+  return offsets.at(file);
 }
 
 }  // namespace tavro::fuzz

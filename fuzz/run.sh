@@ -18,13 +18,14 @@ seconds="${2:-5}"
 seeds="$build/fuzz-seeds"
 corpus="$build/fuzz-corpus"
 artifacts="$build/fuzz-artifacts"
-targets=(items scenario-file character-file floor-file play-scenario-file play-character-file bmp message-file)
+targets=(items scenario-file character-file floor-file play-scenario-file play-character-file play-floor-file bmp
+         message-file)
 
 rm -rf "$seeds"
 "$build/fuzz/fuzz-seeds" "$seeds"
 mkdir -p "$artifacts"
 
-for target in scenario-file character-file floor-file play-scenario-file play-character-file; do
+for target in scenario-file character-file floor-file play-scenario-file play-character-file play-floor-file; do
   case "$target" in
     play-*) whole="ran its roads whole" ;;
     *) whole="loaded to the town" ;;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "load_scenario.hpp"
 #include "play_scenario.hpp"
@@ -30,9 +31,12 @@ int main(int argc, char** argv) {
   write("character-file", characters, files.at(characters));
   write("floor-file", floor, files.at(floor));
   const auto& play = tavro::fuzz::PlayScenarioFiles();
-  for (const LoadFile file : {LoadFile::kScenarioFile, LoadFile::kCharacterFile}) {
+  const std::pair<LoadFile, const char*> play_targets[] = {{LoadFile::kScenarioFile, "play-scenario-file"},
+                                                           {LoadFile::kCharacterFile, "play-character-file"},
+                                                           {LoadFile::kFloorFile, "play-floor-file"}};
+  for (const auto& [file, target] : play_targets) {
     const std::string name = LoadFileName(file, tavro::fuzz::kPlayPrefix);
-    write(file == LoadFile::kScenarioFile ? "play-scenario-file" : "play-character-file", name, play.at(name));
+    write(target, name, play.at(name));
   }
   // The item reader meets every kind of item in the first lines of a file: seeds of 4 KB keep
   // its inputs, and so each of its runs, short.
