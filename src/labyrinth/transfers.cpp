@@ -136,8 +136,11 @@ LabyrinthNext CheckLevelGate(Game& game) {
 bool LoadFloorWithAlignmentRule(Game& game) {
   FLREAD(game);
   const ScenarioTables& t = game.state.tables;
-  const int rule = ToInteger(t.floor_settings[floor_setting::kAlignmentRule]);
-  if (rule == 0) return true;
+  // The rule is one of the codes 1-6; any other value, a fraction or one beyond a whole
+  // number's range included, bars nobody.
+  const Number stored = t.floor_settings[floor_setting::kAlignmentRule];
+  if (!(stored >= 1 && stored <= 6 && stored == Int(stored))) return true;
+  const int rule = static_cast<int>(stored);
   const bool barred = AnyMember(game, [&](int record) {
     return AlignmentBarred(rule, t.characters.Get(record, character_field::kAlignment));
   });

@@ -60,7 +60,7 @@ void StrikeMonster(Game& game, const Cast& cast, int g, int i) {
                                                      : RollDice(game, dice.count, dice.faces);
     game.screen().Print(DamageLine(ShownMonsterName(game, g), damage, game));
     if (damage < hp) {
-      instances.Set(g, i, instance_field::kHitPoints, hp - damage);
+      instances.Set(g, i, instance_field::kHitPoints, HitPointsLess(hp, damage));
     } else {
       instances.Set(g, i, instance_field::kHitPoints, 0);
       game.screen().Locate(kKillColumn, kSecondRow);
@@ -88,9 +88,10 @@ void StrikeMember(Game& game, const Cast& cast, int position, int record) {
     damage = *resisted;
   }
   damage = std::min(damage, hp);
-  characters.Set(record, character_field::kHitPoints, hp - damage);
+  const int left = HitPointsLess(hp, damage);
+  characters.Set(record, character_field::kHitPoints, left);
   game.screen().Print(DamageLine(MemberName(game, record), damage, game));
-  if (hp - damage < 1) {
+  if (left < 1) {
     characters.Set(record, character_field::kStatus, status::kDead);
     ShowMemberDied(game, record, false);
   }
@@ -118,7 +119,7 @@ void DrainMonster(Game& game, const Cast& cast, int g, int i) {
     TMWAIT(game);
     CreditMonsterKill(game, g, cast.caster);
   }
-  instances.Set(g, i, instance_field::kHitPoints, hp - drained);
+  instances.Set(g, i, instance_field::kHitPoints, HitPointsLess(hp, drained));
   const int caster_hp = characters.Get(cast.caster, character_field::kHitPoints);
   const std::int64_t gain = std::min<std::int64_t>(
       drained, std::int64_t{characters.Get(cast.caster, character_field::kMaxHitPoints)} - caster_hp);
@@ -144,7 +145,7 @@ void DrainMember(Game& game, const Cast& cast, int position, int record) {
   const Dice dice = SpellDice(game, cast);
   const int roll = RollDice(game, dice.count, dice.faces);
   const int hp = MemberHitPoints(game, record);
-  characters.Set(record, character_field::kHitPoints, hp - std::min(roll, hp));
+  characters.Set(record, character_field::kHitPoints, HitPointsLess(hp, std::min(roll, hp)));
   game.screen().Print(DamageLine(MemberName(game, record), roll, game));
   if (MemberHitPoints(game, record) < 1) {
     characters.Set(record, character_field::kStatus, status::kDead);

@@ -88,7 +88,7 @@ void StrikeMonster(Game& game, const Cast& cast, int g, int i) {
     game.screen().Print(name + " は " + SpellNumber(damage) + " の" + Term(game, term::kDamage));
     const int hp = instances.Get(g, i, instance_field::kHitPoints);
     if (damage < hp) {
-      instances.Set(g, i, instance_field::kHitPoints, hp - damage);
+      instances.Set(g, i, instance_field::kHitPoints, HitPointsLess(hp, damage));
     } else {
       instances.Set(g, i, instance_field::kHitPoints, 0);
       game.screen().Locate(kKillColumn, kSecondRow);
@@ -136,7 +136,7 @@ void StrikeMember(Game& game, const Cast& cast, int position, int record) {
     damage = AgainstMemberItems(game, cast, record, damage);
   }
   const int hp = characters.Get(record, character_field::kHitPoints);
-  characters.Set(record, character_field::kHitPoints, hp - std::min(damage, hp));
+  characters.Set(record, character_field::kHitPoints, HitPointsLess(hp, std::min(damage, hp)));
   auto& screen = game.screen();
   screen.Locate(kLineColumn, kBattleRow);
   screen.Print(MemberName(game, record) + " は " + SpellNumber(damage) + " の" +

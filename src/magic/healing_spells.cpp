@@ -109,9 +109,7 @@ void Raise(Game& game, const Cast& cast, int kind, int position, int record) {
     return;
   }
   if (tables.settings.Get(setting::kNoAging) != 1) {
-    const int years = tables.settings.Get(setting::kSpellRevivalAging);
-    characters.Set(record, character_field::kAgeDays,
-                   characters.Get(record, character_field::kAgeDays) + 365 * years);
+    AddAgeDays(characters, record, 365.0 * tables.settings.Get(setting::kSpellRevivalAging));
   }
   SetStatus(game, record, status::kWell);
   characters.Set(record, character_field::kHitPoints,
@@ -151,12 +149,13 @@ void CastRestoreHitPoints(Game& game, const Cast& cast) {
   ForEachFriendlyTarget(game, cast, Scope(game, cast), [&](int, int record) {
     auto& characters = game.state.tables.characters;
     // Whole fields of the record: the room is worked out beyond 32 bits, and the hit points
-    // end at most at the maximum.
+    // end at most at the maximum. A roll below 0 takes hit points away, down to the number
+    // error past a whole number's range.
     const int hp = characters.Get(record, character_field::kHitPoints);
     const std::int64_t room = std::int64_t{characters.Get(record, character_field::kMaxHitPoints)} - hp;
     const std::int64_t amount =
         faces == kRestoreFully ? room : std::min<std::int64_t>(RollDice(game, dice, faces), room);
-    characters.Set(record, character_field::kHitPoints, static_cast<int>(hp + amount));
+    characters.Set(record, character_field::kHitPoints, ToInteger(static_cast<double>(hp + amount)));
     OpenMemberLine(game, cast);
     game.screen().SetTextColour(kMemberColour);
     game.screen().Print(MemberName(game, record) + " は HP が " + SpellNumber(amount) + " だけ回復した");

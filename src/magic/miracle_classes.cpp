@@ -1,6 +1,7 @@
 // The miracles that change one member for good: an ability raised within the limit of special
 // means, or another class with the items taken off and the spells treated by the scenario.
 #include <algorithm>
+#include <cstdint>
 
 #include "magic/ability_pairs.hpp"
 #include "magic/charge_recount.hpp"
@@ -55,8 +56,9 @@ int NewClassSlot(Game& game, int effect) {
   }
 }
 
-// The limit of an ability's increase by special means for the member.
-int SpecialLimit(Game& game, int record, int ability) {
+// The limit of an ability's increase by special means for the member. The race's base value
+// and the setting are whole numbers of the files: their sum is taken beyond 32 bits.
+std::int64_t SpecialLimit(Game& game, int record, int ability) {
   const auto& tables = game.state.tables;
   const int setting = tables.settings.Get(setting::kSpecialAbilityMaximum);
   // Below 40 the limit itself; from 40 a margin over the race's base value.
@@ -70,7 +72,7 @@ int SpecialLimit(Game& game, int record, int ability) {
     modifier = ToInteger(game.control(2 + ability));
   }
   const int race = tables.characters.Get(record, character_field::kRace);
-  return tables.races.Get(race, race_field::BaseAbility(ability)) + modifier + setting - 50;
+  return std::int64_t{tables.races.Get(race, race_field::BaseAbility(ability))} + modifier + setting - 50;
 }
 
 void TreatSpellsOfClassChange(Game& game, int record) {
@@ -95,7 +97,7 @@ void RaiseAbility(Game& game, int effect) {
   if (position == 0) return;
   const int record = RecordAt(game, position);
   // The sex modifier is the raised member's, whoever casts.
-  const int limit = SpecialLimit(game, record, ability);
+  const std::int64_t limit = SpecialLimit(game, record, ability);
   auto& characters = game.state.tables.characters;
   const int value = StoredAbility(characters, record, ability);
   if (value >= limit) return;

@@ -1,6 +1,7 @@
 // The first school's spells on the party: monsters identified, the return to town, the light
 // and the restoration of the levels drained in the last battle.
 #include <algorithm>
+#include <cstdint>
 
 #include "common/return_to_town.hpp"
 #include "common/wait.hpp"
@@ -107,10 +108,13 @@ void CastRestoreLevels(Game& game, const Cast& cast) {
   total += Int(static_cast<double>(RandomTimes(game, first_faces)) + static_cast<double>(0.999f));
   for (int l = 2; l <= level; ++l) total = Checked(static_cast<double>(total) + RollDie(game, increase));
   total = std::min(total, static_cast<Number>(kMostHitPoints));
-  const int gain = std::max(ToInteger(total) - characters.Get(record, character_field::kMaxHitPoints), 1);
-  characters.Set(record, character_field::kHitPoints, characters.Get(record, character_field::kHitPoints) + gain);
-  characters.Set(record, character_field::kMaxHitPoints,
-                 characters.Get(record, character_field::kMaxHitPoints) + gain);
+  // The hit points and their maximum are whole fields of the record: the gain is worked out
+  // beyond 32 bits, and hit points it carries past them are the number error.
+  const int maximum = characters.Get(record, character_field::kMaxHitPoints);
+  const std::int64_t gain = std::max<std::int64_t>(std::int64_t{ToInteger(total)} - maximum, 1);
+  characters.Set(record, character_field::kHitPoints,
+                 ToInteger(static_cast<double>(characters.Get(record, character_field::kHitPoints) + gain)));
+  characters.Set(record, character_field::kMaxHitPoints, ToInteger(static_cast<double>(maximum + gain)));
   lost = 0;
 }
 

@@ -58,8 +58,11 @@ void CastLowerArmourClass(Game& game, const Cast& cast) {
 void CastRaiseAbility(Game& game, const Cast& cast) {
   const auto& settings = game.state.tables.settings;
   const int amount = SpellParameter(game, cast, 4);
-  const int ability = SpellParameter(game, cast, 5) - 1;
-  if (ability < 0 || ability >= kAbilityCount) return;
+  // Field 5 names ability 1-8; any other value, one at the foot of a whole number's range
+  // included, names none.
+  const int named = SpellParameter(game, cast, 5);
+  if (named < 1 || named > kAbilityCount) return;
+  const int ability = named - 1;
   const int partner = ability ^ 1;
   ForEachFriendlyTarget(game, cast, Scope(game, cast), [&](int position, int record) {
     Row(game, position, battle_field::kAbilityChanges + ability) += static_cast<Number>(amount);

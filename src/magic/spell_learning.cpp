@@ -82,7 +82,9 @@ bool LearnSpells(Game& game, int record, const School& school, int reach,
   auto& t = game.state.tables;
   const int ability = StoredAbility(t.characters, record, school.ability);
   const int reference = ToInteger(game.control(ca::kReferenceAbility));
-  const int bonus = (ability - static_cast<int>(Int(Divide(reference + 1, 2)))) * 2;
+  // The reference ability comes from a whole setting of the file, which may lie at either end
+  // of a whole number's range: the bonus and the chance are worked out in single precision.
+  const Number bonus = Checked((static_cast<double>(ability) - Int(Divide(reference + 1.0, 2))) * 2);
   const bool lineages = t.settings.Get(setting::kSpellLineages) == 1;
   const int lineage = lineages ? CharacterLineage(t.characters, record, school) : 0;
   bool learned = false;
@@ -96,7 +98,7 @@ bool LearnSpells(Game& game, int record, const School& school, int reach,
     const int spell_lineage = t.spells.Get(s, spell::kLineage);
     if (lineages && spell_lineage != 0 && spell_lineage != lineage) continue;
     const Number roll = Checked(static_cast<double>(game.random().Next()) * 100);
-    if (roll > chance + bonus || SpellKnown(t.characters, record, s)) continue;
+    if (roll > Checked(static_cast<double>(chance) + bonus) || SpellKnown(t.characters, record, s)) continue;
     SetSpellKnown(t.characters, record, s, true);
     learned = true;
   }

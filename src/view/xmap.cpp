@@ -77,7 +77,9 @@ class FloorMap {
   // Above 0 while a map spell keeps the map on screen; 99 throughout a test play's call.
   bool ContinuousMap() { return game_.control(ca::kMapMode) > 0; }
   bool OneOffMap() { return game_.control(ca::kMapMode) == 0 && !TestPlay(); }
-  int LocatingRule() { return ToInteger(tables_.floor_settings[floor_setting::kLocating]); }
+  // Compared as it is stored, as the first-person view and the labyrinth screen compare it: a
+  // value beyond a whole number's range is none of the three rules, not the number error.
+  Number LocatingRule() { return tables_.floor_settings[floor_setting::kLocating]; }
 
   int Detail() {
     int detail = MapDisplayLevelOf(MapDisplayMode(tables_));

@@ -46,7 +46,28 @@ INSTANTIATE_TEST_SUITE_P(
                 "DungeonStore 1 0 1 3 100\n"
                 "SpellTable 45 0 1001\n"
                 "SpellTable 45 1 -3\n",
-                "1{Wait 20}x{Wait 20}0", "16 35 6 CLASS2"}),
+                "1{Wait 20}x{Wait 20}0", "16 35 6 CLASS2"},
+        // The same class change under a reference ability at the foot of a whole number, which
+        // the bonus of learning doubles: spell 1 is learned.
+        RunCase{"ClassChangeLearnsUnderAReferenceAbilityAtTheFootOfTheRange",
+                "DungeonStore 1 0 1 0 914\n"
+                "DungeonStore 1 0 1 2 100\n"
+                "DungeonStore 1 0 1 3 100\n"
+                "SystemSettings 13 -2147483648\n"
+                "SpellTable 1 0 1001\n"
+                "SpellTable 1 1 1\n",
+                "1{Wait 20}x{Wait 20}0", "17 23 6 新しい呪文を習得した"},
+        // Floor 1's alignment rule beyond a whole number is no code 1-6: it bars nobody.
+        RunCase{"AlignmentRuleBeyondAWholeNumber",
+                "FloorSettings 1 3 3000000000\n"
+                "InitialShopStock 0 5\n",
+                "", "0 61 6  1階 北 1 東 0 北向"},
+        // Floor 1's locating rule beyond a whole number is none of the three rules: the map key
+        // shows the map.
+        RunCase{"LocatingRuleBeyondAWholeNumber",
+                "FloorSettings 1 1 3000000000\n"
+                "InitialShopStock 0 1\n",
+                "V", "1 57 6 U  登り階段"}),
     RunCaseName);
 
 }  // namespace

@@ -191,5 +191,25 @@ TEST_F(DamageSpellTest, ADrainingMonsterTakesTheWholeRoll) {
   EXPECT_TRUE(transcript.Wrote(10, 24, 3, "NAME1 は呪文に抵抗した"));
 }
 
+// A monster's dice of -2^31 faces, which only a hand-edited spell record holds, roll
+// -2,147,483,520: taken from a member's 1000 hit points by the damage or the drain, they leave
+// more than a whole number holds, which is the number error.
+TEST_F(DamageSpellTest, AMonstersRollBelowZeroPastAWholeNumberIsTheNumberError) {
+  for (const int effect : {kDamage, kDrain}) {
+    BuildDamage();
+    MakeSpell(kSpell, effect, 1, kFootOfWhole, 1);
+    SetHp(2, 1000);
+    Draws({0.99999994f, 0.99999994f});  // the die and the resistance draw
+    try {
+      ByMonster(kSpell, 0, 0, 3);
+      ADD_FAILURE() << effect;
+    } catch (const GameError& e) {
+      EXPECT_EQ(e.number(), 6) << effect;
+    }
+    EXPECT_EQ(DrawsLeft(), 0u) << effect;
+    EXPECT_EQ(HitPoints(2), 1000) << effect;
+  }
+}
+
 }  // namespace
 }  // namespace tavro::test

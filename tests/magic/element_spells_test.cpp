@@ -187,5 +187,23 @@ TEST_F(ElementSpellTest, AMonstersSpellReachesTheLivingAndKillsShowingTheFullDam
   EXPECT_EQ(Waits(), 1 + 3 + 3);
 }
 
+// A monster's fire of one die of -2^31 faces, which only a hand-edited spell record holds,
+// rolls -2,147,483,519: taken from a member's 1000 hit points it leaves more than a whole
+// number holds, which is the number error.
+TEST_F(ElementSpellTest, AMonstersRollBelowZeroPastAWholeNumberIsTheNumberError) {
+  BuildElements();
+  Spell(effect::kFire, 1, kFootOfWhole, 1);
+  SetHp(2, 1000);
+  Draws({0.99999994f, 0.99999994f});  // the die, then the resistance draw
+  try {
+    ByMonster(kMagicSpell, 0, 0, 3);
+    ADD_FAILURE();
+  } catch (const GameError& e) {
+    EXPECT_EQ(e.number(), 6);
+  }
+  EXPECT_EQ(DrawsLeft(), 0u);
+  EXPECT_EQ(HitPoints(2), 1000);
+}
+
 }  // namespace
 }  // namespace tavro::test

@@ -187,5 +187,36 @@ TEST_F(RestoreLevelsTest, ARestorationFailsInBattleForTheDeadAndWithNothingLost)
   EXPECT_EQ(Waits(), 1);
 }
 
+// The maximum is a whole field of the record, which a hand-edited file may hold at either end
+// of a whole number: the gain is still worked out, and hit points it carries past a whole
+// number are the number error.
+TEST_F(RestoreLevelsTest, AMaximumAtEitherEndOfAWholeNumber) {
+  struct Case {
+    int maximum;
+    Number dice;  // ClassTable field 17
+    int hp_after;  // 0: the number error
+  };
+  // A first die of -999,998 faces at 0.5 and three increase rolls of 1 give -499,996, far below
+  // the top maximum: the gain is 1. The usual dice give 16, 2,147,483,664 above the foot.
+  for (const Case c : {Case{2147483520, -99999800.0f, 11}, Case{kFootOfWhole, 1053, 0}}) {
+    BuildRestore(3);
+    tables().classes.Cell(kPriest, 17) = c.dice;
+    tables().characters.Set(2, character_field::kMaxHitPoints, c.maximum);
+    Draws({0.5f, 0.5f, 0.5f, 0.5f});
+    try {
+      Outside(kSpell, 1, 2);
+      EXPECT_NE(c.hp_after, 0) << c.maximum;
+    } catch (const GameError& e) {
+      EXPECT_EQ(c.hp_after, 0) << c.maximum;
+      EXPECT_EQ(e.number(), 6);
+    }
+    EXPECT_EQ(DrawsLeft(), 0u) << c.maximum;
+    EXPECT_EQ(HitPoints(2), c.hp_after == 0 ? 10 : c.hp_after) << c.maximum;
+    if (c.hp_after != 0) {
+      EXPECT_EQ(tables().characters.Get(2, character_field::kMaxHitPoints), 2147483520);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tavro::test

@@ -2,6 +2,7 @@
 // monster groups in battle, and the codes and element 12 the callers hand to SPL.
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "magic/spell_frame.hpp"
@@ -13,6 +14,8 @@ class SpellTest : public MagicTest {
  protected:
   static constexpr int kSpell = 5;         // a first-school spell
   static constexpr int kMagicSpell = 45;  // a second-school spell
+  // The foot of a whole number's range, which only a hand-edited file holds.
+  static constexpr int kFootOfWhole = std::numeric_limits<int>::min();
 
   Game& Build(const std::string& script = "") {
     Game& g = Begin(script);
