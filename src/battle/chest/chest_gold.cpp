@@ -81,11 +81,12 @@ ChestStep ShareGold(Battle& battle) {
   PrintAt(screen, 28, 9, Term(game, term::kParty) + "のメンバーは");
   PrintAt(screen, 26, 11, "それぞれ " + NumberText(gold) + " の" + Term(game, term::kMoney) + "を手にいれた");
   TMWAIT(game);
-  // Every member gets the full share, those unable to act included.
+  // Every member gets the full share, those unable to act included. The sum is cut at the
+  // limit before it is stored: a share beyond 32 bits is lost above the limit like any other.
   for (int p = 1; p <= PartySize(tables.party); ++p) {
     std::int32_t& purse = tables.purse.At(MemberRecord(tables.party, p), purse::kGold);
-    purse = static_cast<std::int32_t>(
-        std::min<std::int64_t>(std::int64_t{purse} + ToInteger(gold), purse::kMostGoldOrExperience));
+    const double sum = static_cast<double>(purse) + gold;
+    purse = StoreInteger(std::min(sum, static_cast<double>(purse::kMostGoldOrExperience)));
   }
   return ChestStep::kFinishChest;
 }

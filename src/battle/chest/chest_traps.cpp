@@ -3,6 +3,7 @@
 
 #include "battle/battle_screen.hpp"
 #include "battle/chest/chest.hpp"
+#include "battle/round/hit_rules.hpp"
 #include "common/grid_text.hpp"
 #include "common/wait.hpp"
 #include "magic/ability_pairs.hpp"
@@ -65,7 +66,7 @@ void ShowMessage(Battle& battle, const std::string& text) {
 void LoseHitPoints(Battle& battle, int position, int loss) {
   CharacterRecords& records = battle.tables().characters;
   const int record = Record(battle, position);
-  const int left = records.Get(record, character_field::kHitPoints) - loss;
+  const int left = HitPointsLess(records.Get(record, character_field::kHitPoints), loss);
   records.Set(record, character_field::kHitPoints, left < 1 ? 0 : left);
   if (left >= 1) return;
   records.Set(record, character_field::kStatus, status::kDead);
@@ -244,9 +245,7 @@ void TrapEffect(Battle& battle) {
       OnEveryMember(battle, [&](int p) {
         if (Spared(battle, p, 3, 5)) return;
         const int record = Record(battle, p);
-        const int days = 365 + ToInteger(Int(battle.Draw() * 1000));
-        tables.characters.Set(record, character_field::kAgeDays,
-                              tables.characters.Get(record, character_field::kAgeDays) + days);
+        AddAgeDays(tables.characters, record, 365 + Int(battle.Draw() * 1000));
       });
       break;
     case kind::kAbilityLoss: LoseAbility(battle); break;

@@ -134,9 +134,11 @@ BattleStep DetermineSurprise(Battle& battle) {
   if (battle.Draw() * 100 > static_cast<Number>(settings.Get(setting::kSurpriseBase))) {
     return BattleStep::kOfferNegotiation;
   }
-  const Number party_side = static_cast<Number>(60 * settings.Get(setting::kSurprisePartyShare) +
-                                                v.best_surprise_skill * 3) -
-                            battle.control(ca::kReferenceAbility) * 2;
+  // 60 x share + 3 x the best surprise skill, in single precision: a spell in an earlier battle
+  // of the chain may have raised the skill to any number.
+  const Number shares = Checked(60.0 * settings.Get(setting::kSurprisePartyShare) +
+                                static_cast<double>(Checked(3.0 * v.best_surprise_skill)));
+  const Number party_side = shares - battle.control(ca::kReferenceAbility) * 2;
   if (!(battle.Draw() * 600 > party_side)) return MonstersUnaware(battle);
 
   // The monsters would surprise the party: invisibility and protecting items may stop them.

@@ -29,16 +29,19 @@ bool LevelOneRuleOn(const Battle& battle) {
 // and one whose appearance frequency is d is kept with chance d / 10. A negative cell, whose
 // digit is negative, is below 10000 and so kept: no digit makes a monster that is never kept.
 // A range that holds no monster number at all gives none, since the draw would never end.
+// The range and the number drawn are computed in single precision, as the game does: a
+// file's range may span more than 32 bits.
 std::optional<int> DrawFirstMonster(Battle& battle, int category) {
   const ScenarioTables& tables = battle.tables();
   const int row = battle.values.battle_floor - 1;
   const int lowest = tables.floor_encounters.Get(row, encounter::FirstMonster(category));
   const int highest = tables.floor_encounters.Get(row, encounter::LastMonster(category));
   if (highest < lowest || highest < 0 || lowest >= kMonsterCount) return std::nullopt;
-  const Number span = static_cast<Number>(highest - lowest + 1);
+  const Number span = Checked(static_cast<double>(Checked(static_cast<double>(highest) - lowest)) + 1);
   for (;;) {
-    const int monster = lowest + ToInteger(Int(battle.Draw() * span));
-    if (!MonsterNumber(monster)) continue;
+    const Number drawn = Checked(static_cast<double>(lowest) + Int(battle.Draw() * span));
+    if (!(drawn >= 0 && drawn < static_cast<Number>(kMonsterCount))) continue;
+    const int monster = ToInteger(drawn);
     const int frequency = AppearanceFrequency(tables, monster);
     if (frequency < 1) return monster;
     if (!(static_cast<Number>(frequency) < battle.Draw() * 10)) return monster;

@@ -20,9 +20,7 @@ constexpr int kHighestCategory = 3;
 
 // Whether the group in a slot is identified by this round's roll or by the party's effect.
 bool Identifies(Battle& battle, Number draw) {
-  return draw * (battle.control(ca::kReferenceAbility) * 3) <
-             static_cast<Number>(battle.values.best_identify_skill * 2) ||
-         Mod(battle.tables().party.Get(party_field::kIdentification), 1000) > 0;
+  return IdentifyRollSucceeds(battle, draw) || Mod(battle.tables().party.Get(party_field::kIdentification), 1000) > 0;
 }
 
 }  // namespace

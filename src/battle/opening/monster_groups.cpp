@@ -41,15 +41,15 @@ constexpr std::array<ChargeFields, 10> kChargesOfLevel = {{
 
 }  // namespace
 
+bool IdentifyRollSucceeds(Battle& battle, Number draw) {
+  return draw * (battle.control(ca::kReferenceAbility) * 3) < Checked(2.0 * battle.values.best_identify_skill);
+}
+
 void MakeGroupSize(Battle& battle, int group) {
   GameState& state = battle.state();
   const MonsterTable& monsters = battle.tables().monsters;
   const int kind = GroupMonster(battle.game, group);
-  const Number identify = battle.Draw();
-  if (identify * (battle.control(ca::kReferenceAbility) * 3) <
-      static_cast<Number>(battle.values.best_identify_skill * 2)) {
-    state.group_unidentified.Cell(group) = 0;
-  }
+  if (IdentifyRollSucceeds(battle, battle.Draw())) state.group_unidentified.Cell(group) = 0;
   int count = monsters.Get(kind, monster::kGroupBonus);
   count += RollDice(battle.game, monsters.Get(kind, monster::kGroupDice), monsters.Get(kind, monster::kGroupFaces));
   if (count > kMostInGroup) count = kMostInGroup;

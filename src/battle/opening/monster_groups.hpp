@@ -3,9 +3,16 @@
 // gives a new monster.
 #pragma once
 
+#include "scenario/numbers.hpp"
+
 namespace tavro {
 
 struct Battle;
+
+// The identification roll of a group at a draw: r x (reference ability x 3) below twice the
+// party's best identification skill, doubled in single precision, since a spell in an earlier
+// battle of the chain may have raised the skill to any number.
+bool IdentifyRollSucceeds(Battle& battle, Number draw);
 
 // MakeGroupSize: group g's kind is set. One identification draw (a success marks the group
 // identified, a failure leaves it as it was), then the size from the kind's constant and dice,

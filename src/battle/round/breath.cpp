@@ -107,8 +107,10 @@ void MonsterBreath(Battle& battle, int g, int i) {
       PrintAt(screen, 24, 10, name + " は " + WholeNumberText(d) + " の" + Term(game, term::kDamage));
     }
     TMWAIT(game);
-    tables.characters.Set(record, character_field::kHitPoints, member_hp - d);
-    if (member_hp - d < 1) {
+    // A breath of a negative power heals: the sum may pass 32 bits.
+    const int left = HitPointsLess(member_hp, d);
+    tables.characters.Set(record, character_field::kHitPoints, left);
+    if (left < 1) {
       tables.characters.Set(record, character_field::kHitPoints, 0);
       tables.characters.Set(record, character_field::kStatus, status::kDead);
       state.battle_members.At(p - 1, battle_field::kCommand) = member_command::kNone;

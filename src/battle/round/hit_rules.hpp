@@ -1,5 +1,6 @@
 // The rules both sides' melee share: the level and armour terms of a hit chance, the bounds of
-// every hit roll, a member's hit-point cell, and the one-in-a-hundred roll.
+// every hit roll, a member's hit points after a loss and their cell, and the one-in-a-hundred
+// roll.
 #pragma once
 
 #include "scenario/settings.hpp"
@@ -27,6 +28,11 @@ bool RollHits(int roll, const HitBounds& bounds, double chance);
 
 // INT(r x 100 + 1): a roll of 1 to 100.
 int RollPercent(Game& game);
+
+// A member's hit points, or their maximum, less a loss, as the game computes them: in single
+// precision, so that a figure of a file at a 32-bit end stays there, and a result beyond 32
+// bits, which the record cannot hold, is the number error.
+int HitPointsLess(int hit_points, double loss);
 
 // The member's hit points right-aligned in four positions at column 55 of row 15 + position,
 // in the party list's colour.

@@ -90,14 +90,18 @@ ActionEnd DispelUndead(Battle& battle, int m) {
   int destroyed = 0;
   if (tables.monsters.Get(k, monster::kKind) == monster_kind::kUndead && state.group_counts.Cell(g) >= 1 &&
       state.group_unidentified.Cell(g) != 1) {
-    const int chance = (3 + tables.characters.Get(record, character_field::kLevel) -
-                        tables.monsters.Get(k, monster::kLevel)) * 5 +
-                       (ToInteger(state.battle_members.At(m, battle_field::kAbilities + 3)) -
-                        ToInteger(Int(battle.control(ca::kReferenceAbility) / 2.0))) * 2 -
-                       battle.values.battle_floor + 1;
+    // (3 + L - monster level) x 5 + (ability 3 - INT(R / 2)) x 2 - floor + 1, a rounding per
+    // step: a spell may raise the ability, and a file may set the reference R, to any number.
+    const int levels =
+        3 + tables.characters.Get(record, character_field::kLevel) - tables.monsters.Get(k, monster::kLevel);
+    const Number wits = Checked(static_cast<double>(state.battle_members.At(m, battle_field::kAbilities + 3)) -
+                                Int(battle.control(ca::kReferenceAbility) / 2.0));
+    const Number terms = Checked(static_cast<double>(Checked(5.0 * levels)) + Checked(2.0 * wits));
+    const Number less_floor = Checked(static_cast<double>(terms) - battle.values.battle_floor);
+    const Number chance = Checked(static_cast<double>(less_floor) + 1);
     for (int j = 0; j < kGroupMonsters; ++j) {
       if (state.monster_instances.Get(g, j, instance_field::kHitPoints) < 1) continue;
-      if (static_cast<Number>(chance) < RandomTimes(game, 100)) continue;
+      if (chance < RandomTimes(game, 100)) continue;
       state.monster_instances.Set(g, j, instance_field::kHitPoints, 0);
       state.group_counts.Cell(g) -= 1;
       ++destroyed;

@@ -48,7 +48,7 @@ struct Melee {
   bool combat = false;
   bool thief = false;
   int count = 0;   // AttackCount
-  std::array<int, 4> averages{};  // AbilityAverages of kMeleeAbilities
+  std::array<Number, 4> averages{};  // AbilityAverages of kMeleeAbilities
   int kind = 0;
   int dice = 0;
   int faces = 0;
@@ -59,11 +59,14 @@ struct Melee {
   bool critical_tested = false;
 };
 
-int AbilityAverage(const ScenarioTables& tables, int race, int ability) {
+// INT((S - 50 + base) / 2) + 1 in single precision: the ceiling and the race's base are whole
+// values of the file, whose sum may pass 32 bits.
+Number AbilityAverage(const ScenarioTables& tables, int race, int ability) {
   const int ceiling = tables.settings.Get(setting::kNormalAbilityMaximum);
-  if (ceiling < 50) return ToInteger(Int(ceiling / 2.0)) + 1;
+  if (ceiling < 50) return Checked(static_cast<double>(Int(ceiling / 2.0)) + 1);
   const int base = tables.races.Get(race, race_field::BaseAbility(ability));
-  return ToInteger(Int((ceiling - 50 + base) / 2.0)) + 1;
+  const Number sum = Checked(static_cast<double>(Checked(ceiling - 50.0)) + base);
+  return Checked(static_cast<double>(Int(sum / 2.0)) + 1);
 }
 
 int AttackCount(const Battle& battle, const Melee& a) {

@@ -151,14 +151,19 @@ void EstimateMonsterMelee(Battle& battle, const ChoosingMonster& c) {
   r.melee_value = 0;
   if (!c.group_in_reach || c.attacks == 0) return;
   const AttackDamage damage = MeleeDamage(battle, c);
-  int estimate = ToInteger(Int((3.0 * damage.most + 2.0 * damage.average) / 5));
+  Number estimate = Int((3.0 * damage.most + 2.0 * damage.average) / 5);
+  // The member's armour class less 10 added in single precision: a spell may have moved the
+  // armour class by any number.
+  const auto against_armour = [&](int position) {
+    return Checked(static_cast<double>(estimate) + Checked(static_cast<double>(ArmourAt(battle, position)) - 10));
+  };
   if (r.intelligence == kTopIntelligence) {
     // With no weakest member found yet there is no armour class to read.
-    if (r.weakest_member != 0) estimate += ToInteger(ArmourAt(battle, r.weakest_member)) - 10;
+    if (r.weakest_member != 0) estimate = against_armour(r.weakest_member);
   } else if (r.intelligence >= 7) {
-    estimate += ToInteger(ArmourAt(battle, r.front_target)) - 10;
+    estimate = against_armour(r.front_target);
   } else {
-    estimate -= 5 + ToInteger(Int(RandomTimes(battle.game, 6)));
+    estimate = Checked(static_cast<double>(estimate) - (5 + Int(RandomTimes(battle.game, 6))));
   }
   if (estimate < 0) return;
   const int base = SpecialBase(battle, c, damage.average, kMonsterSpecials);

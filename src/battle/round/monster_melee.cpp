@@ -192,7 +192,7 @@ void MonsterMelee(Battle& battle, int g, int i, int target) {
   }
   PrintAt(screen, 28, 12, WholeNumberText(dealt) + " の" + Term(game, term::kDamage) + "を与えた");
   characters.Set(s.record, character_field::kHitPoints,
-                 characters.Get(s.record, character_field::kHitPoints) - dealt);
+                 HitPointsLess(characters.Get(s.record, character_field::kHitPoints), dealt));
   ApplyMonsterMeleeEffects(battle, g, target, outcome,
                            outcome.drain_levels > 0 ? MeleeEffectsEntry::kDrain : MeleeEffectsEntry::kAfterDrain);
 }

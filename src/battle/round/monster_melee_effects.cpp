@@ -75,13 +75,15 @@ void BreakArmour(Battle& battle, const Target& t, const Armour& armour) {
   RecomputeKeepingArmourChanges(battle.game);
 }
 
-int MaximumLoss(Battle& battle, const Target& t, int new_level, int old_maximum) {
+// The loss in single precision: a file's old maximum may lie at a 32-bit end, a fresh one
+// below 0.
+Number MaximumLoss(Battle& battle, const Target& t, int new_level, int old_maximum) {
   const ScenarioTables& tables = battle.tables();
   const int class_slot = tables.characters.Get(t.record, character_field::kClass);
   const int sides = tables.classes.Get(class_slot, class_field::kIncreaseUnits);
-  int loss = 0;
+  Number loss = 0;
   if (tables.settings.Get(setting::kHitPointsReroll) == 0) {
-    loss = RollDie(battle.game, sides);
+    loss = static_cast<Number>(RollDie(battle.game, sides));
   } else {
     const int range = tables.classes.Get(class_slot, class_field::kInitialFaces);
     // INT(range x r + 0.999): the product is rounded before the sum, and 0.999 is the
@@ -89,7 +91,7 @@ int MaximumLoss(Battle& battle, const Target& t, int new_level, int old_maximum)
     int fresh = tables.classes.Get(class_slot, class_field::kConstantUnits) +
                 ToInteger(Int(static_cast<double>(Checked(static_cast<double>(range) * battle.Draw())) + 0.999f));
     for (int l = 1; l < new_level; ++l) fresh += RollDie(battle.game, sides);
-    loss = old_maximum - fresh;
+    loss = Checked(static_cast<double>(old_maximum) - fresh);
   }
   return loss < 1 ? 1 : loss;
 }
@@ -109,10 +111,11 @@ bool ApplyLevelDrain(Battle& battle, const Target& t, MonsterMeleeOutcome& outco
   characters.Set(t.record, character_field::kLevel, new_level);
   battle.state().battle_members.At(t.position - 1, battle_field::kLevelsLost) += static_cast<Number>(n);
   const int maximum = characters.Get(t.record, character_field::kMaxHitPoints);
-  const int loss = MaximumLoss(battle, t, new_level, maximum);
+  const Number loss = MaximumLoss(battle, t, new_level, maximum);
   // No floor: a drain may take either figure to 0 or below.
-  characters.Set(t.record, character_field::kHitPoints, characters.Get(t.record, character_field::kHitPoints) - loss);
-  characters.Set(t.record, character_field::kMaxHitPoints, maximum - loss);
+  characters.Set(t.record, character_field::kHitPoints,
+                 HitPointsLess(characters.Get(t.record, character_field::kHitPoints), loss));
+  characters.Set(t.record, character_field::kMaxHitPoints, HitPointsLess(maximum, loss));
   battle.control(ca::kCurrentCharacter) = static_cast<Number>(t.record);
   battle.control(ca::kRecountOnly) = 1;
   battle.control(ca::kLearnLevel) = static_cast<Number>(new_level);

@@ -1,6 +1,8 @@
 // ProposeCandidateActions: a monster proposes up to three candidate actions, one per pass:
 // the special actions first, then its spells, its breath and its melee, each pass leaving out
 // a kind of action an earlier pass already proposed.
+#include <algorithm>
+
 #include "battle/round/monster_choice.hpp"
 #include "battle/round/round_values.hpp"
 #include "magic/spell_draws.hpp"
@@ -82,7 +84,10 @@ struct Pass {
       target = LargeMonsterTarget();
     }
     if (r().intelligence > 8) target = r().weakest_member;
-    Store(monster_action::Code(target, monster_action::kMelee));
+    // A cursor drawn beyond the party (element 31 may hold any number) names no member, and the
+    // round order drops the attack wherever beyond the party it aims: the code keeps the first
+    // position beyond the largest party, so that target x 10 stays a whole number.
+    Store(monster_action::Code(std::min(target, kBattleMemberRows + 1), monster_action::kMelee));
   }
 
   enum class Next { kStored, kSpellStep, kMeleeTarget, kBreathTests };

@@ -133,7 +133,9 @@ Number SpellWorth(Battle& battle, int s, bool& hostile) {
     case 9:
       if (RandomTimes(battle.game, 10) <= 2 && battle.values.tactics_level != 1) {
         hostile = true;
-        return static_cast<Number>(std::min(f4, 5) * scope);
+        // In single precision: a whole-number parameter far below 0 takes the product past
+        // 32 bits.
+        return Checked(static_cast<double>(std::min(f4, 5)) * scope);
       }
       return 0;
     default: return 0;

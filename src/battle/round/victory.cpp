@@ -60,9 +60,11 @@ void ShareExperience(Battle& battle) {
   for (int p = 1; p <= PartySize(tables.party); ++p) {
     const int record = MemberRecord(tables.party, p);
     if (!status::Able(tables.characters.Get(record, character_field::kStatus))) continue;
+    // Summed beyond 32 bits and cut at the limit; a file's experience far below 0 with a
+    // negative share leaves a sum the purse cannot hold, the number error.
     std::int32_t& experience = tables.purse.At(record, purse::kExperience);
-    experience = static_cast<std::int32_t>(
-        std::min<std::int64_t>(std::int64_t{experience} + share, purse::kMostGoldOrExperience));
+    experience = StoreInteger(static_cast<double>(
+        std::min<std::int64_t>(std::int64_t{experience} + share, purse::kMostGoldOrExperience)));
   }
   TMWAIT(game);
 }

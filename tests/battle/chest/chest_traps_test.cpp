@@ -67,6 +67,17 @@ TEST_F(ChestTrapTest, PoisonNeedleAndBlade) {
   EXPECT_TRUE(transcript.Wrote(10, 24, 6, "NAME0 は死んだ"));
 }
 
+// A blast of 150 (a tenth of 1500) on hit points of -2147483520: in single precision they
+// reach -2^31, below 1, and the member dies with 0.
+TEST_F(ChestTrapTest, TheBlastOnHitPointsAtTheFootOfTheRange) {
+  Begin();
+  SetHp(0, -2147483520, 1500);
+  Spring(2, 1, {});
+  EXPECT_EQ(Hp(0), 0);
+  EXPECT_EQ(Status(0), status::kDead);
+  EXPECT_TRUE(transcript.Wrote(10, 24, 6, "NAME0 は死んだ"));
+}
+
 // Kind 2 takes a tenth of the maximum; a member already at 0 dies (again), whatever he was.
 TEST_F(ChestTrapTest, TheBlastOnEveryMember) {
   Begin();

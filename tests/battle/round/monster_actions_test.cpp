@@ -342,5 +342,23 @@ TEST_F(MonsterActionTest, AMonsterPaysForItsSpell) {
   EXPECT_TRUE(transcript.lines().empty());
 }
 
+// A cost of -128 points (a hand-edited field 1 of -128000) raises points near the top of the
+// range past 32 bits, in single precision as the game pays.
+TEST_F(MonsterActionTest, ANegativeCostRaisesThePointsPast32Bits) {
+  Begin(30);
+  tables().settings.Set(setting::kSpellPayment, 2);
+  tables().spells.Set(41, spell::kInUse, 1);
+  tables().spells.Cell(41, 1) = -128000;
+  tables().spells.Set(41, spell::kEffect, 1);
+  tables().spells.Set(41, spell::kParameter1, 1);
+  auto& instances = state().monster_instances;
+  instances.Set(0, 0, instance_field::kChosenSpell, 41);
+  instances.Set(0, 0, instance_field::kSpellState, monster_spells::kSealed);
+  instances.Cell(0, 0, 6) = 2147483520;
+  CastMonsterSpell(battle(), 0, 0);
+  EXPECT_EQ(instances.Cell(0, 0, 6), 2147483648.0f);
+  EXPECT_EQ(instances.Get(0, 0, instance_field::kSpellFailed), 1) << "the sealed spell is refused after payment";
+}
+
 }  // namespace
 }  // namespace tavro::test

@@ -160,6 +160,22 @@ TEST_F(MonsterMeleeTest, ADrainRollsTheMaximumAgain) {
   }
 }
 
+// A dead member whose hit points a drain took to -2147483520 is struck for 150 more: in
+// single precision the sum stays at the foot of the range, -2^31.
+TEST_F(MonsterMeleeTest, HitPointsAtTheFootOfTheRangeStayThere) {
+  Begin(99);
+  tables().settings.Cell(38) = 1;
+  EveryRollHits();
+  Attack(7, 2, 0, 0, 51);
+  tables().characters.Set(0, character_field::kStatus, status::kDead);
+  tables().characters.Set(0, character_field::kHitPoints, -2147483520);
+  random().ReplaceScript({0.5f}, 0.5f);
+  Strike();
+  EXPECT_TRUE(transcript.Wrote(12, 28, 3, " 150  のダメージを与えた"));
+  EXPECT_EQ(Hp(0), -2147483647 - 1);
+  EXPECT_EQ(Status(0), status::kDead);
+}
+
 // A monster of corrosion mode 2 breaks the first worn armour on a hit ("そして") and on a
 // complete miss ("しかし"); mode 1 never on a miss.
 TEST_F(MonsterMeleeTest, ArmourCorrodesOnAHitAndOnAMiss) {
