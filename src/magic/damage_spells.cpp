@@ -7,6 +7,7 @@
 #include "magic/spell_draws.hpp"
 #include "magic/spell_effects.hpp"
 #include "magic/spell_rules.hpp"
+#include "scenario/characters.hpp"
 
 namespace tavro {
 

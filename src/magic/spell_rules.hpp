@@ -85,13 +85,6 @@ enum class HeldCondition { kParalysis = 2, kPetrification = 3 };
 bool CheckItemNullification(Game& game, int record, HeldCondition condition,
                             NullifyScope passed_over = NullifyScope::kGazeOnly);
 
-// Hit points less a damage. A damage below 0, which the dice of a hand-edited spell record can
-// roll, may carry the difference past a whole number's range: that is the number error 6, never
-// a wrapped value.
-inline int HitPointsLess(int hit_points, int damage) {
-  return ToInteger(static_cast<double>(hit_points) - damage);
-}
-
 // A monster's damage against a member after the member's resistance: none when one of its
 // items blocks the spell (the resisted line is shown and nullopt returned), two thirds when
 // its resistance comes up.

@@ -90,6 +90,10 @@ void AddAgeDays(CharacterRecords& records, int record, double days) {
   age = Checked(static_cast<double>(age) + days);
 }
 
+int HitPointsLess(int hit_points, double loss) {
+  return StoreInteger(Checked(static_cast<double>(hit_points) - loss));
+}
+
 int StoredAbility(const CharacterRecords& records, int record, int ability) {
   return records.Get(record, character_field::Ability(ability));
 }

@@ -113,6 +113,12 @@ bool RosterHasCharacter(const CharacterRecords& records);
 // field may lie near the 32-bit limit, where its offset or the sum would not fit an integer.
 void AddAgeDays(CharacterRecords& records, int record, double days);
 
+// Hit points (of a member or a monster), or their maximum, less a loss, as the game computes
+// them: in single precision, so that a file's figure at a 32-bit end stays there; a result
+// beyond 32 bits, which the record cannot hold, is the number error. A loss below 0, which a
+// hand-edited record's dice can roll, adds.
+int HitPointsLess(int hit_points, double loss);
+
 // Abilities. The stored value, and the value the rules use: an ability the scenario switches
 // off stands in for nothing and reads its pair partner's value (pairs 0-1, 2-3, 4-5, 6-7).
 int StoredAbility(const CharacterRecords& records, int record, int ability);

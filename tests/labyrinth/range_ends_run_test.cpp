@@ -2,16 +2,11 @@
 // from it in single precision is shown as such a number, and nothing computes past 32 bits.
 #include <gtest/gtest.h>
 
+#include "guarded_room.hpp"
 #include "program_run.hpp"
 
 namespace tavro::test {
 namespace {
-
-// Floor 1: a guarded room north of the up stairs, whose battle is monster 5 (row 4).
-constexpr const char* kGuardedRoom =
-    "DungeonStore 1 0 1 3 1\n"
-    "FloorEncounters 0 1 4\nFloorEncounters 0 2 4\nFloorEncounters 0 3 4\n"
-    "FloorEncounters 0 4 4\nFloorEncounters 0 5 4\nFloorEncounters 0 6 4\n";
 
 // 勇者's protection of -2,147,483,648 makes its armour class 10 + 2,147,483,648, which single
 // precision holds as 2,147,483,648.
@@ -32,7 +27,7 @@ TEST(RangeEndRun, ShowsTheSinglePrecisionValueWithoutLeaving32Bits) {
        "勇者 はさらにレベル判定を受けますか ?"},
       {"the camp's character sheet: the armour class, cut at the grid's edge", kProtection, "7p11", 2, 65,
        "ＡＣ   2.14748E"},
-      {"the battle's party lines, as the guarded room's battle begins", std::string(kGuardedRoom) + kProtection,
+      {"the battle's party lines, as the guarded room's battle begins", std::string(kGuardedRoomOverlay) + kProtection,
        "7p0n{Draws 0.5*}8", 16, 49, " 2.14748E+09 "},
   };
   for (const Case& c : cases) {

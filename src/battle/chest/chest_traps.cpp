@@ -9,6 +9,7 @@
 #include "magic/ability_pairs.hpp"
 #include "magic/spell_frame.hpp"
 #include "places/floor_change.hpp"
+#include "scenario/characters.hpp"
 #include "scenario/classes.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/settings.hpp"

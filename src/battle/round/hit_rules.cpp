@@ -51,10 +51,6 @@ bool RollHits(int roll, const HitBounds& bounds, double chance) {
 
 int RollPercent(Game& game) { return RollDie(game, 100); }
 
-int HitPointsLess(int hit_points, double loss) {
-  return StoreInteger(Checked(static_cast<double>(hit_points) - loss));
-}
-
 void ShowMemberHitPoints(Game& game, int position) {
   const auto& tables = game.state.tables;
   const int record = MemberRecord(tables.party, position);

@@ -29,11 +29,6 @@ bool RollHits(int roll, const HitBounds& bounds, double chance);
 // INT(r x 100 + 1): a roll of 1 to 100.
 int RollPercent(Game& game);
 
-// A member's hit points, or their maximum, less a loss, as the game computes them: in single
-// precision, so that a figure of a file at a 32-bit end stays there, and a result beyond 32
-// bits, which the record cannot hold, is the number error.
-int HitPointsLess(int hit_points, double loss);
-
 // The member's hit points right-aligned in four positions at column 55 of row 15 + position,
 // in the party list's colour.
 void ShowMemberHitPoints(Game& game, int position);

@@ -8,6 +8,7 @@
 #include "magic/spell_draws.hpp"
 #include "magic/spell_frame.hpp"
 #include "magic/spell_rules.hpp"
+#include "scenario/characters.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/monsters.hpp"
 

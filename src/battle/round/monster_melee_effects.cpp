@@ -11,6 +11,7 @@
 #include "magic/spell_frame.hpp"
 #include "magic/spell_learning.hpp"
 #include "magic/spell_rules.hpp"
+#include "scenario/characters.hpp"
 #include "scenario/classes.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/monsters.hpp"
