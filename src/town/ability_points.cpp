@@ -49,6 +49,7 @@ bool NoAging(const Game& game) { return game.state.tables.settings.Get(setting::
 // Number & (n / 2) and friends, each step in single precision.
 Number Times(double a, double b) { return Checked(a * b); }
 Number Minus(double a, double b) { return Checked(a - b); }
+Number Plus(double a, double b) { return Checked(a + b); }
 
 // The raw points before the clamps: young characters gain, from a third of the adult life on
 // the points may turn negative.
@@ -153,7 +154,9 @@ bool AbilityAtCap(const Game& game, const Judgement& judgement, int ability, int
   const int setting = AbilityMaximumSetting(game);
   if (setting < kNoCapSetting) return value >= setting;
   if (setting > kNoCapSetting) {
-    return value >= RaceBase(game, judgement, ability) + judgement.ability_cap_offset;
+    // A race's base may lie at either end of the 32-bit range: the cap is summed in single
+    // precision, as the counting maxima are.
+    return value >= Plus(RaceBase(game, judgement, ability), judgement.ability_cap_offset);
   }
   return false;
 }
@@ -172,11 +175,11 @@ int ComputeAbilityPoints(Game& game, const Judgement& j) {
     if (!AbilityInUse(tables.settings, i)) continue;
     ++in_use;
     // The sex modifier counts here, though the cap of a raise leaves it out.
-    const int counting_maximum =
+    const Number counting_maximum =
         setting < kNoCapSetting
-            ? setting
-            : RaceBase(game, j, i) + ToInteger(game.control(ca::kWorkBandFirst + i)) +
-                  j.ability_cap_offset;
+            ? static_cast<Number>(setting)
+            : Plus(Plus(RaceBase(game, j, i), ToInteger(game.control(ca::kWorkBandFirst + i))),
+                   j.ability_cap_offset);
     if (counting_maximum > StoredAbility(tables.characters, j.record, i)) ++with_room;
   }
   const int fewest = -(in_use / 2);
