@@ -35,10 +35,13 @@ void MarkMembersWhereLeft(Game& game) {
   auto& tables = game.state.tables;
   const int facing = FacingOf(tables.party.Get(party_field::kFloorFacing));
   const int square = tables.party.Get(party_field::kSquare);
+  // The code is a whole field: a file's square may carry it past a whole number's range, which
+  // is the number error, never a wrapped place.
+  const int left_place = ToInteger(10000.0 * facing + square);
   for (int i = 1; i <= PartySize(tables.party); ++i) {
     const int c = MemberRecord(tables.party, i);
     tables.characters.Set(c, character_field::kFloor, game.state.labyrinth.current_floor);
-    tables.characters.Set(c, character_field::kLeftPlace, facing * 10000 + square);
+    tables.characters.Set(c, character_field::kLeftPlace, left_place);
   }
 }
 

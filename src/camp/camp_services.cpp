@@ -66,7 +66,9 @@ void ShareGoldInCamp(Game& game) {
     tables.purse.At(MemberRecord(tables.party, i), purse::kGold) = static_cast<std::int32_t>(stored);
     total -= stored;
   }
-  tables.purse.At(MemberRecord(tables.party, n), purse::kGold) = static_cast<std::int32_t>(total);
+  // Purses of a file near the 32-bit floor may leave a rest below it, beyond what a purse
+  // holds: the number error.
+  tables.purse.At(MemberRecord(tables.party, n), purse::kGold) = StoreInteger(total);
 }
 
 void ShowMoveClickHelp(Game& game) {

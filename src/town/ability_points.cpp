@@ -154,6 +154,8 @@ bool AbilityAtCap(const Game& game, const Judgement& judgement, int ability, int
   const int setting = AbilityMaximumSetting(game);
   if (setting < kNoCapSetting) return value >= setting;
   if (setting > kNoCapSetting) {
+    // A race's base may lie at either end of the 32-bit range: the cap is summed in single
+    // precision, as the counting maxima are.
     return value >= Plus(RaceBase(game, judgement, ability), judgement.ability_cap_offset);
   }
   return false;

@@ -1,7 +1,6 @@
 // The castle: the lord's quest and the level judgement.
 #include "town/castle.hpp"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -57,8 +56,7 @@ void HearTheLord(Game& game) {
 }
 
 std::int32_t WithReward(std::int32_t value, int units) {
-  const std::int64_t sum = static_cast<std::int64_t>(value) + std::int64_t{units} * kRewardUnit;
-  return static_cast<std::int32_t>(std::min<std::int64_t>(sum, purse::kMostGoldOrExperience));
+  return PurseAfterGain(value, std::int64_t{units} * kRewardUnit);
 }
 
 // Every copy of the quest item leaves every member, and every member is paid the reward.

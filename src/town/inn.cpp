@@ -138,9 +138,7 @@ StayEnd Stay(Game& game, int record, int position, int room) {
   for (int week = 1;; ++week) {
     purse.At(record, purse::kHolyCurrent) = purse.At(record, purse::kHolyMaximum);
     purse.At(record, purse::kMagicCurrent) = purse.At(record, purse::kMagicMaximum);
-    // Stored into the 32-bit gold: a file's negative price can carry it past the purse's
-    // range, which is the number error.
-    Gold(game, record) = StoreInteger(static_cast<double>(Gold(game, record)) - price);
+    Gold(game, record) = PurseAfterPaying(Gold(game, record), price);
     const int days = room == kLobby ? LobbyDays(game) : kDaysPerWeek;
     AddAgeDays(characters, record, days);
     if (tables.settings.Get(setting::kNoAging) == 0 && CheckRetirement(game, position)) {

@@ -1,7 +1,6 @@
 // The item services: selling and identification in the shop, uncursing in the temple.
 #include "town/item_services.hpp"
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -156,8 +155,7 @@ void SellItems(Game& game, int record) {
     const std::int64_t amount = Amount(game, ItemListMode::kSell, record, slot);
     RemoveItemFromSlot(tables, record, slot);
     auto& gold = Gold(game, record);
-    gold = static_cast<std::int32_t>(
-        std::min<std::int64_t>(gold + amount, purse::kMostGoldOrExperience));
+    gold = PurseAfterGain(gold, amount);
     ReturnToStock(tables.shop_stock, item);
     CCHEC5(game);
     if (slot_code::Item(SlotCode(game, record, 1)) == 0) return;
@@ -182,7 +180,7 @@ void IdentifyItems(Game& game, int record) {
       auto& gold = Gold(game, record);
       if (gold < fee) continue;
       game.state.tables.characters.Cell(record, character_field::ItemSlot(*slot).cell) = code + 10000;
-      gold -= static_cast<std::int32_t>(fee);
+      gold = PurseAfterPaying(gold, fee);
       break;
     }
   }
@@ -230,7 +228,7 @@ UncurseEnd UncurseItems(Game& game) {
       auto& gold = Gold(game, record);
       if (fee > gold) continue;
       RemoveItemFromSlot(tables, record, *slot);
-      gold -= static_cast<std::int32_t>(fee);
+      gold = PurseAfterPaying(gold, fee);
       CCHEC5(game);
       break;
     }

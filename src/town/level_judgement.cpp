@@ -79,9 +79,12 @@ void ShowExperienceShortfall(Game& game, Judgement& j) {
   PrintAt(screen, 37, 7,
           "LEVEL  " + NumberText(static_cast<Number>(
                           tables.characters.Get(j.record, character_field::kLevel))));
+  // Taken beyond 32 bits: a file's experience may lie so far below the need that no 32-bit
+  // number holds the difference; it shows with all its digits.
+  const double shortfall = static_cast<double>(j.needed_experience) - j.current_experience;
   PrintAt(screen, 19, 9,
           "次の" + terms[term::kLevel] + "になるには " + terms[term::kExperience] + "が " +
-              WholeNumberText(j.needed_experience - j.current_experience) + " 不足です");
+              PlainNumberText(shortfall, Precision::kDisplay) + " 不足です");
   j.level_short = true;
 }
 

@@ -222,7 +222,7 @@ bool BuyStockItem(Game& game, Customer& c, int item) {
     TMWAIT(game);
     return false;
   }
-  gold -= price;
+  gold = PurseAfterPaying(gold, price);
   tables.characters.Cell(c.record, character_field::ItemSlot(c.item_count + 1).cell) =
       slot_code::Make(item, slot_code::kCarried, true);
   TakeFromStock(tables.shop_stock, item);

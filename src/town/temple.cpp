@@ -185,7 +185,7 @@ bool ChooseTemplePayer(Game& game, int patient, int fee) {
     auto& gold = tables.purse.At(MemberRecord(tables.party, i), purse::kGold);
     // A member who cannot pay is passed over without a word.
     if (fee > gold) continue;
-    gold -= fee;
+    gold = PurseAfterPaying(gold, fee);
     return true;
   }
 }

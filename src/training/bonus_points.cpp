@@ -32,7 +32,7 @@ void SetValue(Game& game, const Creation& c, int k, int value) {
 
 // The start of an ability on the races path, and the lowest DOWN may take it to.
 int Lowest(const Game& game, const Creation& c, int k) {
-  return WithinAbilityRange(game.state.tables.races.Get(c.race, race_field::BaseAbility(k)) + Modifier(c, k));
+  return BaseAbilityWithModifier(game.state.tables, c.race, k, Modifier(c, k));
 }
 // The highest UP may take an ability to: the absolute maximum, or the race's base + the
 // margin + the modifier.

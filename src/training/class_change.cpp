@@ -158,8 +158,7 @@ void ReturnToBaseAbilities(Game& game, int record) {
   const int race = t.characters.Get(record, character_field::kRace);
   for (int k = 0; k < kAbilityCount; ++k) {
     const int modifier = AbilityInUse(t.settings, k) ? ToInteger(game.control(ca::kWorkBandFirst + k)) : 0;
-    t.characters.Set(record, character_field::Ability(k),
-                     WithinAbilityRange(t.races.Get(race, race_field::BaseAbility(k)) + modifier));
+    t.characters.Set(record, character_field::Ability(k), BaseAbilityWithModifier(t, race, k, modifier));
   }
   game.control(ca::kCurrentCharacter) = static_cast<Number>(record);
   NCHEC(game);
@@ -172,7 +171,9 @@ void ApplyClassChange(Game& game, int record, int slot) {
   // INT(experience / 100 x kept percentage), taken exactly: a whole share keeps every point.
   std::int32_t& experience = t.purse.At(record, purse::kExperience);
   const std::int64_t kept = static_cast<std::int64_t>(experience) * t.settings.Get(setting::kClassChangeExperience);
-  experience = static_cast<std::int32_t>(kept >= 0 ? kept / 100 : -((-kept + 99) / 100));
+  // Stored into the 32-bit purse: a file's experience and percentage may take it beyond that range,
+  // which is the number error.
+  experience = StoreInteger(static_cast<double>(kept >= 0 ? kept / 100 : -((-kept + 99) / 100)));
   characters.Set(record, character_field::kLevel, 1);
   const int years = ClassChangeAgingYears(t.settings);
   if (years != 0) {

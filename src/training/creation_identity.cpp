@@ -145,7 +145,9 @@ bool AskRace(Game& game, Creation& c) {
     PrintAt(screen, 1, row, std::to_string(n + 1) + "  " + t.race_names.At(race));
     for (int k = 0; k < kAbilityCount; ++k) {
       if (!AbilityInUse(t.settings, k)) continue;
-      const int value = t.races.Get(race, race_field::BaseAbility(k)) + c.modifier[static_cast<std::size_t>(k)];
+      // Summed in single precision: a file's base may lie at either end of the 32-bit range.
+      const Number value = Checked(static_cast<double>(t.races.Get(race, race_field::BaseAbility(k))) +
+                                   c.modifier[static_cast<std::size_t>(k)]);
       PrintAt(screen, 26 + 5 * k, row, NumberField(value, 2));
     }
     PrintAt(screen, 70, row,

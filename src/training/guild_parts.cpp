@@ -92,6 +92,12 @@ int DrawBelow(Game& game, int n) { return ToInteger(Int(ScaledDraw(game, n))); }
 
 bool RacesInUse(const SystemSettings& settings) { return settings.Get(setting::kNoRaces) != 1; }
 
-int WithinAbilityRange(int value) { return std::clamp(value, kLowestAbility, kHighestAbility); }
+int WithinAbilityRange(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, kLowestAbility, kHighestAbility));
+}
+
+int BaseAbilityWithModifier(const ScenarioTables& tables, int race, int ability, int modifier) {
+  return WithinAbilityRange(std::int64_t{tables.races.Get(race, race_field::BaseAbility(ability))} + modifier);
+}
 
 }  // namespace tavro

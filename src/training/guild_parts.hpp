@@ -2,6 +2,7 @@
 // bounds of an ability.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "common/click_box.hpp"
@@ -10,6 +11,7 @@
 namespace tavro {
 
 struct Game;
+struct ScenarioTables;
 struct SystemSettings;
 
 namespace guild_colour {
@@ -69,6 +71,9 @@ Number ScaledDraw(Game& game, double scale);
 int DrawBelow(Game& game, int n);
 
 // An ability value kept within the two digits it is stored in.
-int WithinAbilityRange(int value);
+int WithinAbilityRange(std::int64_t value);
+// The race's base value of an ability with a modifier added, kept within those digits: a file's
+// base may lie at either end of the 32-bit range, where the sum passes it.
+int BaseAbilityWithModifier(const ScenarioTables& tables, int race, int ability, int modifier);
 
 }  // namespace tavro

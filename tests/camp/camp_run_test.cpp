@@ -78,5 +78,28 @@ TEST(CampRun, TheTavernsSettingsSwitchTheMusicOffBeforeItsRedraw) {
   EXPECT_EQ(std::count(media.begin(), media.end(), "OPEN B-PUB.MID MIDI1"), 1);
 }
 
+// Values of a file at the 32-bit ends that the camp cannot store: the left place of a party on
+// square 2,147,480,000 facing east (10,000 + the square), and the rest for the fifth of five
+// members whose purses sum to 5 x -2,147,483,648 + 3 (four shares of -2,147,483,647 leave
+// -2,147,483,649). Each is the number error.
+TEST(CampRun, PlacesAndPursesBeyond32BitsAreTheNumberError) {
+  std::string share = "PartyState 0 5\nPartyState 4 4\nPartyState 5 5\nCharacterPurse 4 1 -2147483645\n";
+  for (int r = 3; r <= 4; ++r) {
+    const std::string record = std::to_string(r);
+    share += "CharacterRecords " + record + " 0 1\nCharacterRecords " + record + " 2 1\nCharacterNames " + record +
+             " M" + record + "\n";
+  }
+  for (int r = 0; r <= 3; ++r) share += "CharacterPurse " + std::to_string(r) + " 1 -2147483648\n";
+  const RunCase cases[] = {
+      {"Disbanding", "PartyState 9 101\nPartyState 10 2147480000\n", "8p" "3y",
+       "20 25 7 本当に中断してよろしいですか ?", 6},
+      {"SharingGold", share, "7p" "9", "7 13 6 M4", 6},
+  };
+  for (const RunCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayRunCase(c, "1Bx", 2);
+  }
+}
+
 }  // namespace
 }  // namespace tavro::test

@@ -266,5 +266,67 @@ TEST(FacilityRun, RestrictionCodesOutsideTheirSetsBarNobody) {
   }
 }
 
+// A purse near an end of its 32-bit range (member 1, 勇者, 2,147,000,000 gold) met by a file's
+// negative price (item 2 at -99,990,000), fee or reward: what the purse would then hold lies
+// beyond that range, the number error. The need for level 2 less -2,147,483,648 of experience
+// is shown with all its digits.
+TEST(FacilityRun, PurseSumsAtTheEndsOf32Bits) {
+  const std::string rich = "ItemTable 2 15 -9999\nCharacterPurse 0 1 2147000000\n";
+  const RunCase cases[] = {
+      {"Buying", rich + "ShopStock 2 3\n", "21" "1" "1", "2 27 6 -99990000", 6},
+      {"Identifying", rich + "CharacterRecords 0 14 2\n", "21" "4" "1", "4 47 6 -29997000", 6},
+      {"Selling",
+       "ItemTable 2 15 -9999\nCharacterPurse 0 1 -2147000000\nCharacterRecords 0 14 10002\n",
+       "21" "2" "1", "4 47 6 -39996000", 6},
+      {"Uncursing", rich + "CharacterRecords 0 14 2\n", "4" "2" "1" "1", "4 47 6 -99990000", 6},
+      {"RaisingALevel999Soul",
+       "CharacterRecords 3 0 25000\nCharacterRecords 3 2 999\nCharacterNames 3 X\nSystemSettings 24 -9999\n"
+       "CharacterPurse 0 1 2147000000\n",
+       "4" "1" "1" "1", "2 23 6 のための祈祷料は -9989001  です", 6},
+      {"AQuestRewardOfMinus2147483648Units",
+       "SystemSettings 33 2\nCharacterRecords 0 14 10002\nSystemSettings 64 -2147483648\n", "5{Wait 100}x" "Y",
+       "19 23 7 ITEM2 を領主に献上しますか ?", 6},
+      {"TheShortfallOfMinus2147483648", "CharacterPurse 0 0 -2147483648\n", "5x" "1",
+       "9 19 6 次のレベルになるには 経験値が  2147484648  不足です"},
+  };
+  for (const RunCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayRunCase(c, "1Bx", 1);
+  }
+}
+
+// The caps of a level-up's abilities for a race base of ability 0 at an end of the 32-bit
+// range, summed in single precision: a base near 2,147,483,000 + 1,950 leaves room,
+// -2,147,483,648 - 5 none. The points count abilities 0 and 1 alone (ability 1 has no room:
+// -1,940 + 1,950 or 10 - 5, not above its 10); the random change (every draw 0.5) raises each
+// ability below its cap, each looked-at ability taking its row from row 7.
+TEST(FacilityRun, AbilityCapsOfARaceBaseAtTheEndsOf32Bits) {
+  struct Case {
+    const char* what;
+    std::string overlay;
+    const char* shown;
+    const char* not_shown;
+  };
+  const std::string points = "SystemSettings 57 2\nSystemSettings 6 0\nSystemSettings 7 0\nSystemSettings 8 0\n"
+                             "SystemSettings 9 0\nSystemSettings 10 0\nSystemSettings 11 0\n";
+  const std::string top = "SystemSettings 13 2000\nRaceTable 0 1 2147483000\n";
+  const std::string bottom = "SystemSettings 13 45\nRaceTable 0 1 -2147483648\n";
+  const Case cases[] = {
+      {"points, the top", points + top + "RaceTable 0 2 -1940\n", "8 19 6 能力値の上昇 1 ポイント", ""},
+      {"points, the bottom", points + bottom, "8 19 6 能力値の上昇 0 ポイント", ""},
+      {"random change, the top", top + "SystemSettings 57 0\n", "7 25 6 体力度が増加した", ""},
+      {"random change, the bottom", bottom + "SystemSettings 57 0\nRaceTable 0 2 60\n", "8 25 6 健康度が増加した",
+       "7 25 6 体力度が増加した"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramRun run("1Bx" "5x" "{Draws 0.5*}1" "{Wait 100}");
+    run.Scenario("B", 1, "SystemSettings 69 10\nCharacterPurse 0 0 1000000\n" + c.overlay);
+    run.Play();
+    EXPECT_EQ(run.Count(c.shown), 1u);
+    EXPECT_EQ(run.Count(c.not_shown), 0u);
+  }
+}
+
 }  // namespace
 }  // namespace tavro::test

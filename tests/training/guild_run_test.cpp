@@ -86,5 +86,25 @@ TEST(GuildRun, TheExperienceTablesStepBeyondLevel20IsTheWholeDifference) {
   EXPECT_EQ(run.ShotText("table", 21, 8, "% 4294967"), "% 4294967");
 }
 
+// Race 1's base of ability 0 at -2,147,483,648 with a male modifier of -5 (sexes in use): the
+// race list shows the sum in single precision, and the abilities start at it, kept at 0, both
+// on creation and on a class change that returns them to the race's base. A kept percentage
+// of 200 takes 勇者's 2,000,000,000 experience beyond what the purse holds, the number error.
+TEST(GuildRun, RaceBasesAndExperienceAtTheEndsOf32Bits) {
+  const std::string races =
+      "SystemSettings 2 0\nSystemSettings 34 1\nSystemSettings 47 0\nRaceTable 0 0 1\nRaceTable 0 1 -2147483648\n";
+  const RunCase cases[] = {
+      {"TheRaceList", races, "1{Line 太郎}" "1" "1", "8 26 6 %-2147483648"},
+      {"TheDistribution", races, "1{Line 太郎}" "1" "1" "1", "8 2 6 体力度    0"},
+      {"AClassChangeBackToTheBase", races + "SystemSettings 12 1\n", "2" "1" "4" "2", "3 7 6  0"},
+      {"AClassChangesExperience", "SystemSettings 68 200\nCharacterPurse 0 0 2000000000\n", "2" "1" "4" "2",
+       "5 1 6 経験値 2000000000 (Level Up 可)", 6},
+  };
+  for (const RunCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayRunCase(c, "1Bx" "6" "{Draws 0.5*}", 1);
+  }
+}
+
 }  // namespace
 }  // namespace tavro::test
