@@ -78,11 +78,11 @@ void CCHEC(Game& game) {
       hp = 0;
     } else {
       const StepSum sum = ItemStepSum(tables, record);
-      int poison = 0;
+      std::int64_t poison = 0;  // as the hit points: cut to HP - 1, it may lie below 32 bits
       if (status::Poisoned(status)) {
         poison = PoisonDamage(game, record, max);
         // Items that heal on balance keep a poisoned member alive.
-        if (sum.Net() > 0 && poison > hp - 1) poison = static_cast<int>(hp - 1);
+        if (sum.Net() > 0 && poison > hp - 1) poison = hp - 1;
         hp -= poison;
       }
       step_field = static_cast<Number>(sum.Net());

@@ -44,7 +44,8 @@ void KIKAN(Game& game) {
     int status = records.Get(record, character_field::kStatus);
     if (status <= kCurableAtMost) {
       if (poison_free) status = Mod(status, 1000);
-      if (paralysis_free) status = static_cast<int>(Int(Divide(status, 1000))) * 1000 + 1;
+      // A file's condition near the 32-bit floor cures to below it: the number error.
+      if (paralysis_free) status = ToInteger(static_cast<double>(Int(Divide(status, 1000))) * 1000 + 1);
       records.Set(record, character_field::kStatus, status);
     }
   }

@@ -39,10 +39,12 @@ int Digit(int value, int k) {
   return value % 10;
 }
 
+// A value of a file near the 32-bit limit can be carried past it by a higher digit: the number
+// error, never a wrapped value.
 int WithDigit(int value, int k, int digit) {
-  int power = 1;
+  std::int64_t power = 1;
   for (int i = 0; i < k; ++i) power *= 10;
-  return value - Digit(value, k) * power + digit * power;
+  return ToInteger(static_cast<double>(value + (digit - Digit(value, k)) * power));
 }
 
 }  // namespace

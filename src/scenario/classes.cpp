@@ -48,6 +48,13 @@ constexpr int kCodeInDigitTwo = 10;
 
 int RaceIndex(int race) { return CheckedIndex(race, 0, kRaceCount - 1, "race"); }
 
+// A sum of a file's values beyond 32 bits held at the largest (or smallest) whole number: a
+// maximum or a level that no ability or character level passes.
+int HeldToWhole(std::int64_t sum) {
+  return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
 bool ClassSlotInUse(const ScenarioTables& tables, int slot) {
@@ -137,14 +144,12 @@ int AbilityMaximum(const ScenarioTables& tables, int race, int ability, bool spe
   // holds such values) give that number as the maximum: every ability stays below it as it
   // stays below their sum.
   const int base = tables.races.Get(RaceIndex(race), race_field::BaseAbility(ability));
-  const std::int64_t sum = std::int64_t{base} + (maximum - 50) + sex_modifier;
-  return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
+  return HeldToWhole(std::int64_t{base} + (maximum - 50) + sex_modifier);
 }
 
 int SpellLevelReachedAt(int start, int interval, int spell_level) {
   if (start <= 0) return 0;
-  return start + (spell_level - 1) * std::max(interval, 1);
+  return HeldToWhole(start + (std::int64_t{spell_level} - 1) * std::max(interval, 1));
 }
 
 int SpellStartLevel(const ClassTable& classes, int slot, int school) {

@@ -126,7 +126,8 @@ int AbilityMaximum(const ScenarioTables& tables, int race, int ability, bool spe
                    int sex_modifier);
 
 // The character level at which spell level n (1-9) becomes learnable for start S and
-// interval I (I below 1 counts as 1); 0 when the class has no start level for the school.
+// interval I (I below 1 counts as 1); 0 when the class has no start level for the school. A
+// level beyond 32 bits is held at the largest (or smallest) whole number.
 int SpellLevelReachedAt(int start, int interval, int spell_level);
 // The highest spell level of school 0 or 1 a character of the slot and level may learn
 // (0: none), capped by the scenario's highest spell level of the school.

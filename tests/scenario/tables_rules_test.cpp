@@ -127,15 +127,55 @@ TEST(ClassRules, AgeInYearsRoundsTheDaysFirst) {
   for (const Case& c : cases) EXPECT_EQ(AgeInYears(c.field), c.years) << c.field;
 }
 
-// Bases, settings and ages of a hand-edited file may each take 32 bits, and what the rules make
-// of them is never a wrapped value: a race-based maximum beyond 32 bits is the largest whole
-// number, which every ability stays below, and an age beyond them the number error 6.
+// Bases, settings, start levels, ages and spell charges of a hand-edited file may each take 32
+// bits, and what the rules make of them is never a wrapped value: a race-based maximum or a
+// spell level's character level beyond 32 bits is the largest (or smallest) whole number, which
+// every ability and level stays below (or above), and an age or a purse's charges beyond them
+// the number error 6.
 TEST(ClassRules, SumsPastThirtyTwoBitsAreNeverWrapped) {
   auto t = NewTables();
   t->races.Cell(2, 5) = 2000000000;  // the base of ability 4
   t->settings.Cell(setting::kSpecialAbilityMaximum.cell) = 2000000000;
   EXPECT_EQ(AbilityMaximum(*t, 2, 4, true, 1), std::numeric_limits<int>::max());
   RaisedText(err::kOverflow, [&] { (void)AgeInYears(1e30f); }, "an age of 1e30 days");
+
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  struct Reached {
+    int start, interval, spell_level, level;
+  };
+  const Reached reached[] = {
+      {2147483520, 200, 2, kMost},                // the largest start a whole field holds
+      {1, 2147483520, 9, kMost},                  // eight of the largest interval
+      {2147483520, 1, 1, 2147483520},             // level 1 at the start itself
+      {2147483520, -2147483648, 9, 2147483528},   // an interval below 1 counts as 1
+      {1000000000, 2147483520, -1, kLeast},       // a spell level below 1 counts back
+  };
+  for (const Reached& r : reached) {
+    EXPECT_EQ(SpellLevelReachedAt(r.start, r.interval, r.spell_level), r.level)
+        << r.start << " + (" << r.spell_level << " - 1) x " << r.interval;
+  }
+
+  struct Charges {
+    std::int32_t charges;
+    int level, count;
+    std::int32_t after;  // 0: the number error
+  };
+  const Charges charges[] = {
+      {2147483647, 9, 1, 2147483647},    // the level's digit as it stands
+      {2147483647, 1, 0, 2147483640},
+      {-2147483648, 9, 9, -1147483648},  // a negative purse's digit is negative
+      {2147483647, 9, 9, 0},
+      {2047483647, 9, 2, 0},
+  };
+  for (const Charges& c : charges) {
+    if (c.after != 0) {
+      EXPECT_EQ(WithChargesAt(c.charges, c.level, c.count), c.after) << c.charges;
+    } else {
+      RaisedText(err::kOverflow, [&] { (void)WithChargesAt(c.charges, c.level, c.count); },
+                 "charges past 32 bits");
+    }
+  }
 }
 
 TEST(ClassRules, NightVisionCountsAbleMembersOnly) {
