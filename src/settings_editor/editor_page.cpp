@@ -172,7 +172,9 @@ void FlipSetting(SystemSettings& settings, SettingField field) {
   settings.Set(field, FlippedSwitch(settings.Get(field)));
 }
 
-void ComplementSetting(SystemSettings& settings, SettingField field) { settings.Set(field, 1 - settings.Get(field)); }
+void ComplementSetting(SystemSettings& settings, SettingField field, int sum) {
+  settings.Set(field, ToInteger(static_cast<double>(sum) - settings.Get(field)));
+}
 
 void ShowRefusal(Game& game, int column, int row, std::string_view text) {
   constexpr int kOneSecond = 100;

@@ -143,9 +143,10 @@ std::string LineOf(std::initializer_list<std::pair<int, std::string_view>> piece
 void Pause(Game& game, int hundredths);
 
 // The pages' switches: a digit setting that alternates between 0 and 1, and a whole element
-// that becomes 1 minus itself.
+// that becomes `sum` minus itself (1 minus itself alternates 0 and 1, 3 minus itself 1 and 2).
+// A difference beyond 32 bits, from a file's stray value, is the number error 6.
 void FlipSetting(SystemSettings& settings, SettingField field);
-void ComplementSetting(SystemSettings& settings, SettingField field);
+void ComplementSetting(SystemSettings& settings, SettingField field, int sum = 1);
 
 // A refusal: the text in magenta at (column, row) for one second, then blanked.
 void ShowRefusal(Game& game, int column, int row, std::string_view text);

@@ -63,6 +63,34 @@ TEST(StrayValuesRun, ASwitchHoldingAStrayDigitGoesOffThenOnAndIsSavedSo) {
   }
 }
 
+// A whole element that a page switches to 1 (or 3) minus itself: a file's -2147483648 has no
+// such difference within 32 bits, and the maker ends at its error trap rather than store a
+// wrapped value. The line is the switch's own row, so that the run reached its page.
+TEST(StrayValuesRun, AWholeSwitchAtTheLowestWholeNumberEndsTheMakerAtItsTrap) {
+  struct Case {
+    const char* name;
+    const char* overlay;
+    std::string keys;  // from the maker's main menu to the page, then the switch
+    const char* line;
+  };
+  const Case cases[] = {
+      {"monster pictures, page one", "SystemSettings 60 -2147483648\n", "1" "1" "L", "20 0 6 L モンスターのグラフィック"},
+      {"armour class, page one", "SystemSettings 38 -2147483648\n", "1" "1" "D", "12 0 6 D ＡＣ"},
+      {"unidentified monster names, page one", "SystemSettings 53 -2147483648\n", "1" "1" "J" "1",
+       "18 0 6 J 名称の不確定名"},
+      {"thieves, page two", "SystemSettings 35 -2147483648\n", "1" "2" "1", "0 0 6 1 盗賊 TYPE の モンスター"},
+      {"spells in a surprise, difficulty page", "SystemSettings 25 -2147483648\n", "1" "3" "4",
+       "3 0 6 4 戦闘の際に奇襲になった場合"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::ProgramRun run("3e" + c.keys);
+    run.Scenario("E", 2, c.overlay);
+    EXPECT_EQ(run.Outcome(), kExitEditorError);
+    EXPECT_GE(run.Count(c.line), 1u) << c.line;
+  }
+}
+
 // A negative cell gives negative digits, codes below every table: the editors' pages show
 // nothing for them, as for the codes above their tables, and the editor goes on.
 TEST(StrayValuesRun, ACodeBelowItsTableShowsNothingOnTheEditorsPages) {

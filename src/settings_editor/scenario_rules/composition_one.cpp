@@ -293,7 +293,7 @@ void RunItem(Game& game, const EditorState& state, int item) {
       RunCompositionChoice(game, 'B');
       return;
     case kAging: FlipSetting(s, setting::kNoAging); return;
-    case kArmourClass: s.Set(setting::kArmourClassEffect, 3 - s.Get(setting::kArmourClassEffect)); return;
+    case kArmourClass: ComplementSetting(s, setting::kArmourClassEffect, 3); return;
     case kSpellUse: SwitchSpellUse(game); return;
     case kGrowthStop:
       s.Set(setting::kExpGrowthLevels,

@@ -133,6 +133,30 @@ TEST(MonsterDialog, CurrentLinesShowNamesOrNotSetForValuesBeyondTheTables) {
   }
 }
 
+// A layer whose hundreds lie beyond 32 bits (only a hand-edited floor file holds one) names
+// no row at all: the current lines stop at the number error instead of reading a wrapped row.
+TEST(MonsterDialog, AParameterBeyondThirtyTwoBitsIsTheNumberError) {
+  const struct {
+    const char* name;
+    int layer;
+    Number value;
+  } cases[] = {{"monster", 0, 5e11f}, {"monster, negative", 0, -5e11f}, {"condition item", 3, 4e11f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::FloorEditorRun run("3" + Entry(0) + Entry(0));
+    run.Layer(0, 0, c.layer) = c.value;
+    int error = 0;
+    try {
+      run.Run(MakerPlace::kEditConditionalMonsterSquare);
+    } catch (const GameError& e) {
+      error = e.number();
+    } catch (const platform::HeadlessScriptEnd&) {
+    }
+    EXPECT_EQ(error, err::kOverflow);
+    EXPECT_EQ(run.Layer(0, 0, c.layer), c.value);
+  }
+}
+
 }  // namespace
 }  // namespace tavro
 

@@ -31,7 +31,7 @@ void ClearSlotParameter(Game& game, int k) {
   layer = static_cast<Number>(Mod(layer, 100));
 }
 
-int SlotParameter(Game& game, int k) { return static_cast<int>(Int(SlotLayer(game, k) / 100)); }
+int SlotParameter(Game& game, int k) { return ToInteger(Int(SlotLayer(game, k) / 100)); }
 
 std::string CurrentItemLine(Game& game, int item) {
   if (item < 1 || item > kLastItem) return kNotSet;

@@ -16,7 +16,8 @@ Number& SlotLayer(Game& game, int k);
 void WriteSlotParameter(Game& game, int k, int parameter);
 // The layer's parameter cleared; its low two digits stay.
 void ClearSlotParameter(Game& game, int k);
-// INT(layer / 100), the parameter a layer holds.
+// INT(layer / 100), the parameter a layer holds. Hundreds beyond 32 bits, which only a
+// hand-edited floor holds, name no row: they are the number error 6, never a wrapped value.
 int SlotParameter(Game& game, int k);
 
 // "現在は未設定" or "現在は" and the item's name, for an item number kept in a layer; a number
