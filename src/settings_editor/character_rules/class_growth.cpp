@@ -1,5 +1,6 @@
 // The class editor's experience growth: the experience for level two, the growth factor, the
 // check that keeps level 20 within the game's reach, the preview and the level cap.
+#include <cmath>
 #include <string>
 
 #include "common/wait.hpp"
@@ -29,9 +30,11 @@ struct Growth {
   Number level_twenty = 0;
 };
 
+// A file's growth stop may ask for up to 2^31 products; once one is infinite (or no number)
+// every later one is the same, so the loop ends there.
 Number Multiplied(Number base, Number factor, int times) {
   Number product = base;
-  for (int i = 0; i < times; ++i) product = product * factor;
+  for (int i = 0; i < times && std::isfinite(product); ++i) product = product * factor;
   return product;
 }
 

@@ -111,7 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"FactorOnePointOneOverTen", 10, 2, 15, 5, "1.1", nullptr, nullptr},
         CheckCase{"FactorTooSmallForTen", 10, 2, 15, 5, "1.09", "小さすぎます", nullptr},
         // A factor from a damaged file is too large, never an overflow.
-        CheckCase{"DamagedFactor", 1000, 1e30f, 15, 4, "1000", "大きすぎます", nullptr}),
+        CheckCase{"DamagedFactor", 1000, 1e30f, 15, 4, "1000", "大きすぎます", nullptr},
+        // A growth stop of a damaged file: level 20 is 1000 x 2^18, and the product the step
+        // is taken from overflows, so the cap stays at 20.
+        CheckCase{"GrowthStopOfTwoThousandMillion", 1000, 2, 2000000000, 4, "1000", nullptr, " 20 "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClassGrowthTest, EachProductIsRoundedBeforeTheNextInThePreview) {
