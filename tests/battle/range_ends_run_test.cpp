@@ -54,6 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
              "FloorEncounters 0 3 -2147483648\nFloorEncounters 0 4 359\n"
              "FloorEncounters 0 5 -2147483648\nFloorEncounters 0 6 359\n",
              "{Draws 0.99999994 0.5*}8555y", "1 24 6 SHADOW1"),
+        // Categories from monster -2147483648 to 4: every draw of single precision names a
+        // multiple of 128 below 0, so after 100,000 of them the draw of 0.5 is taken in 0-4
+        // and names monster 2.
+        Case("ARangeWhoseMonstersSinglePrecisionCannotDraw",
+             "FloorEncounters 0 1 -2147483648\nFloorEncounters 0 2 4\n"
+             "FloorEncounters 0 3 -2147483648\nFloorEncounters 0 4 4\n"
+             "FloorEncounters 0 5 -2147483648\nFloorEncounters 0 6 4\n",
+             "{Draws 0.5*}8555y", "1 24 6 SHADOW3"),
         // An ability ceiling of 2000000000 and a race's base of 200000000: the fighter's average
         // of strength sums them past 32 bits.
         Case("AbilityAverageOfACeilingAndABasePast32Bits", "SystemSettings 13 2000000000\nRaceTable 0 1 200000000\n",

@@ -1,5 +1,6 @@
 // The first monster of a battle: the square's own, or drawn from the floor's range for the
 // encounter's category; its group's size, halved for a weak party.
+#include <algorithm>
 #include <optional>
 
 #include "battle/battle_steps.hpp"
@@ -17,6 +18,10 @@ namespace {
 constexpr int kOwnMonsterKind = 4;
 constexpr int kHighestCategory = 3;
 constexpr int kMostBeforeHalving = 2;
+// Numbers drawn outside the monster table in a row before the range is taken as its part inside
+// the table. A range of the data model never comes near it; one that is one number in a
+// million inside would pass it once in e^100 times.
+constexpr int kMostNumbersOutside = 100000;
 
 bool MonsterNumber(int monster) { return monster >= 0 && monster < kMonsterCount; }
 
@@ -30,7 +35,10 @@ bool LevelOneRuleOn(const Battle& battle) {
 // digit is negative, is below 10000 and so kept: no digit makes a monster that is never kept.
 // A range that holds no monster number at all gives none, since the draw would never end.
 // The range and the number drawn are computed in single precision, as the game does: a
-// file's range may span more than 32 bits.
+// file's range may span more than 32 bits, and then its numbers inside the table may lie
+// between those single precision can draw. Drawing again until a number falls inside draws
+// each of them with the same chance, so a range that has drawn only numbers outside for long
+// is drawn from its part inside the table.
 std::optional<int> DrawFirstMonster(Battle& battle, int category) {
   const ScenarioTables& tables = battle.tables();
   const int row = battle.values.battle_floor - 1;
@@ -38,10 +46,21 @@ std::optional<int> DrawFirstMonster(Battle& battle, int category) {
   const int highest = tables.floor_encounters.Get(row, encounter::LastMonster(category));
   if (highest < lowest || highest < 0 || lowest >= kMonsterCount) return std::nullopt;
   const Number span = Checked(static_cast<double>(Checked(static_cast<double>(highest) - lowest)) + 1);
+  const int first_inside = std::max(lowest, 0);
+  const int last_inside = std::min(highest, kMonsterCount - 1);
+  int outside = 0;
   for (;;) {
-    const Number drawn = Checked(static_cast<double>(lowest) + Int(battle.Draw() * span));
-    if (!(drawn >= 0 && drawn < static_cast<Number>(kMonsterCount))) continue;
-    const int monster = ToInteger(drawn);
+    int monster = 0;
+    if (outside < kMostNumbersOutside) {
+      const Number drawn = Checked(static_cast<double>(lowest) + Int(battle.Draw() * span));
+      if (!(drawn >= 0 && drawn < static_cast<Number>(kMonsterCount))) {
+        ++outside;
+        continue;
+      }
+      monster = ToInteger(drawn);
+    } else {
+      monster = PickOneOf(battle.Draw(), last_inside - first_inside + 1, first_inside);
+    }
     const int frequency = AppearanceFrequency(tables, monster);
     if (frequency < 1) return monster;
     if (!(static_cast<Number>(frequency) < battle.Draw() * 10)) return monster;
