@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fuzz_game.hpp"
@@ -257,12 +258,37 @@ void CheckWhole(const Road& road, const Outcome& outcome) {
   }
 }
 
+// Room that inputs may grow by above the held file.
+constexpr std::size_t kInputRoom = 4096;
+
+const std::string& InputName() {
+  static const std::string name = tavro::fuzz::LoadFileName(kInput, tavro::fuzz::kPlayPrefix);
+  return name;
+}
+
 }  // namespace
 
+// libFuzzer takes the largest seed's size as the longest input unless told otherwise; the
+// seed is the held file itself, so no line could take a longer number than it holds, and the
+// ends of the 32-bit range would never be written. A -max_len on the command line holds.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  constexpr std::string_view kMaxLen = "-max_len=";
+  for (int i = 1; i < *argc; ++i) {
+    if (std::string_view((*argv)[i]).starts_with(kMaxLen)) return 0;
+  }
+  static std::string max_len =
+      std::string(kMaxLen) + std::to_string(tavro::fuzz::PlayScenarioFiles().at(InputName()).size() + kInputRoom);
+  static std::vector<char*> args(*argv, *argv + *argc);
+  args.push_back(max_len.data());
+  args.push_back(nullptr);
+  *argc = static_cast<int>(args.size()) - 1;
+  *argv = args.data();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string name = tavro::fuzz::LoadFileName(kInput, tavro::fuzz::kPlayPrefix);
   tavro::platform::Files::Held files = tavro::fuzz::PlayScenarioFiles();
-  files.insert_or_assign(name, tavro::fuzz::InputBytes(data, size));
+  files.insert_or_assign(InputName(), tavro::fuzz::InputBytes(data, size));
   for (const ParsedRoad& road : Roads()) {
     const Outcome outcome = RunRoad(road, files);
     if (CheckingSeeds()) CheckWhole(road.road, outcome);
