@@ -1,10 +1,10 @@
 // The whole program from its start on the play scenario with one of its files replaced by the
 // input: the scenario file, the character file or floor 1's file (TAVRO_FUZZ_INPUT names
-// which), held in memory with the others. Each input runs two roads of keys, each from the program's start: one loads
-// the scenario for play and goes through the town's facilities, the labyrinth, the camp and a
-// battle with its chest, back to the town and to the program's end; the other opens the
-// scenario in the maker and shows the first pages of its editors. So the values that only play
-// or the maker reads are fuzzed, not only those the load checks.
+// which), held in memory with the others. Each input runs two roads of keys, each from the
+// program's start: one loads the scenario for play and goes through the town's facilities, the
+// labyrinth, the camp and a battle with its chest, back to the town and to the program's end;
+// the other opens the scenario in the maker and shows the first pages of its editors. So the
+// values that only play or the maker reads are fuzzed, not only those the load checks.
 //
 // Every mutation changes one line of the file alone (line_mutator.hpp), so that most inputs
 // load and their changed values reach play and the maker. libFuzzer's own mutations on the
@@ -299,7 +299,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 // One line at a time (see above); an empty input takes libFuzzer's own mutations.
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t max_size,
                                                unsigned int seed) {
-  const std::vector<std::int64_t>& offsets = tavro::fuzz::PlayLineOffsets(kInput);
+  // Each line's scramble offset: written from blank tables under the same key, the held file
+  // holds a scrambled number's offset alone, so that offset + v reads back as v.
+  static const std::vector<std::int64_t> offsets = tavro::fuzz::ScrambleOffsets(
+      tavro::fuzz::PlayScenarioFiles().at(InputName()), tavro::fuzz::WritePlayScenario(true).at(InputName()));
   if (const std::size_t changed = tavro::fuzz::MutateOneLine(data, size, max_size, seed, offsets)) return changed;
   return LLVMFuzzerMutate(data, size, max_size);
 }

@@ -5,13 +5,9 @@
 // held beside it.
 #pragma once
 
-#include <cstdint>
-#include <map>
 #include <string>
-#include <vector>
 
 #include "fuzz_game.hpp"
-#include "line_mutator.hpp"
 #include "load_scenario.hpp"
 #include "scenario/table_reset.hpp"
 #include "test_scenario.hpp"
@@ -104,23 +100,6 @@ inline platform::Files::Held WritePlayScenario(bool blank) {
 inline const platform::Files::Held& PlayScenarioFiles() {
   static const platform::Files::Held files = WritePlayScenario(false);
   return files;
-}
-
-// The scramble's offset of each line of a play scenario file: a line of a number that a
-// mutation makes offset + v reads back as v (to single precision). Written from blank tables
-// under the same key, a scrambled number stands alone as its offset; any other line has 0.
-inline const std::vector<std::int64_t>& PlayLineOffsets(LoadFile file) {
-  static const auto offsets = [] {
-    const platform::Files::Held& held = PlayScenarioFiles();
-    const platform::Files::Held blank = WritePlayScenario(true);
-    std::map<LoadFile, std::vector<std::int64_t>> by_file;
-    for (const LoadFile f : {LoadFile::kScenarioFile, LoadFile::kCharacterFile, LoadFile::kFloorFile}) {
-      const std::string name = LoadFileName(f, kPlayPrefix);
-      by_file[f] = ScrambleOffsets(held.at(name), blank.at(name));
-    }
-    return by_file;
-  }();
-  return offsets.at(file);
 }
 
 }  // namespace tavro::fuzz

@@ -1,6 +1,7 @@
 // The character records' packings and the roster rules that keep rows and party consistent.
 #include "scenario/characters.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "scenario/tables.hpp"
@@ -94,6 +95,14 @@ void AddAgeDays(CharacterRecords& records, int record, double days) {
 
 int HitPointsLess(int hit_points, double loss) {
   return StoreInteger(Checked(static_cast<double>(hit_points) - loss));
+}
+
+std::int32_t PurseAfterPaying(std::int32_t value, std::int64_t amount) {
+  return StoreInteger(static_cast<double>(std::int64_t{value} - amount));
+}
+
+std::int32_t PurseAfterGain(std::int32_t value, double gain) {
+  return StoreInteger(std::min(static_cast<double>(value) + gain, static_cast<double>(purse::kMostGoldOrExperience)));
 }
 
 int StoredAbility(const CharacterRecords& records, int record, int ability) {

@@ -119,6 +119,12 @@ void AddAgeDays(CharacterRecords& records, int record, double days);
 // hand-edited record's dice can roll, adds.
 int HitPointsLess(int hit_points, double loss);
 
+// A purse (gold or experience) after paying an amount, or after a gain cut at the purse's cap
+// of 1,000,000,000. The purse holds a 32-bit whole number: a file's price, fee, reward or
+// share may take it beyond that range, which is the number error, never a wrapped purse.
+std::int32_t PurseAfterPaying(std::int32_t value, std::int64_t amount);
+std::int32_t PurseAfterGain(std::int32_t value, double gain);
+
 // Abilities. The stored value, and the value the rules use: an ability the scenario switches
 // off stands in for nothing and reads its pair partner's value (pairs 0-1, 2-3, 4-5, 6-7).
 int StoredAbility(const CharacterRecords& records, int record, int ability);

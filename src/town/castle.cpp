@@ -56,7 +56,7 @@ void HearTheLord(Game& game) {
 }
 
 std::int32_t WithReward(std::int32_t value, int units) {
-  return PurseAfterGain(value, std::int64_t{units} * kRewardUnit);
+  return PurseAfterGain(value, static_cast<double>(std::int64_t{units} * kRewardUnit));
 }
 
 // Every copy of the quest item leaves every member, and every member is paid the reward.

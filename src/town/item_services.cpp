@@ -155,7 +155,7 @@ void SellItems(Game& game, int record) {
     const std::int64_t amount = Amount(game, ItemListMode::kSell, record, slot);
     RemoveItemFromSlot(tables, record, slot);
     auto& gold = Gold(game, record);
-    gold = PurseAfterGain(gold, amount);
+    gold = PurseAfterGain(gold, static_cast<double>(amount));
     ReturnToStock(tables.shop_stock, item);
     CCHEC5(game);
     if (slot_code::Item(SlotCode(game, record, 1)) == 0) return;

@@ -1,5 +1,5 @@
 // Small pieces the town's facilities share: their colours, a centred title, the hall a facility
-// draws around its member choice and its choice labels, and the purse after a payment or a gain.
+// draws around its member choice and its choice labels.
 #include "town/town_parts.hpp"
 
 #include <algorithm>
@@ -42,15 +42,6 @@ void DrawChoice(Game& game, const ClickBox& box, int label_x, int label_y,
   if (available) DrawFramedBox(screen, box);
   screen.DrawText(label_x, label_y, 1, 1, available ? town_colour::kYellow : town_colour::kRed,
                   label);
-}
-
-std::int32_t PurseAfterPaying(std::int32_t value, std::int64_t amount) {
-  return StoreInteger(static_cast<double>(std::int64_t{value} - amount));
-}
-
-std::int32_t PurseAfterGain(std::int32_t value, std::int64_t gain) {
-  const std::int64_t sum = std::int64_t{value} + gain;
-  return StoreInteger(static_cast<double>(std::min<std::int64_t>(sum, purse::kMostGoldOrExperience)));
 }
 
 }  // namespace tavro

@@ -1,8 +1,7 @@
 // Small pieces the town's facilities share: their colours, a centred title, the hall a facility
-// draws around its member choice and its choice labels, and the purse after a payment or a gain.
+// draws around its member choice and its choice labels.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -51,11 +50,5 @@ void DrawFacilityHall(Game& game, int border_colour, int name_term);
 void DrawChoice(Game& game, const ClickBox& box,
  int label_x, int label_y,
                 const std::string& label, bool available);
-
-// A purse (gold or experience) after paying an amount, or after a gain cut at the purse's cap
-// of 1,000,000,000. The purse holds a 32-bit whole number: a file's price, fee or reward may
-// take it beyond that range, which is the number error, never a wrapped purse.
-std::int32_t PurseAfterPaying(std::int32_t value, std::int64_t amount);
-std::int32_t PurseAfterGain(std::int32_t value, std::int64_t gain);
 
 }  // namespace tavro

@@ -1,6 +1,5 @@
 // ShareGold and FinishChest: the gold of the first group's treasure rank shared by the party,
 // and the end of the chest.
-#include <algorithm>
 #include <cstdint>
 
 #include "battle/battle_screen.hpp"
@@ -8,6 +7,7 @@
 #include "common/grid_text.hpp"
 #include "common/wait.hpp"
 #include "magic/spell_frame.hpp"
+#include "scenario/characters.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/settings.hpp"
 #include "scenario/treasure.hpp"
@@ -85,8 +85,7 @@ ChestStep ShareGold(Battle& battle) {
   // limit before it is stored: a share beyond 32 bits is lost above the limit like any other.
   for (int p = 1; p <= PartySize(tables.party); ++p) {
     std::int32_t& purse = tables.purse.At(MemberRecord(tables.party, p), purse::kGold);
-    const double sum = static_cast<double>(purse) + gold;
-    purse = StoreInteger(std::min(sum, static_cast<double>(purse::kMostGoldOrExperience)));
+    purse = PurseAfterGain(purse, gold);
   }
   return ChestStep::kFinishChest;
 }

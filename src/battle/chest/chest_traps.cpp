@@ -3,7 +3,6 @@
 
 #include "battle/battle_screen.hpp"
 #include "battle/chest/chest.hpp"
-#include "battle/round/hit_rules.hpp"
 #include "common/grid_text.hpp"
 #include "common/wait.hpp"
 #include "magic/ability_pairs.hpp"

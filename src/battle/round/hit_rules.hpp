@@ -1,6 +1,5 @@
 // The rules both sides' melee share: the level and armour terms of a hit chance, the bounds of
-// every hit roll, a member's hit points after a loss and their cell, and the one-in-a-hundred
-// roll.
+// every hit roll, a member's hit-point cell, and the one-in-a-hundred roll.
 #pragma once
 
 #include "scenario/settings.hpp"

@@ -1,6 +1,5 @@
 // A round the party survived: the battle goes on while a group is left; otherwise the victory
 // with its experience share, the chest, and an alarm's follow-up battle or the end.
-#include <algorithm>
 #include <cstdint>
 
 #include "battle/battle_screen.hpp"
@@ -10,6 +9,7 @@
 #include "common/party_order.hpp"
 #include "common/wait.hpp"
 #include "magic/spell_frame.hpp"
+#include "scenario/characters.hpp"
 #include "scenario/control_array.hpp"
 #include "scenario/terms.hpp"
 
@@ -60,11 +60,8 @@ void ShareExperience(Battle& battle) {
   for (int p = 1; p <= PartySize(tables.party); ++p) {
     const int record = MemberRecord(tables.party, p);
     if (!status::Able(tables.characters.Get(record, character_field::kStatus))) continue;
-    // Summed beyond 32 bits and cut at the limit; a file's experience far below 0 with a
-    // negative share leaves a sum the purse cannot hold, the number error.
     std::int32_t& experience = tables.purse.At(record, purse::kExperience);
-    experience = StoreInteger(static_cast<double>(
-        std::min<std::int64_t>(std::int64_t{experience} + share, purse::kMostGoldOrExperience)));
+    experience = PurseAfterGain(experience, static_cast<double>(share));
   }
   TMWAIT(game);
 }
